@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace tilora {
+
+// The program's error: raised where something fails and shown to the user by
+// the application's one error handler, which catches it when it leaves an
+// event handler. Its text is the message the user reads.
+class TiloraError : public std::runtime_error {
+public:
+    explicit TiloraError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString& text() const noexcept { return m_text; }
+
+private:
+    QString m_text;
+};
+
+}  // namespace tilora

@@ -1,0 +1,11 @@
+# Sourced by run.sh and test.sh: where things are built and a private runtime folder.
+TILORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TILORA_BUILD="$TILORA_ROOT/build"
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "${XDG_RUNTIME_DIR}" ]; then
+  export XDG_RUNTIME_DIR="$(mktemp -d /tmp/tilora-runtime.XXXXXX)"
+  chmod 700 "$XDG_RUNTIME_DIR"
+fi
+tilora_build() {
+  cmake --preset default -S "$TILORA_ROOT" >/dev/null
+  cmake --build --preset default
+}
