@@ -1,0 +1,16 @@
+#pragma once
+#include <QImage>
+
+namespace tilora {
+
+// Turns the picture a quarter turn: clockwise when angle > 0, counter-clockwise
+// when angle <= 0 (only the sign counts). source and destination may be the
+// same object. The result is Format_BGR888 with width and height swapped.
+void RotateQuarter(int angle, const QImage& source, QImage& destination);
+
+// Fills destination, already sized by the caller, with source scaled to that
+// size by fixed-point (16.16) bilinear interpolation. Both images end up in
+// Format_BGR888. A same-size destination becomes an exact copy.
+void ResampleBilinear(const QImage& source, QImage& destination);
+
+}  // namespace tilora
