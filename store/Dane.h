@@ -1,0 +1,186 @@
+#pragma once
+// The named data store: an ordered list of named items, each the whole
+// content of one file, kept either as it is or zlib-compressed. Readers look
+// an item up with TDane::FindItem and read its plain bytes through
+// TDaneItem::GetItemStream; the writing side (LoadFromStream, renaming,
+// re-encoding) is used when stores are filled.
+#include <QBuffer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "store/StoreError.h"
+
+namespace tilora {
+
+// How an item keeps its bytes; the value is what containers record.
+enum class TCompressionLevel : quint8 { clNone, clFastest, clDefault, clMax };
+
+class TDane;
+class TDaneItems;
+
+class TDaneItem {
+public:
+    using TNotifyEvent = std::function<void(TDaneItem& item)>;
+    using TDaneEvent = std::function<void(TDaneItem& item, QIODevice& stream)>;
+
+    TDaneItem(const TDaneItem&) = delete;
+    TDaneItem& operator=(const TDaneItem&) = delete;
+    ~TDaneItem();
+
+    // Event handlers; none is set on a new item.
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TDaneEvent OnBeforeLoad;  // receives the source, rewound to 0
+    TDaneEvent OnBeforeSave;  // receives the destination
+    TNotifyEvent OnAfterLoad;
+    TNotifyEvent OnAfterSave;
+
+    TCompressionLevel Compression() const { return m_compression; }
+    // While the store loads, only records the value. Otherwise re-encodes the
+    // bytes into the new form (BeforeSave, AfterSave, BeforeLoad, AfterLoad);
+    // a corrupt stored form throws StoreError and nothing changes.
+    void SetCompression(TCompressionLevel level);
+
+    qint32 Tag() const { return m_tag; }
+    void SetTag(qint32 tag) { m_tag = tag; }
+
+    const QString& Name() const { return m_name; }
+    // Renames; throws StoreError "Taka nazwa danych już istnieje" when another
+    // item of the store bears the name (letter case ignored). A change of
+    // letter case alone keeps the old name.
+    void SetName(const QString& name);
+
+    const QString& FileName() const { return m_fileName; }
+    void SetFileName(const QString& fileName);  // effective only while loading
+
+    qint32 FileSize() const { return m_fileSize; }
+    void SetFileSize(qint32 fileSize);  // effective only while loading
+
+    // Length of the stored form.
+    qint32 Size() const;
+    // Size as a percentage of FileSize ("100%" when FileSize is 0).
+    QString Ratio() const;
+
+    int Index() const;
+    TDaneItems* Collection() const { return m_collection; }
+
+    // The item's own read-only buffer holding the plain bytes, at position 0.
+    // The first call decodes the item in place (Compression becomes clNone);
+    // later calls only rewind. Throws StoreError for a corrupt stored form.
+    QBuffer& GetItemStream();
+
+    // Writes the plain bytes at the destination's current position.
+    void SaveToStream(QIODevice* destination);
+    // Replaces the bytes by the source's whole content, stored according to
+    // Compression; an empty or missing source empties the item.
+    void LoadFromStream(QIODevice* source);
+
+    // The stored form exactly as the item holds it.
+    const QByteArray& StoredForm() const { return m_stream.data(); }
+
+    // The "StoredItem" payload: 32-bit little-endian length N, then the N
+    // bytes of the stored form. It is worth writing only when HasStoredItem().
+    void ReadStoredItem(QIODevice& payload);
+    void WriteStoredItem(QIODevice& payload) const;
+    bool HasStoredItem() const { return !StoredForm().isEmpty(); }
+
+    // Copies Tag, FileName, FileSize, Compression and the stored form (not
+    // Name, which must stay unique) into another item.
+    void CopyItemTo(TDaneItem& destination) const;
+
+private:
+    friend class TDaneItems;
+    explicit TDaneItem(TDaneItems* collection);
+
+    bool IsLoading() const;
+    // Encodes the source into a new stored form; commits only on success.
+    // Returns false when the source was empty (no events fire then).
+    bool StoreFrom(QIODevice* source);
+    void SetStoredForm(const QByteArray& bytes);
+
+    TDaneItems* m_collection;
+    qint32 m_tag = 0;
+    QString m_name;
+    QString m_fileName;
+    qint32 m_fileSize = 0;
+    QBuffer m_stream;
+    TCompressionLevel m_compression = TCompressionLevel::clDefault;
+};
+
+// The ordered collection of a store's items; it owns them.
+class TDaneItems {
+public:
+    explicit TDaneItems(TDane* owner = nullptr);
+    TDaneItems(const TDaneItems&) = delete;
+    TDaneItems& operator=(const TDaneItems&) = delete;
+    ~TDaneItems();
+
+    TDane* Owner() const { return m_owner; }
+    int Count() const { return int(m_items.size()); }
+    // The item at index (0 <= index < Count()); nullptr otherwise.
+    TDaneItem* Item(int index) const;
+    int IndexOf(const TDaneItem* item) const;
+
+    // Adds an item with the smallest free default name "DaneItem<n>"; onCreate,
+    // when given, becomes its OnCreate handler and fires once it is set up.
+    TDaneItem& Add(const TDaneItem::TNotifyEvent& onCreate = {});
+    // Removes and frees one item; its OnDestroy fires after it has left.
+    void Delete(int index);
+    void Clear();
+
+    // Replaces all items by copies (CopyItemTo) of the source's items, each
+    // under a default name. Assigning a collection to itself changes nothing.
+    void Assign(const TDaneItems& source);
+
+    // The collection editor's view: one attribute, "Name".
+    int AttrCount() const;
+    QString AttrName(int attribute) const;
+    QString ItemAttr(int attribute, int itemIndex) const;
+
+private:
+    friend class TDaneItem;
+    QString DefaultName() const;
+    // The first item other than `except` whose name equals `name` ignoring case.
+    const TDaneItem* FindOther(const QString& name, const TDaneItem* except) const;
+
+    TDane* m_owner;
+    std::vector<std::unique_ptr<TDaneItem>> m_items;
+};
+
+// The store. Its owner (a window) frees it through Qt's parent ownership.
+class TDane : public QObject {
+    Q_OBJECT
+public:
+    explicit TDane(QObject* owner = nullptr);
+    ~TDane() override;
+
+    // The first item whose name equals `name` ignoring case; nullptr if none.
+    TDaneItem* FindItem(const QString& name) const;
+    // The item at index; nullptr outside 0 .. count - 1.
+    TDaneItem* ItemAt(int index) const;
+
+    // Sums over the items, 64-bit so that they cannot overflow.
+    qint64 OriginalSize() const;  // the items' FileSize
+    qint64 Size() const;          // the items' Size
+    // Size as a percentage of OriginalSize ("100%" when OriginalSize is 0).
+    QString Ratio() const;
+
+    TDaneItems& StoredItems() { return m_items; }
+    const TDaneItems& StoredItems() const { return m_items; }
+    void SetStoredItems(const TDaneItems& items) { m_items.Assign(items); }
+
+    // While loading, items take Compression, FileName and FileSize as given,
+    // without re-encoding.
+    void SetLoading(bool loading) { m_loading = loading; }
+    bool IsLoading() const { return m_loading; }
+
+private:
+    TDaneItems m_items;
+    bool m_loading = false;
+};
+
+}  // namespace tilora

@@ -1,0 +1,165 @@
+#include "store/Dane.h"
+
+#include "store/LittleEndian.h"
+#include "store/PercentText.h"
+#include "store/StoreConstants.h"
+#include "store/ZlibCodec.h"
+
+namespace tilora {
+namespace {
+
+int ZlibLevel(TCompressionLevel level) {
+    switch (level) {
+    case TCompressionLevel::clFastest: return store::kZlibLevelFastest;
+    case TCompressionLevel::clMax: return store::kZlibLevelMax;
+    default: return store::kZlibLevelDefault;
+    }
+}
+
+void WriteAll(QIODevice& destination, const QByteArray& bytes) {
+    if (destination.write(bytes) != bytes.size())
+        throw StoreError(QStringLiteral("Could not write the item's bytes: %1").arg(destination.errorString()));
+}
+
+void CheckLength(qint64 length) {
+    if (length > store::kMaxItemBytes)
+        throw StoreError(QStringLiteral("An item holds at most %1 bytes, not %2").arg(store::kMaxItemBytes).arg(length));
+}
+
+}  // namespace
+
+TDaneItem::TDaneItem(TDaneItems* collection) : m_collection(collection) {
+    m_stream.open(QIODevice::ReadOnly);
+}
+
+TDaneItem::~TDaneItem() = default;
+
+int TDaneItem::Index() const { return m_collection ? m_collection->IndexOf(this) : -1; }
+
+bool TDaneItem::IsLoading() const {
+    return m_collection && m_collection->Owner() && m_collection->Owner()->IsLoading();
+}
+
+void TDaneItem::SetName(const QString& name) {
+    if (name.compare(m_name, Qt::CaseInsensitive) == 0) return;
+    if (m_collection && m_collection->FindOther(name, this))
+        throw StoreError(QString::fromUtf8(store::kDuplicateNameMessage));
+    m_name = name;
+}
+
+void TDaneItem::SetFileName(const QString& fileName) {
+    if (IsLoading()) m_fileName = fileName;
+}
+
+void TDaneItem::SetFileSize(qint32 fileSize) {
+    if (IsLoading()) m_fileSize = fileSize;
+}
+
+qint32 TDaneItem::Size() const { return qint32(m_stream.size()); }
+
+QString TDaneItem::Ratio() const { return store::PercentText(Size(), FileSize()); }
+
+void TDaneItem::SetStoredForm(const QByteArray& bytes) {
+    m_stream.close();
+    m_stream.setData(bytes);
+    m_stream.open(QIODevice::ReadOnly);
+}
+
+bool TDaneItem::StoreFrom(QIODevice* source) {
+    if (!source || source->size() == 0) {
+        SetStoredForm({});
+        return false;
+    }
+    if (!source->isReadable()) throw StoreError(QStringLiteral("The item's source cannot be read"));
+    source->seek(0);
+    if (OnBeforeLoad) OnBeforeLoad(*this, *source);
+
+    if (m_compression == TCompressionLevel::clNone) {
+        source->seek(0);
+        const QByteArray plain = source->readAll();
+        CheckLength(plain.size());
+        SetStoredForm(plain);
+        return true;
+    }
+    const qint64 length = source->size();
+    CheckLength(length);
+    const QByteArray plain = source->read(length);
+    // A source that yields fewer bytes than its size (e.g. a handler moved its
+    // position) would give a form whose length prefix lies.
+    if (plain.size() != length)
+        throw StoreError(QStringLiteral("The item's source gave %1 of its %2 bytes").arg(plain.size()).arg(length));
+    SetStoredForm(store::DeflatePrefixed(plain, ZlibLevel(m_compression)));
+    m_fileSize = qint32(length);
+    return true;
+}
+
+void TDaneItem::LoadFromStream(QIODevice* source) {
+    if (StoreFrom(source) && OnAfterLoad) OnAfterLoad(*this);
+}
+
+void TDaneItem::SaveToStream(QIODevice* destination) {
+    if (!destination) return;
+    m_stream.seek(0);
+    if (OnBeforeSave) OnBeforeSave(*this, *destination);
+    if (m_compression != TCompressionLevel::clNone && HasStoredItem())
+        WriteAll(*destination, store::InflatePrefixed(StoredForm()));
+    else
+        WriteAll(*destination, StoredForm());
+    if (OnAfterSave) OnAfterSave(*this);
+}
+
+void TDaneItem::SetCompression(TCompressionLevel level) {
+    if (IsLoading()) {
+        m_compression = level;
+        return;
+    }
+    if (level == m_compression) return;
+
+    QBuffer plain;
+    plain.open(QIODevice::ReadWrite);
+    SaveToStream(&plain);
+    const TCompressionLevel previous = m_compression;
+    m_compression = level;
+    bool stored = false;
+    try {
+        stored = StoreFrom(&plain);
+    } catch (...) {
+        // The bytes are untouched until the new form is complete.
+        m_compression = previous;
+        throw;
+    }
+    if (stored && OnAfterLoad) OnAfterLoad(*this);
+}
+
+QBuffer& TDaneItem::GetItemStream() {
+    SetCompression(TCompressionLevel::clNone);
+    m_stream.seek(0);
+    return m_stream;
+}
+
+void TDaneItem::ReadStoredItem(QIODevice& payload) {
+    const QByteArray prefix = payload.read(store::kLengthPrefixSize);
+    if (prefix.size() != store::kLengthPrefixSize)
+        throw StoreError(QStringLiteral("The stored item is too short to hold its length"));
+    const qint32 length = store::ReadInt32Le(prefix.constData());
+    if (length < 0) throw StoreError(QStringLiteral("The stored item announces a negative length %1").arg(length));
+    const QByteArray bytes = payload.read(length);
+    if (bytes.size() != length)
+        throw StoreError(QStringLiteral("The stored item holds %1 of the %2 bytes it announces").arg(bytes.size()).arg(length));
+    SetStoredForm(bytes);
+}
+
+void TDaneItem::WriteStoredItem(QIODevice& payload) const {
+    WriteAll(payload, store::Int32Le(Size()) + StoredForm());
+}
+
+void TDaneItem::CopyItemTo(TDaneItem& destination) const {
+    if (&destination == this) return;
+    destination.m_tag = m_tag;
+    destination.m_fileName = m_fileName;
+    destination.m_fileSize = m_fileSize;
+    destination.m_compression = m_compression;
+    destination.SetStoredForm(StoredForm());
+}
+
+}  // namespace tilora

@@ -1,0 +1,30 @@
+#pragma once
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace tilora::store {
+
+// Shown when a rename would give an item a name another item already bears.
+inline constexpr char kDuplicateNameMessage[] = "Taka nazwa danych już istnieje";
+
+// A new item is named by this pattern with the smallest free number.
+inline constexpr char kDefaultNamePattern[] = "DaneItem%1";
+
+// zlib levels of the three compressed forms.
+inline constexpr int kZlibLevelFastest = 1;
+inline constexpr int kZlibLevelDefault = -1;  // zlib takes it as 6
+inline constexpr int kZlibLevelMax = 9;
+
+// Both the compressed form and the "StoredItem" payload begin with a 32-bit
+// little-endian length.
+inline constexpr int kLengthPrefixSize = 4;
+
+// Container layout: magic, format version, then the items.
+inline constexpr char kContainerMagic[] = "TDNE";
+inline constexpr int kContainerMagicSize = 4;
+inline constexpr quint16 kContainerVersion = 1;
+
+// The longest stored form or plain content a 32-bit signed length can announce.
+inline constexpr qint64 kMaxItemBytes = 0x7FFFFFFF;
+
+}  // namespace tilora::store

@@ -1,0 +1,172 @@
+#include "store/StoreContainer.h"
+
+#include <QBuffer>
+#include <QStringDecoder>
+#include <QtEndian>
+
+#include <limits>
+#include <vector>
+
+#include "store/LittleEndian.h"
+#include "store/StoreConstants.h"
+
+namespace tilora {
+namespace {
+
+// One item as the container records it.
+struct ItemRecord {
+    TCompressionLevel compression;
+    qint32 tag;
+    QString name;
+    QString fileName;
+    qint32 fileSize;
+    QByteArray storedItem;  // the whole payload: length prefix and stored form
+};
+
+constexpr quint8 kLastCompression = quint8(TCompressionLevel::clMax);
+
+// Reads the container front to back; every read names what it reads so that
+// an error can say what is wrong and where.
+class ContainerReader {
+public:
+    explicit ContainerReader(const QByteArray& bytes) : m_bytes(bytes) {}
+
+    qsizetype Offset() const { return m_offset; }
+    bool AtEnd() const { return m_offset == m_bytes.size(); }
+
+    QByteArray Take(qsizetype count, const QString& what) {
+        if (m_bytes.size() - m_offset < count)
+            Fail(QStringLiteral("truncated: %1 needs %2 bytes, %3 left").arg(what).arg(count).arg(m_bytes.size() - m_offset));
+        const QByteArray taken = m_bytes.mid(m_offset, count);
+        m_offset += count;
+        return taken;
+    }
+    quint8 U8(const QString& what) { return quint8(Take(1, what).at(0)); }
+    quint16 U16(const QString& what) { return qFromLittleEndian<quint16>(Take(2, what).constData()); }
+    qint32 I32(const QString& what) { return qFromLittleEndian<qint32>(Take(4, what).constData()); }
+
+    QString Text(const QString& what) {
+        const quint16 length = U16(what + QStringLiteral(" length"));
+        const qsizetype start = m_offset;
+        const QByteArray utf8 = Take(length, what);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(utf8);
+        if (decoder.hasError()) FailAt(start, QStringLiteral("%1 is not valid UTF-8").arg(what));
+        return text;
+    }
+
+    [[noreturn]] void Fail(const QString& problem) const { FailAt(m_offset, problem); }
+    [[noreturn]] static void FailAt(qsizetype offset, const QString& problem) {
+        throw StoreError(QStringLiteral("Corrupt store container: %1 at offset %2").arg(problem).arg(offset));
+    }
+
+private:
+    const QByteArray& m_bytes;
+    qsizetype m_offset = 0;
+};
+
+ItemRecord ReadItem(ContainerReader& in, int index) {
+    const QString item = QStringLiteral("item %1").arg(index);
+    ItemRecord record;
+    const qsizetype compressionOffset = in.Offset();
+    const quint8 compression = in.U8(item + QStringLiteral(" compression"));
+    if (compression > kLastCompression)
+        ContainerReader::FailAt(compressionOffset, QStringLiteral("%1 has compression %2, above %3").arg(item).arg(compression).arg(kLastCompression));
+    record.compression = TCompressionLevel(compression);
+    record.tag = in.I32(item + QStringLiteral(" Tag"));
+    record.name = in.Text(item + QStringLiteral(" Name"));
+    record.fileName = in.Text(item + QStringLiteral(" FileName"));
+    record.fileSize = in.I32(item + QStringLiteral(" FileSize"));
+
+    const qsizetype payloadOffset = in.Offset();
+    const qint32 length = in.I32(item + QStringLiteral(" stored form length"));
+    if (length < 0)
+        ContainerReader::FailAt(payloadOffset, QStringLiteral("%1 has a negative stored form length %2").arg(item).arg(length));
+    record.storedItem = store::Int32Le(length) + in.Take(length, item + QStringLiteral(" stored form"));
+    return record;
+}
+
+std::vector<ItemRecord> ParseContainer(const QByteArray& bytes) {
+    ContainerReader in(bytes);
+    if (in.Take(store::kContainerMagicSize, QStringLiteral("magic")) != QByteArray(store::kContainerMagic))
+        ContainerReader::FailAt(0, QStringLiteral("wrong magic, not \"%1\"").arg(QLatin1String(store::kContainerMagic)));
+    const quint16 version = in.U16(QStringLiteral("format version"));
+    if (version != store::kContainerVersion)
+        ContainerReader::FailAt(in.Offset() - 2, QStringLiteral("unknown format version %1").arg(version));
+    const int count = in.U16(QStringLiteral("item count"));
+
+    std::vector<ItemRecord> records;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype itemOffset = in.Offset();
+        records.push_back(ReadItem(in, i));
+        for (int j = 0; j < i; ++j)
+            if (records[size_t(j)].name.compare(records.back().name, Qt::CaseInsensitive) == 0)
+                ContainerReader::FailAt(itemOffset, QStringLiteral("item %1 repeats the name \"%2\" of item %3").arg(i).arg(records.back().name).arg(j));
+    }
+    if (!in.AtEnd()) in.Fail(QStringLiteral("%1 bytes left over after the last item").arg(bytes.size() - in.Offset()));
+    return records;
+}
+
+// Clears the loading state however filling the store ends.
+struct LoadingScope {
+    TDane& store;
+    explicit LoadingScope(TDane& s) : store(s) { store.SetLoading(true); }
+    ~LoadingScope() { store.SetLoading(false); }
+};
+
+void AppendU16(QByteArray& out, quint16 value) {
+    char bytes[2];
+    qToLittleEndian<quint16>(value, bytes);
+    out.append(bytes, 2);
+}
+
+void AppendText(QByteArray& out, const QString& text, const QString& what) {
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > std::numeric_limits<quint16>::max())
+        throw StoreError(QStringLiteral("%1 is too long for a store container (%2 UTF-8 bytes)").arg(what).arg(utf8.size()));
+    AppendU16(out, quint16(utf8.size()));
+    out.append(utf8);
+}
+
+}  // namespace
+
+void ReadStoreContainer(const QByteArray& bytes, TDane& store) {
+    const std::vector<ItemRecord> records = ParseContainer(bytes);
+    LoadingScope loading(store);
+    TDaneItems& items = store.StoredItems();
+    items.Clear();
+    for (const ItemRecord& record : records) {
+        TDaneItem& item = items.Add();
+        item.SetName(record.name);
+        item.SetCompression(record.compression);
+        item.SetTag(record.tag);
+        item.SetFileName(record.fileName);
+        item.SetFileSize(record.fileSize);
+        QBuffer payload;
+        payload.setData(record.storedItem);
+        payload.open(QIODevice::ReadOnly);
+        item.ReadStoredItem(payload);
+    }
+}
+
+QByteArray WriteStoreContainer(const TDane& store) {
+    const TDaneItems& items = store.StoredItems();
+    if (items.Count() > std::numeric_limits<quint16>::max())
+        throw StoreError(QStringLiteral("A store container holds at most %1 items, not %2").arg(std::numeric_limits<quint16>::max()).arg(items.Count()));
+    QByteArray out(store::kContainerMagic, store::kContainerMagicSize);
+    AppendU16(out, store::kContainerVersion);
+    AppendU16(out, quint16(items.Count()));
+    for (int i = 0; i < items.Count(); ++i) {
+        const TDaneItem& item = *items.Item(i);
+        out.append(char(item.Compression()));
+        out.append(store::Int32Le(item.Tag()));
+        AppendText(out, item.Name(), QStringLiteral("The name of item %1").arg(i));
+        AppendText(out, item.FileName(), QStringLiteral("The file name of item %1").arg(i));
+        out.append(store::Int32Le(item.FileSize()));
+        out.append(store::Int32Le(item.Size()));
+        out.append(item.StoredForm());
+    }
+    return out;
+}
+
+}  // namespace tilora

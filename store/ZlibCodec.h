@@ -1,0 +1,17 @@
+#pragma once
+// The compressed form of an item: a zlib stream (RFC 1950) whose inflated
+// content is the plain length as 32-bit little-endian, then the plain bytes.
+#include <QByteArray>
+
+namespace tilora::store {
+
+// Deflates (length prefix + plain) in one pass at the given zlib level, so the
+// result is byte-identical to zlib's compress2 of the prefixed data.
+QByteArray DeflatePrefixed(const QByteArray& plain, int level);
+
+// Inflates a compressed form and returns its plain bytes. Throws StoreError
+// when the stream is not valid zlib, carries a negative length or ends before
+// the announced number of bytes. Memory stays bounded by the announced length.
+QByteArray InflatePrefixed(const QByteArray& stored);
+
+}  // namespace tilora::store

@@ -1,0 +1,139 @@
+// Storing, re-encoding and decoding item bytes at every compression level.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include "store/Dane.h"
+
+namespace tilora {
+namespace {
+
+// Deterministic bytes that compress somewhat, like picture data.
+QByteArray SampleBytes(int size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (int i = 0; i < size; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[i] = char((i % 64 < 40) ? (i / 7) & 0xFF : (state >> 16) & 0xFF);
+    }
+    return bytes;
+}
+
+void Load(TDaneItem& item, const QByteArray& plain) {
+    QBuffer source;
+    source.setData(plain);
+    source.open(QIODevice::ReadOnly);
+    item.LoadFromStream(&source);
+}
+
+QByteArray Saved(TDaneItem& item) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    item.SaveToStream(&out);
+    return out.data();
+}
+
+// zlib's one-call compression of (32-bit little-endian length + bytes).
+QByteArray Compress2Prefixed(const QByteArray& plain, int level) {
+    QByteArray input(4, Qt::Uninitialized);
+    qToLittleEndian<qint32>(qint32(plain.size()), input.data());
+    input += plain;
+    uLongf length = compressBound(uLong(input.size()));
+    QByteArray out(qsizetype(length), Qt::Uninitialized);
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(input.constData()),
+                        uLong(input.size()), level),
+              Z_OK);
+    out.truncate(qsizetype(length));
+    return out;
+}
+
+struct LevelCase {
+    TCompressionLevel level;
+    int zlibLevel;          // -2: stored plain
+    QByteArray header;      // first bytes of the stored form
+};
+
+class LevelTest : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelTest, StoresAsZlibAtItsLevelAndReadsBack) {
+    const QByteArray plain = SampleBytes(13110);
+    TDane store;
+    TDaneItem& item = store.StoredItems().Add();
+    item.SetCompression(GetParam().level);
+    Load(item, plain);
+
+    if (GetParam().zlibLevel == -2) {
+        EXPECT_EQ(item.StoredForm(), plain);
+        EXPECT_EQ(item.FileSize(), 0);
+    } else {
+        EXPECT_EQ(item.StoredForm(), Compress2Prefixed(plain, GetParam().zlibLevel));
+        EXPECT_EQ(item.FileSize(), 13110);
+    }
+    EXPECT_TRUE(item.StoredForm().startsWith(GetParam().header));
+    EXPECT_EQ(item.Size(), item.StoredForm().size());
+    EXPECT_EQ(Saved(item), plain);
+
+    QBuffer& stream = item.GetItemStream();
+    EXPECT_EQ(stream.pos(), 0);
+    EXPECT_EQ(stream.readAll(), plain);
+    EXPECT_EQ(item.Compression(), TCompressionLevel::clNone);
+    EXPECT_EQ(item.Size(), 13110);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, LevelTest,
+                         testing::Values(LevelCase{TCompressionLevel::clNone, -2, ""},
+                                         LevelCase{TCompressionLevel::clFastest, 1, "\x78\x01"},
+                                         LevelCase{TCompressionLevel::clDefault, -1, "\x78\x9C"},
+                                         LevelCase{TCompressionLevel::clMax, 9, "\x78\xDA"}));
+
+TEST(StoreCompression, ReEncodingVisitsEveryLevelAndKeepsTheBytes) {
+    const QByteArray plain = SampleBytes(5000);
+    TDane store;
+    TDaneItem& item = store.StoredItems().Add();
+    Load(item, plain);
+    for (TCompressionLevel level : {TCompressionLevel::clMax, TCompressionLevel::clNone, TCompressionLevel::clFastest,
+                                    TCompressionLevel::clDefault, TCompressionLevel::clNone}) {
+        item.SetCompression(level);
+        EXPECT_EQ(item.Compression(), level);
+        EXPECT_EQ(Saved(item), plain);
+    }
+}
+
+TEST(StoreCompression, GetItemStreamDecodesOnceThenRewinds) {
+    const QByteArray plain = SampleBytes(3000);
+    TDane store;
+    TDaneItem& item = store.StoredItems().Add();
+    Load(item, plain);
+    int decodes = 0;
+    item.OnBeforeSave = [&](TDaneItem&, QIODevice&) { ++decodes; };
+
+    QBuffer& first = item.GetItemStream();
+    first.read(100);
+    QBuffer& second = item.GetItemStream();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.pos(), 0);
+    EXPECT_EQ(second.readAll(), plain);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(item.FileSize(), 3000);
+}
+
+TEST(StoreCompression, EmptySourceEmptiesTheItemWithoutEvents) {
+    TDane store;
+    TDaneItem& item = store.StoredItems().Add();
+    Load(item, SampleBytes(100));
+    int events = 0;
+    item.OnBeforeLoad = [&](TDaneItem&, QIODevice&) { ++events; };
+    item.OnAfterLoad = [&](TDaneItem&) { ++events; };
+
+    Load(item, {});
+    EXPECT_EQ(item.Size(), 0);
+    EXPECT_EQ(item.FileSize(), 100);
+    item.LoadFromStream(nullptr);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(item.GetItemStream().size(), 0);
+}
+
+}  // namespace
+}  // namespace tilora
