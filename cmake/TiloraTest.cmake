@@ -1,13 +1,13 @@
-# tilora_add_test(NAME name SOURCES ... LIBS ...)
+# tilora_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [ENVIRONMENT VAR=value])
 # Builds one GoogleTest executable and registers its tests with CTest.
 # Test executables share one main() (common/tests/TestMain.cpp) that starts a
 # QApplication on the offscreen platform unless a platform was chosen.
 function(tilora_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tilora_test_main GTest::gtest)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}"
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${T_ENVIRONMENT}"
     DISCOVERY_MODE PRE_TEST)
 endfunction()
