@@ -6,34 +6,14 @@
 #include <QtEndian>
 
 #include "store/Dane.h"
+#include "store/tests/StoreTestData.h"
 
 namespace tilora {
 namespace {
 
-// Deterministic bytes that compress somewhat, like picture data.
-QByteArray SampleBytes(int size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 state = 12345;
-    for (int i = 0; i < size; ++i) {
-        state = state * 1103515245u + 12345u;
-        bytes[i] = char((i % 64 < 40) ? (i / 7) & 0xFF : (state >> 16) & 0xFF);
-    }
-    return bytes;
-}
-
-void Load(TDaneItem& item, const QByteArray& plain) {
-    QBuffer source;
-    source.setData(plain);
-    source.open(QIODevice::ReadOnly);
-    item.LoadFromStream(&source);
-}
-
-QByteArray Saved(TDaneItem& item) {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    item.SaveToStream(&out);
-    return out.data();
-}
+using testdata::Load;
+using testdata::SampleBytes;
+using testdata::Saved;
 
 // zlib's one-call compression of (32-bit little-endian length + bytes).
 QByteArray Compress2Prefixed(const QByteArray& plain, int level) {

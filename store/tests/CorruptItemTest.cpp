@@ -1,0 +1,120 @@
+// A corrupt stored form fails with StoreError and leaves the item as it was.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include "store/Dane.h"
+#include "store/tests/StoreTestData.h"
+
+namespace tilora {
+namespace {
+
+using testdata::Load;
+using testdata::SampleBytes;
+
+// A valid zlib stream (level 9) of the given input.
+QByteArray Zlib(const QByteArray& input) {
+    uLongf length = compressBound(uLong(input.size()));
+    QByteArray out(qsizetype(length), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(input.constData()),
+              uLong(input.size()), 9);
+    out.truncate(qsizetype(length));
+    return out;
+}
+
+// zlib stream of (declared length, then the given bytes).
+QByteArray ZlibOf(qint32 declaredLength, const QByteArray& bytes) {
+    QByteArray prefix(4, Qt::Uninitialized);
+    qToLittleEndian<qint32>(declaredLength, prefix.data());
+    return Zlib(prefix + bytes);
+}
+
+struct CorruptCase {
+    const char* what;
+    QByteArray stored;
+};
+
+std::vector<CorruptCase> CorruptForms() {
+    const QByteArray good = ZlibOf(2000, SampleBytes(2000));
+    QByteArray badChecksum = good;
+    badChecksum[badChecksum.size() - 1] = char(badChecksum.back() ^ 0x55);
+    return {
+        {"not zlib", QByteArray("plain text, not a zlib stream")},
+        {"cut off", good.left(good.size() / 2)},
+        {"no trailer", good.left(good.size() - 4)},
+        {"bad checksum", badChecksum},
+        {"fewer bytes than announced", ZlibOf(3000, SampleBytes(2000))},
+        {"negative length", ZlibOf(-5, QByteArray())},
+        {"too short for a length", Zlib("ab")},
+    };
+}
+
+class CorruptItemTest : public testing::TestWithParam<CorruptCase> {
+protected:
+    // An item holding the corrupt form under clMax, as a container read gives it.
+    TDaneItem& CorruptItem() {
+        TDaneItem& item = m_store.StoredItems().Add();
+        m_store.SetLoading(true);
+        item.SetCompression(TCompressionLevel::clMax);
+        item.SetFileSize(2000);
+        QBuffer payload;
+        payload.open(QIODevice::ReadWrite);
+        QByteArray length(4, Qt::Uninitialized);
+        qToLittleEndian<qint32>(qint32(GetParam().stored.size()), length.data());
+        payload.write(length + GetParam().stored);
+        payload.seek(0);
+        item.ReadStoredItem(payload);
+        m_store.SetLoading(false);
+        return item;
+    }
+    void ExpectUnchanged(const TDaneItem& item) {
+        EXPECT_EQ(item.StoredForm(), GetParam().stored);
+        EXPECT_EQ(item.Compression(), TCompressionLevel::clMax);
+        EXPECT_EQ(item.FileSize(), 2000);
+    }
+    TDane m_store;
+};
+
+TEST_P(CorruptItemTest, EveryDecodingPathFailsAndKeepsTheItem) {
+    TDaneItem& item = CorruptItem();
+    EXPECT_THROW(item.GetItemStream(), StoreError);
+    ExpectUnchanged(item);
+
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    EXPECT_THROW(item.SaveToStream(&out), StoreError);
+    EXPECT_EQ(out.size(), 0);
+    ExpectUnchanged(item);
+
+    for (TCompressionLevel level : {TCompressionLevel::clNone, TCompressionLevel::clFastest, TCompressionLevel::clDefault}) {
+        EXPECT_THROW(item.SetCompression(level), StoreError);
+        ExpectUnchanged(item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, CorruptItemTest, testing::ValuesIn(CorruptForms()),
+                         [](const auto& info) { return QString(info.param.what).replace(' ', '_').toStdString(); });
+
+TEST(StoreReEncoding, FailingLoadHandlerLeavesFormAndCompression) {
+    TDane store;
+    TDaneItem& item = testdata::AddItem(store, "a", TCompressionLevel::clMax, SampleBytes(900));
+    const QByteArray stored = item.StoredForm();
+    item.OnBeforeLoad = [](TDaneItem&, QIODevice&) { throw StoreError("refused"); };
+    EXPECT_THROW(item.SetCompression(TCompressionLevel::clNone), StoreError);
+    EXPECT_EQ(item.Compression(), TCompressionLevel::clMax);
+    EXPECT_EQ(item.StoredForm(), stored);
+}
+
+TEST(StoreReEncoding, SourceReadAheadByAHandlerIsRefused) {
+    TDane store;
+    TDaneItem& item = testdata::AddItem(store, "a", TCompressionLevel::clDefault, "keep me");
+    const QByteArray stored = item.StoredForm();
+    item.OnBeforeLoad = [](TDaneItem&, QIODevice& source) { source.readAll(); };
+    EXPECT_THROW(Load(item, SampleBytes(100)), StoreError);
+    EXPECT_EQ(item.StoredForm(), stored);
+}
+
+}  // namespace
+}  // namespace tilora
