@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+namespace tilora::print {
+
+// The board picture is always printed at the size the fit gives.
+inline constexpr int kFullSizePercent = 100;
+
+// Caption of the program's message boxes.
+inline const QString kCaption = QStringLiteral("Tilora");
+
+inline const QString kNoPictureText =
+    QStringLiteral("Nie ma jeszcze obrazka do wydrukowania. Otwórz obrazek albo pobierz go z galerii.");
+inline const QString kCannotBeginText = QStringLiteral("Nie można rozpocząć drukowania. Sprawdź drukarkę i spróbuj ponownie.");
+// %1: the output file the user chose in the printer dialog.
+inline const QString kCannotBeginToFileText = QStringLiteral("Nie można rozpocząć drukowania do pliku \"%1\".");
+inline const QString kCannotFinishText = QStringLiteral("Nie udało się dokończyć drukowania.");
+inline const QString kOutOfMemoryText = QStringLiteral("Za mało pamięci, aby wydrukować obrazek.");
+
+}  // namespace tilora::print

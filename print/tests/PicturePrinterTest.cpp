@@ -1,0 +1,248 @@
+#include "print/PicturePrinter.h"
+
+#include "PdfInspection.h"
+#include "common/TiloraError.h"
+#include "print/PrintConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+using namespace tilora;
+using tilora::test::InkBounds;
+using tilora::test::ListPdfImages;
+using tilora::test::RenderFirstPage;
+
+namespace {
+
+// At 72 dpi one device pixel of the printer is one PDF point, and the page is
+// rendered back at the same scale, so printed sizes can be read off in pixels.
+constexpr int kDpi = 72;
+const QMarginsF kMargins(10, 20, 30, 40);
+const QSize kBoardSize(840, 620);
+
+const QColor kTopLeft(255, 0, 0);
+const QColor kTopRight(0, 160, 0);
+const QColor kBottomLeft(0, 0, 255);
+const QColor kBottomRight(255, 255, 0);
+
+// A board picture with a distinct colour in each quarter, so a print shows
+// where each corner landed.
+QImage QuarteredBoardPicture() {
+    QImage picture(kBoardSize, QImage::Format_BGR888);
+    const int w = kBoardSize.width() / 2;
+    const int h = kBoardSize.height() / 2;
+    QPainter p(&picture);
+    p.fillRect(0, 0, w, h, kTopLeft);
+    p.fillRect(w, 0, w, h, kTopRight);
+    p.fillRect(0, h, w, h, kBottomLeft);
+    p.fillRect(w, h, w, h, kBottomRight);
+    return picture;
+}
+
+// JPEG compression in the PDF shifts colours a little.
+bool Near(QRgb pixel, const QColor& expected) {
+    const int tolerance = 40;
+    return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
+}
+
+// Answers the first modal window that opens (a dialog's own event loop is
+// running then) with respond.
+class ModalResponder {
+public:
+    explicit ModalResponder(std::function<void(QWidget*)> respond) : m_respond(std::move(respond)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            m_timer.stop();
+            m_seen = modal;
+            m_respond(modal);
+        });
+        m_timer.start();
+    }
+    bool sawModal() const { return m_seen; }
+
+private:
+    std::function<void(QWidget*)> m_respond;
+    QTimer m_timer;
+    bool m_seen = false;
+};
+
+class PicturePrinterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        UsePrintableArea(QSize(620, 900));
+    }
+
+    // A PDF printer whose printable area is size points, inside kMargins.
+    void UsePrintableArea(const QSize& size) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        printer.setResolution(kDpi);
+        const QSizeF paper(size.width() + kMargins.left() + kMargins.right(), size.height() + kMargins.top() + kMargins.bottom());
+        const QPageSize pageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        printer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, kMargins, QPageLayout::Point));
+        ASSERT_EQ(QSize(printer.width(), printer.height()), size);
+    }
+
+    QTemporaryDir dir;
+    QString pdfPath = dir.filePath("print.pdf");
+    QPrinter printer;
+};
+
+struct PlacementCase {
+    QSize printable;
+    int percent;
+    QSize printed;
+};
+
+TEST_F(PicturePrinterTest, PrintsTheWholePictureOnceInTheTopLeftCornerAtTheFittedSize) {
+    const PlacementCase cases[] = {
+        {{620, 900}, 100, {620, 458}},  // a band is left at the bottom
+        {{900, 620}, 100, {840, 620}},  // a band is left on the right
+        {{900, 620}, 50, {420, 310}},
+    };
+    const QImage picture = QuarteredBoardPicture();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.printable.width() << "x" << c.printable.height() << " at " << c.percent << "%");
+        UsePrintableArea(c.printable);
+        PrintBitmap(printer, picture, c.percent);
+
+        const auto images = ListPdfImages(pdfPath);
+        ASSERT_EQ(images.size(), 1);
+        EXPECT_EQ(images[0].page, 1);
+        EXPECT_EQ(images[0].size, kBoardSize) << "the picture is sent unscaled, the device stretches it";
+
+        const QImage page = RenderFirstPage(pdfPath, kDpi);
+        const QRect placed(QPoint(int(kMargins.left()), int(kMargins.top())), c.printed);
+        EXPECT_EQ(InkBounds(page), placed);
+        const int inset = 5;
+        EXPECT_TRUE(Near(page.pixel(placed.left() + inset, placed.top() + inset), kTopLeft));
+        EXPECT_TRUE(Near(page.pixel(placed.right() - inset, placed.top() + inset), kTopRight));
+        EXPECT_TRUE(Near(page.pixel(placed.left() + inset, placed.bottom() - inset), kBottomLeft));
+        EXPECT_TRUE(Near(page.pixel(placed.right() - inset, placed.bottom() - inset), kBottomRight));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(PicturePrinterTest, BoardPictureIsPrintedFromA24BitCopyAtFullSize) {
+    // A picture with an alpha channel still prints as an opaque 24-bit picture.
+    QImage picture = QuarteredBoardPicture().convertToFormat(QImage::Format_ARGB32);
+    PrintBoardPicture(printer, picture);
+    const auto images = ListPdfImages(pdfPath);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0].size, kBoardSize);
+    EXPECT_EQ(InkBounds(RenderFirstPage(pdfPath, kDpi)), QRect(10, 20, 620, 458));
+}
+
+TEST_F(PicturePrinterTest, NothingToPrintBeginsNoJob) {
+    PrintBoardPicture(printer, QImage());
+    PrintBitmap(printer, QImage(0, 620, QImage::Format_BGR888), 100);
+    PrintBitmap(printer, QImage(840, 0, QImage::Format_BGR888), 100);
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    EXPECT_EQ(printer.printerState(), QPrinter::Idle);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PicturePrinterTest, WithoutAPictureTheUserIsToldAndNoDialogShows) {
+    QString caption;
+    QString text;
+    bool wasPrintDialog = false;
+    ModalResponder responder([&](QWidget* modal) {
+        wasPrintDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            caption = box->windowTitle();
+            text = box->text();
+        }
+        modal->close();
+    });
+    PrintPicture(nullptr, QImage(), printer);
+
+    ASSERT_TRUE(responder.sawModal());
+    EXPECT_FALSE(wasPrintDialog);
+    EXPECT_EQ(caption, "Tilora");
+    EXPECT_EQ(text, print::kNoPictureText);
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
+TEST_F(PicturePrinterTest, CancellingThePrinterDialogPrintsNothingAndChangesNothing) {
+    const QPageLayout layoutBefore = printer.pageLayout();
+    bool wasPrintDialog = false;
+    ModalResponder responder([&](QWidget* modal) {
+        wasPrintDialog = qobject_cast<QPrintDialog*>(modal) != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    PrintPicture(nullptr, QuarteredBoardPicture(), printer);
+
+    ASSERT_TRUE(responder.sawModal());
+    EXPECT_TRUE(wasPrintDialog);
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    EXPECT_EQ(printer.outputFileName(), pdfPath);
+    EXPECT_TRUE(printer.pageLayout().isEquivalentTo(layoutBefore));
+    EXPECT_EQ(printer.printerState(), QPrinter::Idle);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PicturePrinterTest, ConfirmingThePrinterDialogPrintsThePicture) {
+    ModalResponder responder([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    PrintPicture(nullptr, QuarteredBoardPicture(), printer);
+
+    ASSERT_TRUE(responder.sawModal());
+    ASSERT_TRUE(QFile::exists(printer.outputFileName()));
+    const auto images = ListPdfImages(printer.outputFileName());
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0].size, kBoardSize);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PicturePrinterTest, AJobThatCannotBeginReportsItAndTheNextPrintWorks) {
+    const QString unreachable = dir.filePath("no-such-folder/print.pdf");
+    printer.setOutputFileName(unreachable);
+    try {
+        PrintBoardPicture(printer, QuarteredBoardPicture());
+        FAIL() << "no error";
+    } catch (const TiloraError& e) {
+        EXPECT_EQ(e.text(), print::kCannotBeginToFileText.arg(unreachable));
+    }
+    EXPECT_NE(printer.printerState(), QPrinter::Active);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    printer.setOutputFileName(pdfPath);
+    PrintBoardPicture(printer, QuarteredBoardPicture());
+    EXPECT_EQ(ListPdfImages(pdfPath).size(), 1);
+}
+
+TEST_F(PicturePrinterTest, AFailureInsideTheJobAbortsItAndRestoresTheCursor) {
+    // A one-bit row this long is small, but its 24-bit copy for the printer
+    // is beyond what an image may hold: the drawing fails inside the job.
+    const QImage unprintable(100'000'000, 1, QImage::Format_Mono);
+    ASSERT_FALSE(unprintable.isNull());
+    try {
+        PrintBitmap(printer, unprintable, 100);
+        FAIL() << "no error";
+    } catch (const TiloraError& e) {
+        EXPECT_EQ(e.text(), print::kOutOfMemoryText);
+    }
+    EXPECT_NE(printer.printerState(), QPrinter::Active);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(QFile::exists(pdfPath)) << "an aborted job leaves no half-printed file";
+
+    PrintBoardPicture(printer, QuarteredBoardPicture());
+    EXPECT_EQ(ListPdfImages(pdfPath).size(), 1);
+}
+
+}  // namespace
