@@ -1,0 +1,27 @@
+#include "art/BuiltInStores.h"
+
+#include <QFile>
+
+#include "common/TiloraError.h"
+#include "store/StoreContainer.h"
+
+namespace tilora {
+namespace {
+
+constexpr char kDaneResource[] = ":/tilora/art/dane.store";
+constexpr char kGrafikaResource[] = ":/tilora/art/grafika.store";
+
+void LoadEmbedded(const char* resource, TDane& store) {
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        throw TiloraError(QStringLiteral("The program's built-in artwork %1 is missing").arg(file.fileName()));
+    ReadStoreContainer(file.readAll(), store);
+}
+
+}  // namespace
+
+void LoadDaneStore(TDane& store) { LoadEmbedded(kDaneResource, store); }
+
+void LoadGrafikaStore(TDane& store) { LoadEmbedded(kGrafikaResource, store); }
+
+}  // namespace tilora

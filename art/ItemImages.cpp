@@ -1,0 +1,29 @@
+#include "art/ItemImages.h"
+
+#include <QImageReader>
+
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+QImage DecodeItem(TDane& store, const QString& name, const char* format) {
+    TDaneItem* item = store.FindItem(name);
+    if (!item) throw TiloraError(QStringLiteral("The artwork item \"%1\" is missing").arg(name));
+    QImageReader reader(&item->GetItemStream(), format);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw TiloraError(
+            QStringLiteral("The artwork item \"%1\" cannot be read: %2").arg(name, reader.errorString()));
+    return image;
+}
+
+}  // namespace
+
+QImage LoadBitmapItem(TDane& store, const QString& name) { return DecodeItem(store, name, "bmp"); }
+
+QImage LoadPngItem(TDane& store, const QString& name) {
+    return DecodeItem(store, name, "png").convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace tilora

@@ -1,0 +1,18 @@
+#pragma once
+// Decoding a store item into a picture: the one way every window reads its
+// artwork.
+#include <QImage>
+#include <QString>
+
+#include "store/Dane.h"
+
+namespace tilora {
+
+// A BMP item decoded into a picture. Throws TiloraError when the store has no
+// item of that name or its bytes are not a readable bitmap.
+QImage LoadBitmapItem(TDane& store, const QString& name);
+
+// A PNG item decoded into a Format_ARGB32 picture. Throws TiloraError as above.
+QImage LoadPngItem(TDane& store, const QString& name);
+
+}  // namespace tilora

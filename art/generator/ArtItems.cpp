@@ -1,0 +1,151 @@
+#include "art/generator/ArtItems.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include "art/generator/ArtConstants.h"
+#include "art/generator/ImageEncoders.h"
+#include "art/generator/JointMasks.h"
+#include "art/generator/KeyColour.h"
+#include "art/generator/SvgRendering.h"
+#include "common/TiloraError.h"
+
+namespace tilora::art {
+namespace {
+
+constexpr int kBitmapDepth = 32;
+constexpr int kTickBoxDepth = 24;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+using C = TCompressionLevel;
+
+class Drawings {
+public:
+    explicit Drawings(const QString& dir) : m_dir(dir) {}
+    QString operator()(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+private:
+    QDir m_dir;
+};
+
+// A window button cut out of its banner, and its lit twin: the lit face drawn
+// over the same spot of the banner as it was before any button was put on it.
+struct ButtonPair {
+    QImage normal;
+    QImage lit;
+};
+
+ButtonPair CutButton(const QImage& banner, const QImage& bareBanner, QPoint at, QSize size, const QString& litFace) {
+    const QRect area(at, size);
+    ButtonPair pair{banner.copy(area), bareBanner.copy(area)};
+    OverlaySvg(pair.lit, litFace, QPoint(0, 0), size);
+    ScrubKeyColour(pair.lit);
+    return pair;
+}
+
+// The banner's hole: where the element "hole" covers the picture, checked to
+// lie inside the area the window expects it in.
+QImage BannerHole(const QString& drawing) {
+    const QImage hole = RenderElementCoverage(drawing, kBannerSize, QString::fromLatin1(kHoleElementId));
+    bool any = false;
+    for (int y = 0; y < hole.height(); ++y) {
+        for (int x = 0; x < hole.width(); ++x) {
+            if (!hole.pixelIndex(x, y)) continue;
+            if (!kBannerHoleArea.contains(x, y))
+                throw TiloraError(QStringLiteral("The banner's hole reaches outside its area at %1,%2").arg(x).arg(y));
+            any = true;
+        }
+    }
+    if (!any) throw TiloraError(QStringLiteral("The banner has no see-through hole"));
+    return hole;
+}
+
+QImage Opaque(const QString& drawing, QSize size) {
+    QImage picture = RenderSvg(drawing, size, Qt::black);
+    ScrubKeyColour(picture);
+    return picture;
+}
+
+QImage Clear(const QString& drawing, QSize size) {
+    QImage picture = RenderSvg(drawing, size);
+    ScrubKeyColour(picture);
+    return picture;
+}
+
+ArtItem Bmp(const char* name, const char* fileName, C compression, const QImage& picture, int depth = kBitmapDepth) {
+    return {QString::fromLatin1(name), QString::fromLatin1(fileName), compression, EncodeBmp(picture, depth)};
+}
+
+ArtItem Png(const QString& name, const QString& fileName, C compression, const QImage& picture) {
+    return {name, fileName, compression, EncodePngRgba(picture)};
+}
+
+// The tick boxes draw on white, whose bottom-left pixel is their transparent colour.
+QImage TickBox(const Drawings& svg, bool ticked) {
+    QImage box = RenderSvg(svg("tickbox.svg"), kTickBoxSize, Qt::white);
+    if (ticked) OverlaySvg(box, svg("tick.svg"), QPoint(0, 0), kTickBoxSize);
+    ScrubKeyColour(box);
+    if (box.pixel(0, box.height() - 1) != kWhite)
+        throw TiloraError(QStringLiteral("A tick box must keep a white bottom-left pixel"));
+    return box;
+}
+
+std::vector<ArtItem> BuildDane(const Drawings& svg) {
+    const QString bannerDrawing = svg("tlo.svg");
+    const QImage bareBanner = Opaque(bannerDrawing, kBannerSize);
+    QImage banner = bareBanner;
+    OverlaySvg(banner, svg("close.svg"), kCloseButtonAt, kWindowButtonSize);
+    OverlaySvg(banner, svg("minimise.svg"), kMinimiseButtonAt, kWindowButtonSize);
+    const QImage hole = BannerHole(bannerDrawing);
+    FillKeyHole(banner, hole);
+    ScrubKeyColour(banner, hole);
+
+    const ButtonPair close = CutButton(banner, bareBanner, kCloseButtonAt, kWindowButtonSize, svg("close-lit.svg"));
+    const ButtonPair minimise =
+        CutButton(banner, bareBanner, kMinimiseButtonAt, kWindowButtonSize, svg("minimise-lit.svg"));
+
+    std::vector<ArtItem> items = {
+        Bmp("tlo", "t.bmp", C::clMax, banner),
+        Bmp("minimalizuj0.bmp", "m.bmp", C::clMax, minimise.normal),
+        Bmp("minimalizuj1.bmp", "m2.bmp", C::clMax, minimise.lit),
+        Bmp("zamknij0.bmp", "x1.bmp", C::clMax, close.normal),
+        Bmp("zamknij1.bmp", "x2.bmp", C::clMax, close.lit),
+        Bmp("oknotrudnosci", "okno.bmp", C::clMax, Opaque(svg("oknotrudnosci.svg"), kSettingsPanelSize)),
+        Bmp("nie.bmp", "oknoon.bmp", C::clMax, TickBox(svg, false), kTickBoxDepth),
+        Bmp("tak.bmp", "okon.bmp", C::clMax, TickBox(svg, true), kTickBoxDepth),
+    };
+    for (const JointMask& mask : MakeAllJointMasks()) {
+        const bool smallOrSide = mask.name.startsWith(QLatin1String("lb")) || mask.name.startsWith(QLatin1String("sb"));
+        items.push_back(Png(mask.name, mask.name, smallOrSide ? C::clDefault : C::clNone, mask.image));
+    }
+    items.push_back(Bmp("tlo2", "l.bmp", C::clMax, Opaque(svg("tlo2.svg"), kStripSize)));
+    items.push_back(Png(QStringLiteral("logo.png"), QStringLiteral("logopl1.png"), C::clNone,
+                        Clear(svg("logo.svg"), kMainLogoSize)));
+    items.push_back(Bmp("btn.bmp", "btn.bmp", C::clMax, Opaque(svg("btn.svg"), kToolButtonSize)));
+    return items;
+}
+
+std::vector<ArtItem> BuildGrafika(const Drawings& svg) {
+    const QImage bareBanner = Opaque(svg("gora.svg"), kGalleryBannerSize);
+    QImage banner = bareBanner;
+    OverlaySvg(banner, svg("close.svg"), kGalleryCloseButtonAt, kGalleryButtonSize);
+    ScrubKeyColour(banner);
+    const ButtonPair close =
+        CutButton(banner, bareBanner, kGalleryCloseButtonAt, kGalleryButtonSize, svg("close-lit.svg"));
+    return {
+        Bmp("zamknij0.bmp", "zam0.bmp", C::clDefault, close.normal),
+        Bmp("zamknij1.bmp", "zam1.bmp", C::clDefault, close.lit),
+        Bmp("gora.bmp", "tp.bmp", C::clDefault, banner),
+        Png(QStringLiteral("logo.png"), QStringLiteral("logopl2.png"), C::clNone,
+            Clear(svg("logo.svg"), kGalleryLogoSize)),
+    };
+}
+
+}  // namespace
+
+BuiltInArt BuildArt(const QString& svgDir) {
+    const Drawings svg(svgDir);
+    return {BuildDane(svg), BuildGrafika(svg)};
+}
+
+}  // namespace tilora::art

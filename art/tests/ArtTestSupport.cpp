@@ -1,0 +1,50 @@
+#include "art/tests/ArtTestSupport.h"
+
+#include "art/BuiltInStores.h"
+#include "art/ItemImages.h"
+
+namespace tilora::test {
+
+TDane& DaneStore() {
+    static TDane* store = [] {
+        auto* s = new TDane;
+        LoadDaneStore(*s);
+        return s;
+    }();
+    return *store;
+}
+
+TDane& GrafikaStore() {
+    static TDane* store = [] {
+        auto* s = new TDane;
+        LoadGrafikaStore(*s);
+        return s;
+    }();
+    return *store;
+}
+
+QByteArray ItemBytes(TDane& store, const QString& name) {
+    TDaneItem* item = store.FindItem(name);
+    return item ? item->GetItemStream().data() : QByteArray();
+}
+
+const std::vector<DecodedItem>& AllPictures() {
+    static const std::vector<DecodedItem> pictures = [] {
+        std::vector<DecodedItem> all;
+        const std::pair<QString, TDane*> stores[] = {{QStringLiteral("Dane"), &DaneStore()},
+                                                     {QStringLiteral("Grafika"), &GrafikaStore()}};
+        for (const auto& [label, store] : stores) {
+            for (int i = 0; i < store->StoredItems().Count(); ++i) {
+                const QString name = store->ItemAt(i)->Name();
+                const QImage picture = name.endsWith(QLatin1String(".png"))
+                                           ? LoadPngItem(*store, name)
+                                           : LoadBitmapItem(*store, name).convertToFormat(QImage::Format_ARGB32);
+                all.push_back({label, name, picture});
+            }
+        }
+        return all;
+    }();
+    return pictures;
+}
+
+}  // namespace tilora::test

@@ -1,0 +1,28 @@
+#pragma once
+// Shared fixtures of the artwork tests: the two built-in stores, loaded once,
+// and every item decoded.
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+#include "store/Dane.h"
+
+namespace tilora::test {
+
+TDane& DaneStore();
+TDane& GrafikaStore();
+
+// The plain bytes of an item.
+QByteArray ItemBytes(TDane& store, const QString& name);
+
+struct DecodedItem {
+    QString store;
+    QString name;
+    QImage picture;  // Format_ARGB32
+};
+
+// Every item of both stores, decoded as the program decodes it.
+const std::vector<DecodedItem>& AllPictures();
+
+}  // namespace tilora::test
