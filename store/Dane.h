@@ -31,7 +31,8 @@ public:
     TDaneItem& operator=(const TDaneItem&) = delete;
     ~TDaneItem();
 
-    // Event handlers; none is set on a new item.
+    // Event handlers; none is set on a new item. OnDestroy also fires while
+    // the store itself is destroyed, so it must not throw.
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TDaneEvent OnBeforeLoad;  // receives the source, rewound to 0
@@ -70,7 +71,8 @@ public:
 
     // The item's own read-only buffer holding the plain bytes, at position 0.
     // The first call decodes the item in place (Compression becomes clNone);
-    // later calls only rewind. Throws StoreError for a corrupt stored form.
+    // later calls only rewind. Throws StoreError for a corrupt stored form
+    // and while the store is loading.
     QBuffer& GetItemStream();
 
     // Writes the plain bytes at the destination's current position.

@@ -132,6 +132,10 @@ void TDaneItem::SetCompression(TCompressionLevel level) {
 }
 
 QBuffer& TDaneItem::GetItemStream() {
+    // While loading, writing Compression only records it, which would label
+    // compressed bytes as plain.
+    if (IsLoading())
+        throw StoreError(QStringLiteral("The item %1 cannot be read while its store is loading").arg(m_name));
     SetCompression(TCompressionLevel::clNone);
     m_stream.seek(0);
     return m_stream;

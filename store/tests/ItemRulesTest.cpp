@@ -104,6 +104,8 @@ TEST(StoreLoading, CompressionIsOnlyRecordedWhileLoading) {
     EXPECT_EQ(item.Compression(), TCompressionLevel::clNone);
     EXPECT_EQ(item.StoredForm(), stored);
     item.SetCompression(TCompressionLevel::clMax);
+    EXPECT_THROW(item.GetItemStream(), StoreError);
+    EXPECT_EQ(item.Compression(), TCompressionLevel::clMax);
     store.SetLoading(false);
     EXPECT_EQ(events, 0);
     EXPECT_EQ(Saved(item), SampleBytes(500));
