@@ -1,0 +1,56 @@
+#pragma once
+#include <QColor>
+#include <QRgb>
+#include <QSize>
+
+// Fixed values of the puzzle board: the grid of each difficulty level, the
+// geometry of pieces and joints, scattering, snapping and the board panel.
+namespace tilora::board {
+
+struct LevelGrid {
+    int cellWidth;
+    int cellHeight;
+    char maskPrefix;  // first letter of the level's joint-mask names
+};
+
+// Levels 1, 2 and 3; an 840 x 620 picture gives 5 x 5, 10 x 10 and 20 x 20 cells.
+inline constexpr LevelGrid kLevelGrids[] = {{168, 124, 'l'}, {84, 62, 's'}, {42, 31, 't'}};
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 3;
+// The cell size before the first puzzle is that of level 2.
+inline constexpr int kInitialLevel = 2;
+
+// A piece is this much wider and higher than its cell: the strip it shares
+// with each neighbour, where the joint masks decide which piece shows a pixel.
+inline constexpr int kJointBand = 20;
+// The picture is drawn this far up and left of a piece's cell.
+inline constexpr int kPictureInset = 10;
+// Level 3 side masks sit this many pixels higher than the piece.
+inline constexpr int kFineSideMaskOffset = -10;
+inline constexpr int kFineLevel = 3;
+inline constexpr int kFineLevelVariant = 3;
+inline constexpr int kFirstVariant = 1;
+inline constexpr int kLastVariant = 3;
+
+// New pieces land at kScatterOrigin + a draw from 1 to the maximum.
+inline constexpr int kScatterOrigin = 20;
+inline constexpr int kScatterMaxLeft = 799;
+inline constexpr int kScatterMaxTop = 519;
+// The turn draw: 0..9, of which 1/9 give one quarter turn, 2/8 two, 3/7 three.
+inline constexpr int kTurnDrawMax = 9;
+inline constexpr int kQuarterTurn = 90;
+
+// A dropped piece snaps when its joining edge is closer than this.
+inline constexpr int kSnapDistance = 20;
+
+// Piece pixels of exactly this colour are see-through.
+inline constexpr QRgb kColourKey = qRgb(255, 254, 253);
+// Picture pixels of the key colour are shown in this all but equal colour, so
+// that only the cut-away parts of the joints are see-through.
+inline constexpr QRgb kNudgedKey = qRgb(255, 254, 252);
+inline constexpr QRgb kBlankPiece = qRgb(255, 255, 255);
+
+inline constexpr QSize kPanelSize(966, 662);
+inline constexpr QRgb kPanelColour = qRgb(213, 3, 3);
+
+}  // namespace tilora::board

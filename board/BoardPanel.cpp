@@ -1,0 +1,90 @@
+#include "board/BoardPanel.h"
+
+#include "board/BoardConstants.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tilora {
+
+BoardPanel::BoardPanel(TDane& dane, QWidget* parent) : QWidget(parent), m_board(dane, ClockSeededRandom()) {
+    setObjectName(QStringLiteral("Panel"));
+    setFixedSize(board::kPanelSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills the background itself
+}
+
+void BoardPanel::BuildPuzzle(const QImage& boardPicture) {
+    m_held = nullptr;
+    m_board.BuildPuzzle(boardPicture);
+    update();
+    emit boardPictureChanged(m_board.BoardPicture());
+}
+
+void BoardPanel::ClearBoard() {
+    m_held = nullptr;
+    m_board.ClearBoard();
+    update();
+    emit boardPictureChanged(QImage());
+}
+
+void BoardPanel::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor(board::kPanelColour));
+    const QRegion& dirty = event->region();
+    for (const auto& piece : m_board.Pieces())
+        if (dirty.intersects(piece->Rect())) painter.drawImage(piece->Pos(), piece->Shown());
+}
+
+template <typename Change> void BoardPanel::ChangePiece(Piece& piece, Change change) {
+    const QRect before = piece.Rect();
+    change();
+    if (piece.Rect() == before) return;
+    update(before);
+    update(piece.Rect());
+}
+
+Piece* BoardPanel::PieceUnder(QPoint point) const {
+    if (!rect().contains(point) || childAt(point)) return nullptr;
+    return m_board.PieceAt(point);
+}
+
+Piece* BoardPanel::EventTarget(QPoint point) const { return m_held ? m_held : PieceUnder(point); }
+
+void BoardPanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();  // a press on the board never reaches the window behind it
+    const QPoint point = event->position().toPoint();
+    Piece* piece = EventTarget(point);
+    if (!piece) return;
+    if (m_board.RaisePiece(*piece)) update(piece->Rect());
+    if (event->button() == Qt::RightButton) {
+        ChangePiece(*piece, [&] { m_board.TurnPiece(*piece, board::kQuarterTurn); });
+        return;
+    }
+    m_dragging = true;
+    m_dragStart = point - piece->Pos();
+    // The pressed piece keeps the mouse until its button goes up, for the
+    // middle button as for the left, so that no other piece jumps.
+    if (!m_held) {
+        m_held = piece;
+        m_heldButton = event->button();
+    }
+}
+
+void BoardPanel::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    Piece* piece = EventTarget(point);
+    if (!piece || !m_dragging) return;
+    ChangePiece(*piece, [&] { m_board.MovePiece(*piece, point - m_dragStart); });
+}
+
+void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    Piece* piece = EventTarget(point);
+    if (m_held && event->button() == m_heldButton) m_held = nullptr;
+    if (!piece) return;
+    m_dragging = false;
+    ChangePiece(*piece, [&] { m_board.SnapToNeighbours(*piece); });
+}
+
+}  // namespace tilora

@@ -1,0 +1,47 @@
+#pragma once
+#include <QHash>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace tilora {
+
+class TDane;
+
+// A joint mask reduced to the pixels that change a piece: those with alpha > 0.
+struct JointMask {
+    struct Pixel {
+        int x, y;
+        uchar alpha, blue, green, red;
+    };
+    QSize size;
+    std::vector<Pixel> pixels;
+};
+
+JointMask MakeJointMask(const QImage& png);
+
+// Draws the mask onto a 24-bit bitmap with its top-left corner at `at`,
+// clipped to the bitmap: alpha 255 replaces a pixel, a partial alpha a blends
+// each channel as (mask * a + bitmap * (255 - a) + 255) div 256.
+void DrawJointMask(const JointMask& mask, QImage& bitmap, QPoint at);
+
+// Name of a joint mask: level prefix, kind ('b' side, 'd' bottom), variant
+// 1..3, side (1 on the later piece, 0 on the earlier one), ".png".
+QString JointMaskName(char prefix, char kind, int variant, int side);
+
+// Decodes each joint mask of the store once and keeps it: a hard puzzle draws
+// 1520 masks, far too many to decode one by one.
+class JointMaskCache {
+public:
+    explicit JointMaskCache(TDane& store) : m_store(store) {}
+    const JointMask& Get(const QString& name);
+
+private:
+    TDane& m_store;
+    QHash<QString, JointMask> m_masks;
+};
+
+}  // namespace tilora

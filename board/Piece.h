@@ -1,0 +1,46 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace tilora {
+
+class PuzzleBoard;
+
+// One puzzle piece: its 24-bit picture, its grid place and its position on
+// the board. Picture pixels of the colour key are see-through; Shown() is the
+// picture ready to paint, with those pixels transparent, and always follows
+// the picture. Only the board changes a piece.
+class Piece {
+public:
+    const QString& Hint() const { return m_hint; }  // "column,row"
+    const QImage& Picture() const { return m_picture; }
+    const QImage& Shown() const { return m_shown; }
+    int Left() const { return m_pos.x(); }
+    int Top() const { return m_pos.y(); }
+    QPoint Pos() const { return m_pos; }
+    int Width() const { return m_picture.width(); }
+    int Height() const { return m_picture.height(); }
+    QRect Rect() const { return {m_pos, m_picture.size()}; }
+
+private:
+    friend class PuzzleBoard;
+    Piece(QString hint, QImage picture, QPoint pos);
+    void RefreshShown();
+
+    QString m_hint;
+    QImage m_picture;  // Format_BGR888
+    QImage m_shown;    // Format_ARGB32_Premultiplied
+    QPoint m_pos;
+};
+
+// The number before, respectively after, the first comma of the hint; -1 when
+// that text is not an integer.
+int PieceColumn(const Piece& piece);
+int PieceRow(const Piece& piece);
+
+// The picture as painted: key-coloured pixels transparent, all others opaque.
+QImage KeyedImage(const QImage& picture);
+
+}  // namespace tilora

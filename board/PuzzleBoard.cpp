@@ -1,0 +1,182 @@
+#include "board/PuzzleBoard.h"
+
+#include "board/BitmapOps.h"
+#include "board/BoardConstants.h"
+#include "board/GameSettings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tilora {
+namespace {
+
+using namespace board;
+
+const LevelGrid& GridOf(int level) { return kLevelGrids[level - kFirstLevel]; }
+
+// A 24-bit working copy of the board picture in which no pixel has the colour
+// key, so that no part of the child's picture turns see-through on a piece.
+QImage CuttablePicture(const QImage& boardPicture) {
+    QImage picture = boardPicture.convertToFormat(QImage::Format_BGR888);
+    const uchar key[3] = {uchar(qBlue(kColourKey)), uchar(qGreen(kColourKey)), uchar(qRed(kColourKey))};
+    const uchar nudgedBlue = uchar(qBlue(kNudgedKey));
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* row = picture.constScanLine(y);
+        uchar* writable = nullptr;  // detach only when a key pixel is found
+        for (int x = 0; x < picture.width(); ++x) {
+            if (std::memcmp(row + x * 3, key, 3) != 0) continue;
+            if (!writable) writable = picture.scanLine(y), row = writable;
+            writable[x * 3] = nudgedBlue;
+        }
+    }
+    return picture;
+}
+
+// Quarter turns for each value of the turn draw 0..9.
+constexpr int kQuartersForDraw[kTurnDrawMax + 1] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1};
+
+}  // namespace
+
+PuzzleBoard::PuzzleBoard(TDane& masks, RandomInt random)
+    : m_masks(masks), m_random(std::move(random)), m_level(kInitialLevel) {}
+
+int PuzzleBoard::CellWidth() const { return GridOf(m_level).cellWidth; }
+int PuzzleBoard::CellHeight() const { return GridOf(m_level).cellHeight; }
+
+void PuzzleBoard::BuildPuzzle(const QImage& boardPicture) {
+    cfg::PuzzleMade = true;
+    const int level = cfg::Level >= kFirstLevel && cfg::Level <= kLastLevel ? cfg::Level : m_level;
+    LoadMasks(level);  // a missing mask fails here, before the board changes
+    ClearBoard();
+    m_level = level;
+    m_boardPicture = boardPicture;
+
+    const QImage picture = CuttablePicture(boardPicture);
+    const int columns = picture.width() / CellWidth();
+    m_rows = picture.height() / CellHeight();
+    m_lastColumn = columns - 1;
+    m_lastRow = m_rows - 1;
+    m_grid.reserve(size_t(columns) * size_t(m_rows));
+    m_stack.reserve(m_grid.capacity());
+
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < m_rows; ++r) {
+            Piece& piece = CutPiece(picture, c, r);
+            if (c > 0) CutSideJoint(*FindPiece(c - 1, r), piece);
+            if (r > 0) CutBottomJoint(*FindPiece(c, r - 1), piece);
+        }
+
+    if (cfg::RotateOn)
+        for (Piece* piece : m_grid) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
+    for (Piece* piece : m_grid) piece->RefreshShown();
+}
+
+void PuzzleBoard::LoadMasks(int level) {
+    const int firstVariant = level == kFineLevel ? kFineLevelVariant : kFirstVariant;
+    for (const char kind : {'b', 'd'})
+        for (int variant = firstVariant; variant <= kLastVariant; ++variant)
+            for (const int side : {0, 1}) m_masks.Get(JointMaskName(GridOf(level).maskPrefix, kind, variant, side));
+}
+
+Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
+    const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
+    const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
+
+    // The piece shows the picture from (column * CellWidth + inset, row * CellHeight + inset);
+    // what lies beyond the picture stays white.
+    QImage bitmap(CellWidth() + kJointBand, CellHeight() + kJointBand, QImage::Format_BGR888);
+    std::memset(bitmap.bits(), 0xFF, size_t(bitmap.sizeInBytes()));
+    const int sx = column * CellWidth() + kPictureInset;
+    const int sy = row * CellHeight() + kPictureInset;
+    const int copyWidth = std::clamp(picture.width() - sx, 0, bitmap.width());
+    const int copyHeight = std::clamp(picture.height() - sy, 0, bitmap.height());
+    for (int y = 0; y < copyHeight; ++y)
+        std::memcpy(bitmap.scanLine(y), picture.constScanLine(sy + y) + sx * 3, size_t(copyWidth) * 3);
+
+    m_stack.push_back(std::unique_ptr<Piece>(
+        new Piece(QStringLiteral("%1,%2").arg(column).arg(row), std::move(bitmap), QPoint(left, top))));
+    m_grid.push_back(m_stack.back().get());
+    return *m_stack.back();
+}
+
+int PuzzleBoard::JointVariant() {
+    const int drawn = m_random(kFirstVariant, kLastVariant);
+    return m_level == kFineLevel ? kFineLevelVariant : drawn;
+}
+
+void PuzzleBoard::CutSideJoint(Piece& left, Piece& piece) {
+    const int variant = JointVariant();
+    const int y0 = m_level == kFineLevel ? kFineSideMaskOffset : 0;
+    const char prefix = GridOf(m_level).maskPrefix;
+    DrawJointMask(m_masks.Get(JointMaskName(prefix, 'b', variant, 1)), piece.m_picture, QPoint(0, y0));
+    const JointMask& earlier = m_masks.Get(JointMaskName(prefix, 'b', variant, 0));
+    DrawJointMask(earlier, left.m_picture, QPoint(left.Width() - earlier.size.width(), y0));
+}
+
+void PuzzleBoard::CutBottomJoint(Piece& upper, Piece& piece) {
+    const int variant = JointVariant();
+    const char prefix = GridOf(m_level).maskPrefix;
+    DrawJointMask(m_masks.Get(JointMaskName(prefix, 'd', variant, 1)), piece.m_picture, QPoint(0, 0));
+    const JointMask& earlier = m_masks.Get(JointMaskName(prefix, 'd', variant, 0));
+    DrawJointMask(earlier, upper.m_picture, QPoint(0, upper.Height() - earlier.size.height()));
+}
+
+void PuzzleBoard::ClearBoard() {
+    m_grid.clear();
+    m_stack.clear();
+    m_rows = 0;
+    m_boardPicture = QImage();
+}
+
+Piece* PuzzleBoard::FindPiece(int column, int row) const {
+    if (column < 0 || row < 0 || row >= m_rows) return nullptr;
+    const size_t index = size_t(column) * size_t(m_rows) + size_t(row);
+    return index < m_grid.size() ? m_grid[index] : nullptr;
+}
+
+Piece* PuzzleBoard::PieceAt(QPoint point) const {
+    for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
+        if ((*it)->Rect().contains(point)) return it->get();
+    return nullptr;
+}
+
+void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
+    for (int i = 0; i < quarters; ++i) RotateQuarter(kQuarterTurn, piece.m_picture, piece.m_picture);
+}
+
+void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
+    const int quarters = angle / kQuarterTurn;
+    if (quarters <= 0) return;
+    TurnPicture(piece, quarters);
+    piece.RefreshShown();
+}
+
+bool PuzzleBoard::RaisePiece(Piece& piece) {
+    const auto it = std::find_if(m_stack.begin(), m_stack.end(), [&](const auto& p) { return p.get() == &piece; });
+    if (it == m_stack.end() || it + 1 == m_stack.end()) return false;
+    std::rotate(it, it + 1, m_stack.end());
+    return true;
+}
+
+void PuzzleBoard::SnapToNeighbours(Piece& p) {
+    const int c = PieceColumn(p);
+    const int r = PieceRow(p);
+    Piece* n = nullptr;
+    if (c > 0 && (n = FindPiece(c - 1, r)) && IsNear(p.Top(), n->Top()) &&
+        IsNear(p.Left() - p.Width() + kJointBand, n->Left()))
+        p.m_pos = QPoint(n->Left() + n->Width() - kJointBand, n->Top());
+    if (c + 1 <= m_lastColumn && (n = FindPiece(c + 1, r)) && IsNear(p.Top(), n->Top()) &&
+        IsNear(p.Left() + p.Width() - kJointBand, n->Left()))
+        p.m_pos = QPoint(n->Left() - n->Width() + kJointBand, n->Top());
+    if (r > 0 && (n = FindPiece(c, r - 1)) && IsNear(p.Top() - p.Height() + kJointBand, n->Top()) &&
+        IsNear(p.Left(), n->Left()))
+        p.m_pos = QPoint(n->Left(), n->Top() + n->Height() - kJointBand);
+    if (r + 1 <= m_lastRow && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
+        IsNear(p.Left(), n->Left()))
+        p.m_pos = QPoint(n->Left(), n->Top() - n->Height() + kJointBand);
+}
+
+bool IsNear(int a, int b) { return std::abs(a - b) < board::kSnapDistance; }
+
+}  // namespace tilora

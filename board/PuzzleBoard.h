@@ -1,0 +1,80 @@
+#pragma once
+#include "board/JointMasks.h"
+#include "board/Piece.h"
+#include "board/RandomSource.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <memory>
+#include <vector>
+
+namespace tilora {
+
+class TDane;
+
+// The pieces of the current puzzle and everything done to them, without any
+// drawing: cutting a board picture into interlocking pieces, finding a piece
+// by its grid place, stacking, moving, turning and snapping.
+class PuzzleBoard {
+public:
+    // Joint masks are read from `masks` (the main artwork store); every draw
+    // (scattering, joint variants, turns) comes from `random`.
+    PuzzleBoard(TDane& masks, RandomInt random);
+
+    void SetRandom(RandomInt random) { m_random = std::move(random); }
+
+    // Cuts the picture into one piece per cell of the grid of cfg::Level,
+    // column by column, scatters them and, when cfg::RotateOn, turns some.
+    // Pieces left from an earlier puzzle are removed first. Sets cfg::PuzzleMade.
+    void BuildPuzzle(const QImage& boardPicture);
+    // Removes every piece and forgets the board picture.
+    void ClearBoard();
+
+    // The piece whose hint is "column,row"; nullptr when there is none.
+    Piece* FindPiece(int column, int row) const;
+    // The topmost piece whose rectangle contains the point; nullptr if none.
+    Piece* PieceAt(QPoint point) const;
+    // Pieces in stacking order, bottom first.
+    const std::vector<std::unique_ptr<Piece>>& Pieces() const { return m_stack; }
+
+    // Turns clockwise by angle / 90 quarter turns, keeping the top-left corner.
+    void TurnPiece(Piece& piece, int angle);
+    // Puts the piece on top of the stack; false when it already was.
+    bool RaisePiece(Piece& piece);
+    void MovePiece(Piece& piece, QPoint topLeft) { piece.m_pos = topLeft; }
+    // Aligns a dropped piece with a grid neighbour whose joining edge lies
+    // within kSnapDistance: left, right, upper, lower, each test seeing the
+    // position the previous ones left.
+    void SnapToNeighbours(Piece& piece);
+
+    // The picture of the current puzzle (null when the board is empty).
+    const QImage& BoardPicture() const { return m_boardPicture; }
+    int CellWidth() const;
+    int CellHeight() const;
+    int LastColumn() const { return m_lastColumn; }
+    int LastRow() const { return m_lastRow; }
+
+private:
+    void LoadMasks(int level);
+    Piece& CutPiece(const QImage& picture, int column, int row);
+    void CutSideJoint(Piece& left, Piece& piece);
+    void CutBottomJoint(Piece& upper, Piece& piece);
+    int JointVariant();
+    static void TurnPicture(Piece& piece, int quarters);
+
+    JointMaskCache m_masks;
+    RandomInt m_random;
+    std::vector<std::unique_ptr<Piece>> m_stack;  // bottom first
+    std::vector<Piece*> m_grid;                   // column by column
+    int m_rows = 0;
+    int m_level;  // the level whose grid the cell size follows
+    int m_lastColumn = -1;
+    int m_lastRow = -1;
+    QImage m_boardPicture;
+};
+
+// True when a and b differ by less than kSnapDistance.
+bool IsNear(int a, int b);
+
+}  // namespace tilora

@@ -1,0 +1,51 @@
+#include "board/tests/BoardFixtures.h"
+
+#include "art/BuiltInStores.h"
+
+#include <memory>
+#include <random>
+
+namespace tilora::testing {
+
+TDane& ArtworkStore() {
+    static TDane* store = [] {
+        auto* s = new TDane;
+        LoadDaneStore(*s);
+        return s;
+    }();
+    return *store;
+}
+
+QRgb NumberedColour(int x, int y) {
+    // Distinct for every pixel of the board picture, and never the colour key.
+    return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8));
+}
+
+QImage NumberedPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_BGR888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, NumberedColour(x, y));
+    return picture;
+}
+
+RandomInt LowestDraw() {
+    return [](int low, int) { return low; };
+}
+RandomInt HighestDraw() {
+    return [](int, int high) { return high; };
+}
+
+RandomInt SeededDraw(unsigned seed) {
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine](int low, int high) { return std::uniform_int_distribution<int>(low, high)(*engine); };
+}
+
+void UseSettings(int level, bool rotate) {
+    cfg::Level = level;
+    cfg::RotateOn = rotate;
+    cfg::PendingLevel = level;
+    cfg::PendingRotate = rotate;
+    cfg::PuzzleMade = false;
+}
+
+}  // namespace tilora::testing

@@ -1,0 +1,31 @@
+#pragma once
+// Shared helpers of the board tests: the real artwork store, a recognisable
+// board picture and random generators with fixed draws.
+#include "board/GameSettings.h"
+#include "board/RandomSource.h"
+#include "store/Dane.h"
+
+#include <QImage>
+
+#include <utility>
+#include <vector>
+
+namespace tilora::testing {
+
+// The main artwork store, filled once from the program's built-in artwork.
+TDane& ArtworkStore();
+
+// An 840 x 620 board picture whose pixel (x, y) has a colour of its own.
+QImage NumberedPicture(int width = 840, int height = 620);
+QRgb NumberedColour(int x, int y);
+
+// Always draws the lowest (or highest) value of the range asked for.
+RandomInt LowestDraw();
+RandomInt HighestDraw();
+// A seeded Mersenne twister: varied but repeatable draws.
+RandomInt SeededDraw(unsigned seed);
+
+// Puts the settings back to their start values, and chosen level and turning.
+void UseSettings(int level, bool rotate);
+
+}  // namespace tilora::testing

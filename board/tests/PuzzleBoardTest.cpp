@@ -1,0 +1,337 @@
+#include "board/PuzzleBoard.h"
+
+#include "art/ItemImages.h"
+#include "board/BitmapOps.h"
+#include "board/BoardConstants.h"
+#include "board/GameSettings.h"
+#include "board/tests/BoardFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace tilora;
+using namespace tilora::testing;
+
+namespace {
+
+class PuzzleBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseSettings(1, false); }
+    void TearDown() override { UseSettings(1, false); }
+
+    std::unique_ptr<PuzzleBoard> Build(int level, RandomInt random, const QImage& picture = NumberedPicture(),
+                                       bool rotate = false) {
+        UseSettings(level, rotate);
+        auto board = std::make_unique<PuzzleBoard>(ArtworkStore(), std::move(random));
+        board->BuildPuzzle(picture);
+        return board;
+    }
+};
+
+struct LevelCase {
+    int level, cellWidth, cellHeight, lastIndex, pieces;
+};
+const LevelCase kLevels[] = {{1, 168, 124, 4, 25}, {2, 84, 62, 9, 100}, {3, 42, 31, 19, 400}};
+
+QRgb ExpectedAssembled(int x, int y, const QImage& picture) {
+    const int px = x + board::kPictureInset, py = y + board::kPictureInset;
+    if (px >= picture.width() || py >= picture.height()) return board::kBlankPiece;
+    const QRgb colour = picture.pixel(px, py);
+    return colour == board::kColourKey ? board::kNudgedKey : colour;
+}
+
+// Lays every piece at its grid place and counts, per pixel, how many pieces show it.
+struct Assembly {
+    int width, height;
+    std::vector<int> count;
+    std::vector<QRgb> colour;
+    int mismatches = 0;  // pixels shown by two pieces in different colours
+};
+
+Assembly Assemble(const PuzzleBoard& board) {
+    Assembly a{(board.LastColumn() + 1) * board.CellWidth() + board::kJointBand,
+               (board.LastRow() + 1) * board.CellHeight() + board::kJointBand, {}, {}};
+    a.count.assign(size_t(a.width * a.height), 0);
+    a.colour.assign(a.count.size(), 0);
+    for (const auto& piece : board.Pieces()) {
+        const QPoint at(PieceColumn(*piece) * board.CellWidth(), PieceRow(*piece) * board.CellHeight());
+        const QImage& shown = piece->Shown();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                if (qAlpha(p) == 0) continue;
+                const size_t i = size_t((at.y() + y) * a.width + at.x() + x);
+                if (a.count[i]++ && a.colour[i] != (p)) ++a.mismatches;
+                a.colour[i] = p;
+            }
+    }
+    return a;
+}
+
+}  // namespace
+
+TEST_F(PuzzleBoardTest, EachLevelCutsItsGridColumnByColumn) {
+    for (const auto& k : kLevels) {
+        auto board = Build(k.level, SeededDraw(7));
+        EXPECT_TRUE(cfg::PuzzleMade);
+        EXPECT_EQ(board->CellWidth(), k.cellWidth);
+        EXPECT_EQ(board->CellHeight(), k.cellHeight);
+        EXPECT_EQ(board->LastColumn(), k.lastIndex);
+        EXPECT_EQ(board->LastRow(), k.lastIndex);
+        ASSERT_EQ(int(board->Pieces().size()), k.pieces);
+        int i = 0;
+        for (int c = 0; c <= k.lastIndex; ++c)
+            for (int r = 0; r <= k.lastIndex; ++r, ++i) {
+                const Piece& piece = *board->Pieces()[size_t(i)];  // creation order is the stacking order
+                ASSERT_EQ(piece.Hint(), QStringLiteral("%1,%2").arg(c).arg(r));
+                EXPECT_EQ(board->FindPiece(c, r), &piece);
+                EXPECT_EQ(PieceColumn(piece), c);
+                EXPECT_EQ(PieceRow(piece), r);
+                EXPECT_EQ(piece.Picture().size(), QSize(k.cellWidth + 20, k.cellHeight + 20));
+                EXPECT_EQ(piece.Picture().format(), QImage::Format_BGR888);
+            }
+        EXPECT_EQ(board->FindPiece(k.lastIndex + 1, 0), nullptr);
+        EXPECT_EQ(board->FindPiece(0, k.lastIndex + 1), nullptr);
+        EXPECT_EQ(board->FindPiece(-1, 0), nullptr);
+    }
+}
+
+TEST_F(PuzzleBoardTest, FindPieceFiveZeroIsNoneOnLevelOne) {
+    auto board = Build(1, LowestDraw());
+    EXPECT_EQ(board->FindPiece(5, 0), nullptr);
+    EXPECT_NE(board->FindPiece(4, 0), nullptr);
+}
+
+// Assembled at their grid places, the pieces give back the picture from its
+// 11th column and row on, white beyond it, each pixel shown by exactly one
+// piece. On level 3 the side masks sit 10 pixels high, so the lowest 10 rows
+// of each side band are unmasked on both pieces; in the last row nothing
+// covers them and both pieces show them.
+TEST_F(PuzzleBoardTest, AssembledPiecesShowEveryPixelOnce) {
+    QImage picture = NumberedPicture();
+    for (int y = 200; y < 210; ++y)
+        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, board::kColourKey);  // must not turn see-through
+    for (const auto& k : kLevels) {
+        for (unsigned seed : {1u, 2u}) {
+            auto board = Build(k.level, SeededDraw(seed), picture);
+            const Assembly a = Assemble(*board);
+            EXPECT_EQ(a.mismatches, 0) << "level " << k.level;
+            int wrong = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x) {
+                    const size_t i = size_t(y * a.width + x);
+                    const bool lastRowStrip = k.level == 3 && y >= 19 * 31 + 41 && x >= 42 && x < 20 * 42 && x % 42 < 20;
+                    const int expectedCount = lastRowStrip ? 2 : 1;
+                    if (a.count[i] != expectedCount || a.colour[i] != ExpectedAssembled(x, y, picture)) {
+                        if (++wrong <= 5)
+                            ADD_FAILURE() << "level " << k.level << " at " << x << "," << y << " shown " << a.count[i]
+                                          << " times, colour " << std::hex << a.colour[i];
+                    }
+                }
+            EXPECT_EQ(wrong, 0) << "level " << k.level;
+        }
+    }
+    EXPECT_EQ(picture.pixel(300, 200), board::kColourKey);
+}
+
+// Each joint uses the drawn variant (always 3 on level 3): the "1" mask on the
+// later piece at its left or top edge, the "0" mask flush with the earlier
+// piece's right or bottom edge; level 3 side masks 10 pixels higher.
+TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
+    struct Case { int level; int drawnVariant; int usedVariant; char prefix; };
+    const Case cases[] = {{1, 1, 1, 'l'}, {1, 2, 2, 'l'}, {1, 3, 3, 'l'}, {2, 2, 2, 's'}, {3, 1, 3, 't'}, {3, 2, 3, 't'}};
+    for (const auto& k : cases) {
+        const int variant = k.drawnVariant;
+        auto board = Build(k.level, [variant](int low, int high) { return high == 3 ? variant : low; });
+        const Piece& p = *board->FindPiece(1, 1);  // has neighbours on all four sides
+        const int w = p.Width(), h = p.Height(), band = board::kJointBand;
+        const int y0 = k.level == 3 ? -10 : 0;
+        struct Strip { char kind; int side; QRect area; QPoint maskAt; };
+        const Strip strips[] = {
+            {'b', 1, QRect(0, band, band, h - 2 * band), QPoint(0, y0)},
+            {'b', 0, QRect(w - band, band, band, h - 2 * band), QPoint(w - band, y0)},
+            {'d', 1, QRect(band, 0, w - 2 * band, band), QPoint(0, 0)},
+            {'d', 0, QRect(band, h - band, w - 2 * band, band), QPoint(0, h - band)},
+        };
+        for (const auto& s : strips) {
+            const QString name = QStringLiteral("%1%2%3%4.png").arg(k.prefix).arg(s.kind).arg(k.usedVariant).arg(s.side);
+            const QImage mask = LoadPngItem(ArtworkStore(), name);
+            int differences = 0;
+            for (int y = s.area.top(); y <= s.area.bottom(); ++y)
+                for (int x = s.area.left(); x <= s.area.right(); ++x) {
+                    const QPoint m = QPoint(x, y) - s.maskAt;
+                    const bool maskOpaque = mask.rect().contains(m) && qAlpha(mask.pixel(m)) == 255;
+                    const bool keyed = p.Picture().pixel(x, y) == board::kColourKey;
+                    differences += maskOpaque != keyed;
+                }
+            EXPECT_EQ(differences, 0) << name.toStdString() << " on level " << k.level;
+        }
+    }
+}
+
+TEST_F(PuzzleBoardTest, ScatterStaysInItsRangeAndDrawsInOrder) {
+    struct Case { RandomInt random; QPoint position; };
+    const Case cases[] = {{LowestDraw(), {21, 21}}, {HighestDraw(), {819, 539}}};
+    for (const auto& k : cases) {
+        const auto board = Build(3, k.random);
+        for (const auto& piece : board->Pieces()) EXPECT_EQ(piece->Pos(), k.position);
+    }
+    for (const auto& l : kLevels) {
+        const auto board = Build(l.level, SeededDraw(3));
+        for (const auto& piece : board->Pieces())
+            EXPECT_TRUE(QRect(QPoint(21, 21), QPoint(819, 539)).contains(piece->Pos())) << piece->Hint().toStdString();
+    }
+
+    // Per piece: Left, Top, then the side joint's variant, then the bottom joint's.
+    std::vector<std::pair<int, int>> ranges;
+    Build(1, [&](int low, int high) { ranges.emplace_back(low, high); return low; });
+    std::vector<std::pair<int, int>> expected;
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) {
+            expected.insert(expected.end(), {{1, 799}, {1, 519}});
+            if (c > 0) expected.emplace_back(1, 3);
+            if (r > 0) expected.emplace_back(1, 3);
+        }
+    EXPECT_EQ(ranges, expected);
+}
+
+TEST_F(PuzzleBoardTest, TurningFollowsTheDrawOfEachPiece) {
+    // Turn draws 0..9 in turn; every other draw at its lowest.
+    int next = 0;
+    auto turnDraws = [&](int low, int high) { return high == 9 ? next++ % 10 : low; };
+    const auto upright = Build(1, LowestDraw());
+    const auto turned = Build(1, turnDraws, NumberedPicture(), true);
+    const int quarters[10] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1};
+    int turnedCount = 0;
+    for (int i = 0; i < 25; ++i) {
+        const Piece& before = *upright->Pieces()[size_t(i)];
+        const Piece& after = *turned->Pieces()[size_t(i)];
+        QImage expected = before.Picture();
+        for (int q = 0; q < quarters[i % 10]; ++q) RotateQuarter(90, expected, expected);
+        EXPECT_EQ(after.Picture(), expected) << after.Hint().toStdString();
+        EXPECT_EQ(after.Picture().size(), quarters[i % 10] % 2 ? QSize(144, 188) : QSize(188, 144));
+        EXPECT_EQ(after.Pos(), before.Pos());
+        EXPECT_EQ(after.Shown(), KeyedImage(after.Picture()));
+        turnedCount += quarters[i % 10] != 0;
+    }
+    EXPECT_EQ(turnedCount, 15);
+    for (const auto& piece : upright->Pieces()) EXPECT_EQ(piece->Picture().size(), QSize(188, 144));
+}
+
+TEST_F(PuzzleBoardTest, TurnPieceKeepsTheTopLeftCorner) {
+    auto board = Build(1, LowestDraw());
+    Piece& piece = *board->FindPiece(2, 3);
+    board->MovePiece(piece, {100, 200});
+    const QImage start = piece.Picture();
+    QImage once;
+    RotateQuarter(90, start, once);
+    struct Case { int angle; int quarters; };
+    for (const Case k : {Case{90, 1}, Case{180, 2}, Case{270, 3}}) {
+        board->TurnPiece(piece, k.angle);
+        EXPECT_EQ(piece.Pos(), QPoint(100, 200));
+        board->TurnPiece(piece, 360 - k.angle);  // back to the start
+        EXPECT_EQ(piece.Picture(), start) << k.angle;
+    }
+    board->TurnPiece(piece, 90);
+    EXPECT_EQ(piece.Picture(), once);
+    EXPECT_EQ(piece.Rect(), QRect(100, 200, 144, 188));
+    EXPECT_EQ(piece.Shown(), KeyedImage(once));
+}
+
+TEST_F(PuzzleBoardTest, ClearBoardEmptiesEverything) {
+    auto board = Build(2, SeededDraw(5));
+    EXPECT_FALSE(board->BoardPicture().isNull());
+    board->ClearBoard();
+    EXPECT_TRUE(board->Pieces().empty());
+    EXPECT_TRUE(board->BoardPicture().isNull());
+    EXPECT_EQ(board->FindPiece(0, 0), nullptr);
+    EXPECT_EQ(board->PieceAt({100, 100}), nullptr);
+    EXPECT_TRUE(cfg::PuzzleMade);  // never cleared
+}
+
+TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCellSize) {
+    auto board = Build(1, LowestDraw());
+    cfg::Level = 3;
+    board->BuildPuzzle(NumberedPicture());
+    EXPECT_EQ(board->Pieces().size(), 400u);
+    cfg::Level = 7;
+    board->BuildPuzzle(NumberedPicture());
+    EXPECT_EQ(board->Pieces().size(), 400u);
+    EXPECT_EQ(board->CellWidth(), 42);
+
+    UseSettings(0, false);  // before any puzzle the cell size is that of level 2
+    PuzzleBoard fresh(ArtworkStore(), LowestDraw());
+    EXPECT_EQ(fresh.CellWidth(), 84);
+    EXPECT_EQ(fresh.CellHeight(), 62);
+    fresh.BuildPuzzle(NumberedPicture());
+    EXPECT_EQ(fresh.Pieces().size(), 100u);
+}
+
+TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {
+    QImage picture = NumberedPicture();
+    picture.setPixel(5, 5, board::kColourKey);
+    auto board = Build(1, LowestDraw(), picture);
+    EXPECT_EQ(board->BoardPicture(), picture);
+}
+
+TEST_F(PuzzleBoardTest, RaiseAndPieceAtFollowTheStackingOrder) {
+    auto board = Build(1, LowestDraw());  // all pieces at (21, 21), "4,4" on top
+    Piece& bottom = *board->FindPiece(0, 0);
+    Piece& top = *board->FindPiece(4, 4);
+    EXPECT_EQ(board->PieceAt({30, 30}), &top);
+    EXPECT_EQ(board->PieceAt({20, 30}), nullptr);
+    EXPECT_FALSE(board->RaisePiece(top));
+    EXPECT_TRUE(board->RaisePiece(bottom));
+    EXPECT_EQ(board->PieceAt({30, 30}), &bottom);
+    EXPECT_EQ(board->Pieces().back().get(), &bottom);
+    EXPECT_EQ(board->Pieces().front().get(), board->FindPiece(0, 1));
+    EXPECT_EQ(board->Pieces()[23].get(), &top);
+}
+
+TEST(SnapDistance, IsNearIsStrictlyUnderTwenty) {
+    EXPECT_TRUE(IsNear(0, 19));
+    EXPECT_TRUE(IsNear(19, 0));
+    EXPECT_FALSE(IsNear(0, 20));
+    EXPECT_FALSE(IsNear(-20, 0));
+}
+
+// Level 1 (cells 168 x 124, pieces 188 x 144): neighbours join 168 apart
+// across and 124 apart down.
+TEST_F(PuzzleBoardTest, SnapToNeighboursTable) {
+    struct Place { int c, r, x, y; };
+    struct Case {
+        const char* name;
+        std::vector<Place> places;  // the dropped piece is the last one
+        bool turnDropped;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"right of neighbour, 19 off both ways", {{1, 1, 300, 300}, {2, 1, 487, 319}}, false, {468, 300}},
+        {"right of neighbour, 19 off the other way", {{1, 1, 300, 300}, {2, 1, 449, 281}}, false, {468, 300}},
+        {"20 across is too far", {{1, 1, 300, 300}, {2, 1, 488, 300}}, false, {488, 300}},
+        {"20 down is too far", {{1, 1, 300, 300}, {2, 1, 468, 320}}, false, {468, 320}},
+        {"below neighbour", {{1, 1, 300, 300}, {1, 2, 319, 443}}, false, {300, 424}},
+        {"below neighbour, 20 off", {{1, 1, 300, 300}, {1, 2, 300, 444}}, false, {300, 444}},
+        {"left of neighbour", {{1, 1, 300, 300}, {0, 1, 137, 305}}, false, {132, 300}},
+        {"above neighbour", {{1, 1, 300, 300}, {1, 0, 295, 171}}, false, {300, 176}},
+        {"right neighbour wins over left", {{0, 1, 100, 300}, {2, 1, 446, 303}, {1, 1, 273, 300}}, false, {278, 303}},
+        {"lower neighbour wins over upper", {{1, 0, 300, 100}, {1, 2, 303, 358}, {1, 1, 300, 229}}, false, {303, 234}},
+        {"last column to its left neighbour", {{3, 1, 300, 300}, {4, 1, 475, 293}}, false, {468, 300}},
+        {"second to last column to the last", {{4, 1, 600, 300}, {3, 1, 435, 300}}, false, {432, 300}},
+        // Turned: 144 wide, so its left edge test uses Left - 144 + 20.
+        {"turned piece uses its own width", {{1, 1, 300, 300}, {2, 1, 430, 305}}, true, {468, 300}},
+    };
+    for (const auto& k : cases) {
+        auto board = Build(1, LowestDraw());
+        for (int c = 0; c < 5; ++c)  // far apart: no piece near another
+            for (int r = 0; r < 5; ++r) board->MovePiece(*board->FindPiece(c, r), {2000 + c * 400, 2000 + r * 400});
+        for (const auto& p : k.places) board->MovePiece(*board->FindPiece(p.c, p.r), {p.x, p.y});
+        Piece& dropped = *board->FindPiece(k.places.back().c, k.places.back().r);
+        if (k.turnDropped) board->TurnPiece(dropped, 90);
+        board->SnapToNeighbours(dropped);
+        EXPECT_EQ(dropped.Pos(), k.expected) << k.name;
+    }
+}
