@@ -16,6 +16,7 @@ namespace {
 constexpr int kBitmapDepth = 32;
 constexpr int kTickBoxDepth = 24;
 constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kTickBoxMatte = 0xFFD38600;  // the settings panel's orange
 
 using C = TCompressionLevel;
 
@@ -80,14 +81,26 @@ ArtItem Png(const QString& name, const QString& fileName, C compression, const Q
     return {name, fileName, compression, EncodePngRgba(picture)};
 }
 
-// The tick boxes draw on white, whose bottom-left pixel is their transparent colour.
+// The tick boxes lie on white, their transparent colour (the window reads it
+// from the bottom-left pixel). They are drawn over the settings panel's orange
+// and that orange is then made white, so that the soft edges blend into the
+// panel they are shown on instead of leaving a pale fringe.
 QImage TickBox(const Drawings& svg, bool ticked) {
-    QImage box = RenderSvg(svg("tickbox.svg"), kTickBoxSize, Qt::white);
+    QImage box = RenderSvg(svg("tickbox.svg"), kTickBoxSize, QColor::fromRgb(kTickBoxMatte));
     if (ticked) OverlaySvg(box, svg("tick.svg"), QPoint(0, 0), kTickBoxSize);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (box.pixel(x, y) == kTickBoxMatte) box.setPixel(x, y, kWhite);
     ScrubKeyColour(box);
     if (box.pixel(0, box.height() - 1) != kWhite)
         throw TiloraError(QStringLiteral("A tick box must keep a white bottom-left pixel"));
     return box;
+}
+
+// The side masks of the two larger levels are kept compressed, the rest as they are.
+C MaskCompression(const QString& name) {
+    const bool compressed = name.startsWith(QLatin1String("lb")) || name.startsWith(QLatin1String("sb"));
+    return compressed ? C::clDefault : C::clNone;
 }
 
 std::vector<ArtItem> BuildDane(const Drawings& svg) {
@@ -114,10 +127,7 @@ std::vector<ArtItem> BuildDane(const Drawings& svg) {
         Bmp("nie.bmp", "oknoon.bmp", C::clMax, TickBox(svg, false), kTickBoxDepth),
         Bmp("tak.bmp", "okon.bmp", C::clMax, TickBox(svg, true), kTickBoxDepth),
     };
-    for (const JointMask& mask : MakeAllJointMasks()) {
-        const bool smallOrSide = mask.name.startsWith(QLatin1String("lb")) || mask.name.startsWith(QLatin1String("sb"));
-        items.push_back(Png(mask.name, mask.name, smallOrSide ? C::clDefault : C::clNone, mask.image));
-    }
+    for (const JointMask& mask : MakeAllJointMasks()) items.push_back(Png(mask.name, mask.name, MaskCompression(mask.name), mask.image));
     items.push_back(Bmp("tlo2", "l.bmp", C::clMax, Opaque(svg("tlo2.svg"), kStripSize)));
     items.push_back(Png(QStringLiteral("logo.png"), QStringLiteral("logopl1.png"), C::clNone,
                         Clear(svg("logo.svg"), kMainLogoSize)));
