@@ -1,0 +1,119 @@
+#include "board/JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include "board/IntakeLimits.h"
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return; we jump back to the guarded step and raise a C++ error from there,
+// so no C++ exception ever crosses libjpeg's C frames.
+struct JpegErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jumpOnError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
+}
+
+// Warnings are dropped, except running out of data: libjpeg would pad a
+// truncated file with grey, so the child would get a half-grey puzzle.
+void onMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) jumpOnError(info);
+}
+
+void silent(j_common_ptr) {}
+
+// Everything a decode owns. The steps that run under libjpeg's error jump
+// keep their state here, never in their own frames, so a jump skips no
+// destructor; this object's destructor releases libjpeg's memory on every path.
+struct JpegDecoding {
+    jpeg_decompress_struct info{};
+    JpegErrorManager errors{};
+    QImage image;
+    std::vector<JSAMPLE> cmykRow;
+    bool created = false;
+
+    JpegDecoding() {
+        info.err = jpeg_std_error(&errors.pub);
+        errors.pub.error_exit = jumpOnError;
+        errors.pub.emit_message = onMessage;
+        errors.pub.output_message = silent;
+    }
+    ~JpegDecoding() {
+        if (created) jpeg_destroy_decompress(&info);
+    }
+    JpegDecoding(const JpegDecoding&) = delete;
+    JpegDecoding& operator=(const JpegDecoding&) = delete;
+};
+
+bool isCmyk(const jpeg_decompress_struct& info) {
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+void readHeader(JpegDecoding& d, const QByteArray& bytes) {
+    jpeg_create_decompress(&d.info);
+    d.created = true;
+    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&d.info, TRUE);
+}
+
+// Adobe applications store CMYK inverted (0 = full ink) and mark the file
+// with their APP14 marker; other writers store plain ink amounts.
+void cmykRowToBgr(const JSAMPLE* cmyk, uchar* bgr, int width, bool inverted) {
+    for (int x = 0; x < width; ++x, cmyk += 4, bgr += 3) {
+        const int c = inverted ? cmyk[0] : 255 - cmyk[0];
+        const int m = inverted ? cmyk[1] : 255 - cmyk[1];
+        const int y = inverted ? cmyk[2] : 255 - cmyk[2];
+        const int k = inverted ? cmyk[3] : 255 - cmyk[3];
+        bgr[0] = static_cast<uchar>((y * k + 127) / 255);
+        bgr[1] = static_cast<uchar>((m * k + 127) / 255);
+        bgr[2] = static_cast<uchar>((c * k + 127) / 255);
+    }
+}
+
+void decodePixels(JpegDecoding& d) {
+    const bool cmyk = isCmyk(d.info);
+    d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    jpeg_start_decompress(&d.info);
+    const int width = static_cast<int>(d.info.output_width);
+    const int height = static_cast<int>(d.info.output_height);
+    d.image = QImage(width, height, QImage::Format_BGR888);
+    if (d.image.isNull()) ERREXIT(&d.info, JERR_OUT_OF_MEMORY);
+    if (cmyk) d.cmykRow.resize(static_cast<size_t>(width) * 4);
+    while (d.info.output_scanline < d.info.output_height) {
+        uchar* row = d.image.scanLine(static_cast<int>(d.info.output_scanline));
+        JSAMPROW target = cmyk ? d.cmykRow.data() : row;
+        jpeg_read_scanlines(&d.info, &target, 1);
+        if (cmyk) cmykRowToBgr(d.cmykRow.data(), row, width, d.info.saw_Adobe_marker);
+    }
+    jpeg_finish_decompress(&d.info);
+}
+
+[[noreturn]] void throwJpegError(const JpegDecoding& d) {
+    throw TiloraError(QStringLiteral("JPEG error #%1").arg(d.errors.pub.msg_code));
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray& bytes) {
+    JpegDecoding d;
+    if (setjmp(d.errors.jump)) throwJpegError(d);
+    readHeader(d, bytes);
+    RefuseOversizedPicture(d.info.image_width, d.info.image_height);
+    if (setjmp(d.errors.jump)) throwJpegError(d);
+    decodePixels(d);
+    return std::move(d.image);
+}
+
+}  // namespace tilora

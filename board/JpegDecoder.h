@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+
+namespace tilora {
+
+// Decodes a whole JPEG file held in memory into a Format_BGR888 picture of
+// the JPEG's own size. Grey-scale, YCbCr, RGB and CMYK/YCCK (Adobe inverted
+// or plain) pictures, baseline or progressive, all come out as colour.
+// Throws TiloraError "JPEG error #n" with libjpeg's message number when the
+// bytes are not a JPEG, are damaged or end early, and the size-limit error
+// (read from the header, before any pixel memory is taken) for a picture
+// that is too large.
+QImage DecodeJpeg(const QByteArray& bytes);
+
+}  // namespace tilora

@@ -1,0 +1,82 @@
+#include <emf2svg.h>
+
+#include <cstdlib>
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtEndian>
+
+#include "board/IntakeLimits.h"
+#include "board/MetafileReader.h"
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+// The fixed header record every enhanced metafile starts with.
+constexpr int kHeaderSize = 88;
+constexpr quint32 kHeaderRecordType = 1;
+constexpr quint32 kSignature = 0x464D4520;  // " EMF"
+constexpr int kSignatureOffset = 40;
+constexpr int kFileSizeOffset = 48;
+constexpr int kFrameOffset = 24;             // picture frame, hundredths of a millimetre
+constexpr int kHundredthMillimetresPerInch = 2540;
+
+qint32 int32At(const QByteArray& bytes, int offset) {
+    return qFromLittleEndian<qint32>(bytes.constData() + offset);
+}
+
+// Hundredths of a millimetre to screen pixels, rounded.
+qint64 toPixels(qint64 hundredthsOfMillimetre) {
+    return (hundredthsOfMillimetre * kMetafileDotsPerInch + kHundredthMillimetresPerInch / 2) /
+           kHundredthMillimetresPerInch;
+}
+
+[[noreturn]] void invalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
+
+struct SvgText {
+    char* text = nullptr;
+    size_t length = 0;
+    ~SvgText() { std::free(text); }
+};
+
+}  // namespace
+
+bool LooksLikeEnhancedMetafile(const QByteArray& bytes) {
+    return bytes.size() >= kHeaderSize && quint32(int32At(bytes, 0)) == kHeaderRecordType &&
+           quint32(int32At(bytes, kSignatureOffset)) == kSignature;
+}
+
+QImage RenderEnhancedMetafile(const QByteArray& bytes) {
+    // The converter trusts the header's record sizes, so a file cut short
+    // never reaches it.
+    if (!LooksLikeEnhancedMetafile(bytes)) invalidMetafile();
+    const qint64 declaredSize = quint32(int32At(bytes, kFileSizeOffset));
+    const qint64 headerSize = quint32(int32At(bytes, 4));
+    if (declaredSize > bytes.size() || headerSize < kHeaderSize || headerSize > declaredSize) invalidMetafile();
+
+    const qint64 frameWidth = qint64(int32At(bytes, kFrameOffset + 8)) - int32At(bytes, kFrameOffset);
+    const qint64 frameHeight = qint64(int32At(bytes, kFrameOffset + 12)) - int32At(bytes, kFrameOffset + 4);
+    const qint64 width = toPixels(frameWidth);
+    const qint64 height = toPixels(frameHeight);
+    if (width <= 0 || height <= 0) invalidMetafile();
+    QImage page = NewPicture(width, height, QImage::Format_RGB32);
+
+    QByteArray contents = bytes.left(declaredSize);
+    generatorOptions options{};
+    options.nameSpace = const_cast<char*>("");
+    options.svgDelimiter = true;
+    options.emfplus = true;
+    SvgText svg;
+    if (!emf2svg(contents.data(), size_t(contents.size()), &svg.text, &svg.length, &options) || !svg.text)
+        invalidMetafile();
+
+    QSvgRenderer renderer(QByteArray(svg.text, qsizetype(svg.length)));
+    if (!renderer.isValid()) invalidMetafile();
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    renderer.render(&painter, QRectF(0, 0, width, height));
+    return page;
+}
+
+}  // namespace tilora

@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+
+namespace tilora {
+
+// Windows metafiles drawn at their own size (their physical size at the
+// screen's 96 dots per inch) on a white page. Both return Format_RGB32.
+// Throws TiloraError "Metafile is not valid" for bytes that are not a whole
+// metafile of that kind, and the size-limit error for a page too large.
+
+// Enhanced metafile (.emf): converted to SVG by libemf2svg, drawn by Qt SVG.
+QImage RenderEnhancedMetafile(const QByteArray& bytes);
+
+// Windows metafile (.wmf), placeable or not: played by libwmf's raster device.
+QImage RenderWindowsMetafile(const QByteArray& bytes);
+
+// Recognises the start of either kind of metafile, for names without extension.
+bool LooksLikeEnhancedMetafile(const QByteArray& bytes);
+bool LooksLikeWindowsMetafile(const QByteArray& bytes);
+
+}  // namespace tilora

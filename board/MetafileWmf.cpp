@@ -1,0 +1,121 @@
+#include <QtEndian>
+
+#include "board/IntakeLimits.h"
+#include "board/MetafileReader.h"
+#include "common/TiloraError.h"
+
+// Last: libwmf's headers define short macros (U16, ...) that clash with Qt's.
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+namespace tilora {
+namespace {
+
+// The "placeable" header that most .wmf files carry in front of the
+// metafile: it gives the picture's frame and its units per inch.
+constexpr int kPlaceableHeaderSize = 22;
+constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+constexpr int kFrameOffset = 6;   // left, top, right, bottom as 16-bit values
+constexpr int kUnitsPerInchOffset = 14;
+// The plain metafile header: type (1 memory, 2 disk), header size in words.
+constexpr int kMetaHeaderSize = 18;
+constexpr quint16 kMetaHeaderWords = 9;
+// libwmf places the picture in points.
+constexpr float kPointsPerInch = 72.0f;
+
+constexpr unsigned long kPlayerOptions =
+    WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+
+[[noreturn]] void invalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
+
+template <typename T>
+T valueAt(const QByteArray& bytes, int offset) {
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+bool isPlaceable(const QByteArray& bytes) {
+    return bytes.size() >= kPlaceableHeaderSize && valueAt<quint32>(bytes, 0) == kPlaceableKey;
+}
+
+bool hasMetaHeader(const QByteArray& bytes, int at) {
+    if (bytes.size() < at + kMetaHeaderSize) return false;
+    const quint16 type = valueAt<quint16>(bytes, at);
+    return (type == 1 || type == 2) && valueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
+}
+
+// The frame of a placeable metafile in libwmf's points; it keeps the blank
+// margins that the picture's author gave it.
+wmfD_Rect placeableFrame(const QByteArray& bytes) {
+    const float unitsPerInch = valueAt<quint16>(bytes, kUnitsPerInchOffset);
+    const qint16 left = valueAt<qint16>(bytes, kFrameOffset);
+    const qint16 top = valueAt<qint16>(bytes, kFrameOffset + 2);
+    const qint16 right = valueAt<qint16>(bytes, kFrameOffset + 4);
+    const qint16 bottom = valueAt<qint16>(bytes, kFrameOffset + 6);
+    if (unitsPerInch <= 0 || right <= left || bottom <= top) invalidMetafile();
+    const float scale = kPointsPerInch / unitsPerInch;
+    wmfD_Rect frame;
+    frame.TL.x = left * scale;
+    frame.TL.y = top * scale;
+    frame.BR.x = right * scale;
+    frame.BR.y = bottom * scale;
+    return frame;
+}
+
+// Owns the player; destroying it also frees the raster it drew into.
+struct WmfPlayer {
+    wmfAPI* api = nullptr;
+    WmfPlayer() {
+        wmfAPI_Options options{};
+        options.function = wmf_gd_function;
+        if (wmf_api_create(&api, kPlayerOptions, &options) != wmf_E_None) {
+            api = nullptr;  // a failed create has released what it made
+            throw TiloraError(QStringLiteral("Metafile reader cannot start (are its fonts installed?)"));
+        }
+    }
+    ~WmfPlayer() { wmf_api_destroy(api); }
+    WmfPlayer(const WmfPlayer&) = delete;
+    WmfPlayer& operator=(const WmfPlayer&) = delete;
+};
+
+}  // namespace
+
+bool LooksLikeWindowsMetafile(const QByteArray& bytes) {
+    return isPlaceable(bytes) ? hasMetaHeader(bytes, kPlaceableHeaderSize) : hasMetaHeader(bytes, 0);
+}
+
+QImage RenderWindowsMetafile(const QByteArray& bytes) {
+    if (!LooksLikeWindowsMetafile(bytes)) invalidMetafile();
+    const bool placeable = isPlaceable(bytes);
+    wmfD_Rect frame{};
+    if (placeable) frame = placeableFrame(bytes);
+
+    QByteArray contents = bytes;  // libwmf reads from a buffer it may not own
+    WmfPlayer player;
+    if (wmf_mem_open(player.api, reinterpret_cast<unsigned char*>(contents.data()), long(contents.size())) !=
+        wmf_E_None)
+        invalidMetafile();
+    wmfD_Rect drawn{};
+    if (wmf_scan(player.api, 0, &drawn) != wmf_E_None) invalidMetafile();
+    if (!placeable) frame = drawn;  // without a frame, the drawing's own extent
+    unsigned int width = 0, height = 0;
+    if (wmf_display_size(player.api, &width, &height, kMetafileDotsPerInch, kMetafileDotsPerInch) != wmf_E_None)
+        invalidMetafile();
+    QImage page = NewPicture(width, height, QImage::Format_RGB32);
+
+    wmf_gd_t* raster = WMF_GD_GetData(player.api);
+    raster->type = wmf_gd_image;
+    raster->bbox = frame;
+    raster->width = width;
+    raster->height = height;
+    if (wmf_play(player.api, 0, &frame) != wmf_E_None || !raster->gd_image) invalidMetafile();
+    const int* pixels = wmf_gd_image_pixels(raster->gd_image);
+    if (!pixels) invalidMetafile();
+    for (int y = 0; y < page.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x)  // the raster's own alpha bits are unused: all drawn opaque
+            row[x] = 0xFF000000u | (quint32(*pixels++) & 0x00FFFFFFu);
+    }
+    return page;
+}
+
+}  // namespace tilora

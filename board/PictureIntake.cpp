@@ -1,0 +1,151 @@
+#include "board/PictureIntake.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "board/BitmapFileCheck.h"
+#include "board/BitmapOps.h"
+#include "board/IntakeLimits.h"
+#include "board/JpegDecoder.h"
+#include "board/MetafileReader.h"
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+enum class Reader { Bitmap, Icon, EnhancedMetafile, WindowsMetafile, Jpeg, Png, Gif, ByContent };
+
+struct ExtensionReader {
+    const char* extension;
+    Reader reader;
+};
+
+constexpr ExtensionReader kReaders[] = {
+    {"bmp", Reader::Bitmap}, {"ico", Reader::Icon},  {"emf", Reader::EnhancedMetafile},
+    {"wmf", Reader::WindowsMetafile}, {"jpg", Reader::Jpeg}, {"jpeg", Reader::Jpeg},
+    {"png", Reader::Png},    {"gif", Reader::Gif},
+};
+
+Reader readerForName(const QString& fileName) {
+    const QString extension = QFileInfo(fileName).suffix();
+    if (extension.isEmpty()) return Reader::ByContent;
+    for (const auto& entry : kReaders)
+        if (extension.compare(QLatin1String(entry.extension), Qt::CaseInsensitive) == 0) return entry.reader;
+    throw TiloraError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+}
+
+QByteArray readWholeFile(const QString& fileName) {
+    QFile file(fileName);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError)
+        throw TiloraError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    return bytes;
+}
+
+// Reads with one of Qt's readers. The declared size is checked before any
+// pixel memory is taken; Qt's own allocation limit guards the rest.
+// failureText replaces the reader's message when given.
+QImage readWithQt(const QByteArray& bytes, const QByteArray& format, const QString& failureText = {}) {
+    QImageReader::setAllocationLimit(kReaderAllocationLimitMB);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const auto failure = [&] { return TiloraError(failureText.isEmpty() ? reader.errorString() : failureText); };
+    const QSize declared = reader.size();
+    if (declared.isValid()) RefuseOversizedPicture(declared.width(), declared.height());
+
+    QImage picture;
+    if (!reader.read(&picture)) throw failure();
+    // An icon file holds the same picture at several sizes: take the largest.
+    if (format == "ico") {
+        for (int i = 1; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+            QImage candidate;
+            if (reader.read(&candidate) &&
+                qint64(candidate.width()) * candidate.height() > qint64(picture.width()) * picture.height())
+                picture = std::move(candidate);
+        }
+    }
+    RefuseOversizedPicture(picture.width(), picture.height());
+    return picture;
+}
+
+QImage readBitmap(const QByteArray& bytes) {
+    CheckBitmapFile(bytes);
+    return readWithQt(bytes, "bmp", QStringLiteral("Bitmap image is not valid"));
+}
+
+bool startsWith(const QByteArray& bytes, const char* magic) { return bytes.startsWith(magic); }
+
+QImage decodeByContent(const QByteArray& bytes) {
+    if (startsWith(bytes, "\xFF\xD8\xFF")) return DecodeJpeg(bytes);
+    if (startsWith(bytes, "BM")) return readBitmap(bytes);
+    if (LooksLikeEnhancedMetafile(bytes)) return RenderEnhancedMetafile(bytes);
+    if (LooksLikeWindowsMetafile(bytes)) return RenderWindowsMetafile(bytes);
+    return readWithQt(bytes, QByteArray());
+}
+
+QImage decode(Reader reader, const QByteArray& bytes) {
+    switch (reader) {
+    case Reader::Bitmap: return readBitmap(bytes);
+    case Reader::Icon: return readWithQt(bytes, "ico");
+    case Reader::EnhancedMetafile: return RenderEnhancedMetafile(bytes);
+    case Reader::WindowsMetafile: return RenderWindowsMetafile(bytes);
+    case Reader::Jpeg: return DecodeJpeg(bytes);
+    case Reader::Png: return readWithQt(bytes, "png");
+    case Reader::Gif: return readWithQt(bytes, "gif");
+    case Reader::ByContent: return decodeByContent(bytes);
+    }
+    Q_UNREACHABLE();
+}
+
+// Puts the picture on a white page: opaque pixels keep their colour,
+// see-through ones become white and partly transparent ones are blended
+// over white by their alpha.
+QImage flattenOnWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_BGR888);
+    const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage page = NewPicture(picture.width(), picture.height(), QImage::Format_BGR888);
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        uchar* target = page.scanLine(y);
+        for (int x = 0; x < page.width(); ++x, target += 3) {
+            // premultiplied colour + white * (1 - alpha); never above 255
+            const int see = 255 - qAlpha(source[x]);
+            target[0] = uchar(qBlue(source[x]) + see);
+            target[1] = uchar(qGreen(source[x]) + see);
+            target[2] = uchar(qRed(source[x]) + see);
+        }
+    }
+    return page;
+}
+
+}  // namespace
+
+QImage LoadPictureFile(const QString& fileName) {
+    const Reader reader = readerForName(fileName);
+    return flattenOnWhite(decode(reader, readWholeFile(fileName)));
+}
+
+void TurnToLandscape(QImage& picture) {
+    if (picture.width() < picture.height()) RotateQuarter(-90, picture, picture);
+}
+
+QImage StretchToBoard(const QImage& picture) {
+    QImage board(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_BGR888);
+    ResampleBilinear(picture, board);
+    return board;
+}
+
+QImage OpenPictureFile(const QString& fileName) {
+    QImage picture = LoadPictureFile(fileName);
+    TurnToLandscape(picture);
+    return StretchToBoard(picture);
+}
+
+QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(DecodeJpeg(bytes)); }
+
+}  // namespace tilora

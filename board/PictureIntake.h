@@ -1,0 +1,39 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace tilora {
+
+// Turning pictures into the board picture: 840 x 620, Format_BGR888. These
+// functions only decode and compute; they never touch the board, so the
+// caller clears the board and builds the new puzzle only after one of them
+// has returned, and a failure leaves the current puzzle as it was.
+
+// Reads a picture file, chosen by its extension (any case): bmp, ico, emf,
+// wmf, jpg, jpeg, png, gif; a name without extension is read by its content.
+// See-through parts come out white, a portrait picture is turned a quarter
+// turn counter-clockwise, and the result is stretched to the board size.
+// Throws TiloraError with a text for the user: "Unknown picture file
+// extension (.ext)", "Cannot open file "name". reason", "Bitmap image is not
+// valid", "JPEG error #n", the other readers' own messages, or the size-limit
+// error for a picture too large to decode.
+QImage OpenPictureFile(const QString& fileName);
+
+// The board picture from the bytes of a JPEG file (a gallery download):
+// stretched to the board size and never turned. Throws "JPEG error #n".
+QImage MakeBoardPictureFromJpeg(const QByteArray& bytes);
+
+// The picture of a file as read, at its own size, flattened on white
+// (Format_BGR888), neither turned nor stretched. Same errors as OpenPictureFile.
+QImage LoadPictureFile(const QString& fileName);
+
+// Turns a portrait picture (narrower than high) a quarter turn
+// counter-clockwise; landscape and square pictures stay as they are.
+void TurnToLandscape(QImage& picture);
+
+// Stretches a picture to the board size with the bilinear resize; a picture
+// of exactly the board size is copied unchanged.
+QImage StretchToBoard(const QImage& picture);
+
+}  // namespace tilora

@@ -1,0 +1,66 @@
+#include "board/PictureOpenDialog.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "board/PictureIntake.h"
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+constexpr QSize kPreviewSize(240, 180);
+
+}  // namespace
+
+QStringList NameFiltersFromFilterText(const QString& filterText) {
+    const QStringList parts = filterText.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (patterns.isEmpty()) continue;
+        if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1Char('(')))
+            description = description.left(description.lastIndexOf(QLatin1Char('('))).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+    }
+    return filters;
+}
+
+PictureOpenDialog::PictureOpenDialog(QWidget* parent, const QString& filterText)
+    : QFileDialog(parent), m_preview(new QLabel(this)) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setFileMode(QFileDialog::ExistingFile);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters = NameFiltersFromFilterText(filterText);
+    setNameFilters(filters);
+    if (!filters.isEmpty()) selectNameFilter(filters.first());
+
+    m_preview->setFixedSize(kPreviewSize);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(m_preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    connect(this, &QFileDialog::currentChanged, this, &PictureOpenDialog::showPreview);
+}
+
+void PictureOpenDialog::showPreview(const QString& path) {
+    m_preview->clear();
+    if (!QFileInfo(path).isFile()) return;
+    try {
+        const QImage picture = LoadPictureFile(path);
+        m_preview->setPixmap(QPixmap::fromImage(
+            picture.scaled(m_preview->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    } catch (const TiloraError&) {
+        // not a picture we can read: the preview stays empty
+    }
+}
+
+QString PictureOpenDialog::choosePicture(QWidget* parent) {
+    PictureOpenDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace tilora

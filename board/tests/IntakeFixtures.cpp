@@ -1,0 +1,426 @@
+#include "board/tests/IntakeFixtures.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QtEndian>
+
+namespace tilora::fixtures {
+namespace {
+
+void put16(QByteArray& b, quint16 v) {
+    char c[2];
+    qToLittleEndian(v, c);
+    b.append(c, 2);
+}
+void put32(QByteArray& b, quint32 v) {
+    char c[4];
+    qToLittleEndian(v, c);
+    b.append(c, 4);
+}
+quint32 colourRef(QRgb c) { return quint32(qRed(c)) | quint32(qGreen(c)) << 8 | quint32(qBlue(c)) << 16; }
+
+QByteArray bmpFile(int width, int height, int bitsPerPixel, quint32 compression, const QByteArray& palette,
+                   const QByteArray& pixels) {
+    const quint32 dataOffset = 14 + 40 + palette.size();
+    QByteArray b("BM");
+    put32(b, dataOffset + pixels.size());
+    put32(b, 0);
+    put32(b, dataOffset);
+    put32(b, 40);
+    put32(b, quint32(width));
+    put32(b, quint32(height));
+    put16(b, 1);
+    put16(b, bitsPerPixel);
+    put32(b, compression);
+    put32(b, pixels.size());
+    put32(b, 3780);
+    put32(b, 3780);
+    put32(b, palette.size() / 4);
+    put32(b, 0);
+    return b + palette + pixels;
+}
+
+// Stores row y of the picture as LZW codes of 9 bits, clearing the code
+// table often enough that the code width never grows: valid, if not small.
+QByteArray gifLzw(const QImage& indexed) {
+    constexpr int kClear = 256, kEnd = 257, kCodesPerClear = 250;
+    QByteArray packed;
+    quint32 bitBuffer = 0;
+    int bitCount = 0;
+    const auto putCode = [&](int code) {
+        bitBuffer |= quint32(code) << bitCount;
+        bitCount += 9;
+        while (bitCount >= 8) {
+            packed.append(char(bitBuffer & 0xFF));
+            bitBuffer >>= 8;
+            bitCount -= 8;
+        }
+    };
+    int sinceClear = kCodesPerClear;
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x) {
+            if (sinceClear == kCodesPerClear) {
+                putCode(kClear);
+                sinceClear = 0;
+            }
+            putCode(indexed.pixelIndex(x, y));
+            ++sinceClear;
+        }
+    putCode(kEnd);
+    if (bitCount > 0) packed.append(char(bitBuffer & 0xFF));
+    QByteArray blocks;
+    blocks.append(char(8));  // minimum code size
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray chunk = packed.mid(at, 255);
+        blocks.append(char(chunk.size()));
+        blocks.append(chunk);
+    }
+    blocks.append(char(0));
+    return blocks;
+}
+
+void setBigEndian32(QByteArray& b, int at, quint32 v) { qToBigEndian(v, b.data() + at); }
+
+void pngChunk(QByteArray& png, const char* type, const QByteArray& data) {
+    QByteArray body(type, 4);
+    body += data;
+    char length[4];
+    qToBigEndian(quint32(data.size()), length);
+    png.append(length, 4);
+    png += body;
+    char crc[4];
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))), crc);
+    png.append(crc, 4);
+}
+
+}  // namespace
+
+QByteArray InterlacedPng(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    struct Pass { int x0, y0, dx, dy; };
+    constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    QByteArray raw;
+    for (const Pass& p : kAdam7)
+        for (int y = p.y0; y < rgb.height(); y += p.dy) {
+            if (p.x0 >= rgb.width()) break;
+            raw.append('\0');  // no filter
+            for (int x = p.x0; x < rgb.width(); x += p.dx)
+                raw.append(reinterpret_cast<const char*>(rgb.constScanLine(y)) + 3 * x, 3);
+        }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    QByteArray packed(qsizetype(packedSize), '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
+             uLong(raw.size()));
+    packed.resize(qsizetype(packedSize));
+
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(rgb.width()), header.data());
+    qToBigEndian(quint32(rgb.height()), header.data() + 4);
+    header[8] = 8;   // bits per channel
+    header[9] = 2;   // RGB
+    header[12] = 1;  // Adam7
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    pngChunk(png, "IHDR", header);
+    pngChunk(png, "IDAT", packed);
+    pngChunk(png, "IEND", {});
+    return png;
+}
+
+QImage Quarters(int width, int height, QImage::Format format) {
+    QImage picture(width, height, format);
+    QPainter painter(&picture);
+    const int w = width / 2, h = height / 2;
+    painter.fillRect(0, 0, w, h, kQuarterColours[0]);
+    painter.fillRect(w, 0, width - w, h, kQuarterColours[1]);
+    painter.fillRect(w, h, width - w, height - h, kQuarterColours[2]);
+    painter.fillRect(0, h, w, height - h, kQuarterColours[3]);
+    return picture;
+}
+
+QByteArray EncodeJpeg(const QImage& picture, JpegKind kind) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(picture.width());
+    info.image_height = JDIMENSION(picture.height());
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    switch (kind) {
+    case JpegKind::Grey: info.input_components = 1; info.in_color_space = JCS_GRAYSCALE; break;
+    case JpegKind::AdobeCmyk: info.input_components = 4; info.in_color_space = JCS_CMYK; break;
+    default: info.input_components = 3; info.in_color_space = JCS_RGB; break;
+    }
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    if (kind == JpegKind::Progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(picture.width()) * 4);
+    while (info.next_scanline < info.image_height) {
+        const uchar* source = rgb.constScanLine(int(info.next_scanline));
+        for (int x = 0; x < picture.width(); ++x) {
+            const uchar r = source[3 * x], g = source[3 * x + 1], b = source[3 * x + 2];
+            if (kind == JpegKind::Grey) {
+                row[x] = JSAMPLE(qGray(r, g, b));
+            } else if (kind == JpegKind::AdobeCmyk) {  // inverted ink, as Adobe writes it
+                const int k = std::min({255 - r, 255 - g, 255 - b});
+                const auto ink = [k](int c) { return k == 255 ? 0 : (255 - c - k) * 255 / (255 - k); };
+                row[4 * x] = JSAMPLE(255 - ink(r));
+                row[4 * x + 1] = JSAMPLE(255 - ink(g));
+                row[4 * x + 2] = JSAMPLE(255 - ink(b));
+                row[4 * x + 3] = JSAMPLE(255 - k);
+            } else {
+                row[3 * x] = r;
+                row[3 * x + 1] = g;
+                row[3 * x + 2] = b;
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    std::free(out);
+    return bytes;
+}
+
+QByteArray EncodeWithQt(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format)) throw std::runtime_error(std::string("cannot write ") + format);
+    return bytes;
+}
+
+QByteArray Bmp24(const QImage& picture, bool topDown) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const int stride = (picture.width() * 3 + 3) & ~3;
+    QByteArray pixels(qsizetype(stride) * picture.height(), '\0');
+    for (int row = 0; row < picture.height(); ++row) {
+        const int y = topDown ? row : picture.height() - 1 - row;
+        char* out = pixels.data() + qsizetype(row) * stride;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            out[3 * x] = char(qBlue(c));
+            out[3 * x + 1] = char(qGreen(c));
+            out[3 * x + 2] = char(qRed(c));
+        }
+    }
+    return bmpFile(picture.width(), topDown ? -picture.height() : picture.height(), 24, 0, {}, pixels);
+}
+
+QByteArray BmpRle8(const QImage& picture) {
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QByteArray palette;
+    for (QRgb c : indexed.colorTable()) put32(palette, c & 0xFFFFFF);
+    QByteArray pixels;
+    for (int y = indexed.height() - 1; y >= 0; --y) {  // bottom-up
+        for (int x = 0; x < indexed.width();) {
+            int run = 1;
+            while (x + run < indexed.width() && run < 255 && indexed.pixelIndex(x + run, y) == indexed.pixelIndex(x, y))
+                ++run;
+            pixels.append(char(run));
+            pixels.append(char(indexed.pixelIndex(x, y)));
+            x += run;
+        }
+        pixels.append('\0').append('\0');  // end of line
+    }
+    pixels.append('\0').append('\1');  // end of bitmap
+    return bmpFile(indexed.width(), indexed.height(), 8, 1, palette, pixels);
+}
+
+QByteArray Gif(const QList<QImage>& frames, int transparentIndex) {
+    const int width = frames.first().width(), height = frames.first().height();
+    QImage first = frames.first().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QList<QRgb> colours = first.colorTable();
+    for (const QImage& frame : frames.mid(1))  // every frame shares the first's palette
+        for (QRgb c : frame.convertToFormat(QImage::Format_Indexed8).colorTable())
+            if (!colours.contains(c)) colours << c;
+    colours.resize(256, qRgb(0, 0, 0));
+
+    QByteArray b("GIF89a");
+    put16(b, width);
+    put16(b, height);
+    b.append(char(0xF7)).append('\0').append('\0');
+    for (QRgb c : colours) b.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    for (const QImage& frame : frames) {
+        const QImage indexed = frame.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
+        b.append("\x21\xF9\x04", 3);
+        b.append(char(transparentIndex >= 0 ? 0x09 : 0x08));  // restore to background; see-through flag
+        put16(b, 10);
+        b.append(char(transparentIndex >= 0 ? transparentIndex : 0)).append('\0');
+        b.append(char(0x2C));
+        put16(b, 0);
+        put16(b, 0);
+        put16(b, width);
+        put16(b, height);
+        b.append('\0');
+        b.append(gifLzw(indexed));
+    }
+    b.append(char(0x3B));
+    return b;
+}
+
+QByteArray IconWithSizes(const QList<int>& sizes) {
+    QByteArray directory, images;
+    put16(directory, 0);
+    put16(directory, 1);
+    put16(directory, sizes.size());
+    quint32 offset = 6 + 16 * sizes.size();
+    for (int size : sizes) {
+        const QByteArray png = EncodeWithQt(Quarters(size, size, QImage::Format_ARGB32), "png");
+        directory.append(char(size % 256)).append(char(size % 256)).append('\0').append('\0');
+        put16(directory, 1);
+        put16(directory, 32);
+        put32(directory, png.size());
+        put32(directory, offset);
+        offset += png.size();
+        images += png;
+    }
+    return directory + images;
+}
+
+QByteArray Emf(int width, int height, QRect r, QRgb colour) {
+    constexpr int kHundredthMmPerInch = 2540, kDpi = 96;
+    QByteArray records;
+    put32(records, 39);  // create solid brush 1
+    put32(records, 24);
+    put32(records, 1);
+    put32(records, 0);
+    put32(records, colourRef(colour));
+    put32(records, 0);
+    put32(records, 37);  // select it
+    put32(records, 12);
+    put32(records, 1);
+    put32(records, 43);  // rectangle
+    put32(records, 24);
+    put32(records, r.left());
+    put32(records, r.top());
+    put32(records, r.right() + 1);
+    put32(records, r.bottom() + 1);
+    put32(records, 14);  // end of file
+    put32(records, 20);
+    put32(records, 0);
+    put32(records, 16);
+    put32(records, 20);
+    QByteArray header;
+    put32(header, 1);
+    put32(header, 88);
+    put32(header, 0);  // bounds, pixels
+    put32(header, 0);
+    put32(header, width - 1);
+    put32(header, height - 1);
+    put32(header, 0);  // frame, hundredths of a millimetre
+    put32(header, 0);
+    put32(header, width * kHundredthMmPerInch / kDpi);
+    put32(header, height * kHundredthMmPerInch / kDpi);
+    put32(header, 0x464D4520);
+    put32(header, 0x10000);
+    put32(header, 88 + records.size());
+    put32(header, 5);
+    put16(header, 2);
+    put16(header, 0);
+    put32(header, 0);
+    put32(header, 0);
+    put32(header, 0);
+    put32(header, 1920);  // device: pixels and millimetres of a 96 dpi screen
+    put32(header, 1080);
+    put32(header, 508);
+    put32(header, 286);
+    return header + records;
+}
+
+QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour) {
+    QByteArray records;
+    const auto record = [&](quint16 function, std::initializer_list<quint16> parameters) {
+        put32(records, 3 + quint32(parameters.size()));
+        put16(records, function);
+        for (quint16 p : parameters) put16(records, p);
+    };
+    const quint32 ref = colourRef(colour);
+    record(0x020B, {0, 0});                                   // window origin
+    record(0x020C, {quint16(height), quint16(width)});        // window extent
+    record(0x02FC, {0, quint16(ref & 0xFFFF), quint16(ref >> 16), 0});  // solid brush
+    record(0x012D, {0});                                      // select it
+    record(0x041B, {quint16(r.bottom() + 1), quint16(r.right() + 1), quint16(r.top()), quint16(r.left())});
+    record(0x0000, {});                                       // end of file
+    QByteArray meta;
+    put16(meta, 1);
+    put16(meta, 9);
+    put16(meta, 0x300);
+    put32(meta, quint32(18 + records.size()) / 2);
+    put16(meta, 1);
+    put32(meta, 7);
+    put16(meta, 0);
+    QByteArray placeable;
+    put32(placeable, 0x9AC6CDD7);
+    put16(placeable, 0);
+    put16(placeable, 0);
+    put16(placeable, 0);
+    put16(placeable, width);
+    put16(placeable, height);
+    put16(placeable, 96);  // units per inch: one unit is one screen pixel
+    put32(placeable, 0);
+    quint16 checksum = 0;
+    for (int i = 0; i < 20; i += 2) checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
+    put16(placeable, checksum);
+    return placeable + meta + records;
+}
+
+QByteArray WithDeclaredSize(const QByteArray& file, const char* format, int width, int height) {
+    QByteArray b = file;
+    const QByteArray kind(format);
+    if (kind == "jpg") {  // the first start-of-frame marker holds height, then width
+        for (qsizetype i = 2; i + 9 < b.size(); ++i)
+            if (uchar(b[i]) == 0xFF && (uchar(b[i + 1]) == 0xC0 || uchar(b[i + 1]) == 0xC2)) {
+                qToBigEndian(quint16(height), b.data() + i + 5);
+                qToBigEndian(quint16(width), b.data() + i + 7);
+                return b;
+            }
+    } else if (kind == "png") {  // IHDR, with its check value made right again
+        setBigEndian32(b, 16, quint32(width));
+        setBigEndian32(b, 20, quint32(height));
+        // CRC-32 over chunk type and data
+        quint32 crc = 0xFFFFFFFF;
+        for (int i = 12; i < 29; ++i) {
+            crc ^= uchar(b[i]);
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+        }
+        setBigEndian32(b, 29, ~crc);
+        return b;
+    } else if (kind == "bmp") {
+        qToLittleEndian(qint32(width), b.data() + 18);
+        qToLittleEndian(qint32(height), b.data() + 22);
+        return b;
+    } else if (kind == "gif") {  // the screen, and the first frame after palette and control block
+        constexpr int kFrameSizeAt = 13 + 768 + 8 + 5;
+        for (int at : {6, kFrameSizeAt}) {
+            qToLittleEndian(quint16(width), b.data() + at);
+            qToLittleEndian(quint16(height), b.data() + at + 2);
+        }
+        return b;
+    }
+    throw std::runtime_error("no declared size for this format");
+}
+
+QString WriteFile(const QString& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write fixture " + path.toStdString());
+    return path;
+}
+
+}  // namespace tilora::fixtures

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "board/BitmapOps.h"
+#include "board/JpegDecoder.h"
+#include "board/PictureIntake.h"
+#include "board/PictureOpenDialog.h"
+#include "board/tests/IntakeFixtures.h"
+#include "common/TiloraError.h"
+
+// Shows QStrings as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+using namespace tilora;
+using namespace tilora::fixtures;
+
+namespace {
+
+QString jpegError(int code) { return QStringLiteral("JPEG error #%1").arg(code); }
+
+// Largest difference of one colour channel between the pixel and the colour.
+int distance(const QImage& picture, int x, int y, QColor expected) {
+    const QColor c = picture.pixelColor(x, y);
+    return std::max({std::abs(c.red() - expected.red()), std::abs(c.green() - expected.green()),
+                     std::abs(c.blue() - expected.blue())});
+}
+
+// The centre of each quarter shows that quarter's colour.
+void expectQuarters(const QImage& picture, int tolerance, bool grey = false) {
+    const int w = picture.width(), h = picture.height();
+    const QPoint centres[4] = {{w / 4, h / 4}, {3 * w / 4, h / 4}, {3 * w / 4, 3 * h / 4}, {w / 4, 3 * h / 4}};
+    for (int i = 0; i < 4; ++i) {
+        QColor expected = kQuarterColours[i];
+        if (grey) expected = QColor(qGray(expected.rgb()), qGray(expected.rgb()), qGray(expected.rgb()));
+        EXPECT_LE(distance(picture, centres[i].x(), centres[i].y(), expected), tolerance) << "quarter " << i;
+    }
+}
+
+// What the board picture must be: the original, turned when portrait, stretched.
+QImage expectedBoard(const QImage& original, bool turned) {
+    QImage picture = original.convertToFormat(QImage::Format_BGR888);
+    if (turned) RotateQuarter(-90, picture, picture);
+    QImage board(840, 620, QImage::Format_BGR888);
+    ResampleBilinear(picture, board);
+    return board;
+}
+
+template <typename F>
+QString errorText(F&& call) {
+    try {
+        call();
+    } catch (const TiloraError& e) {
+        return e.text();
+    }
+    return QStringLiteral("<no error>");
+}
+
+class IntakeTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes) { return WriteFile(m_dir.path(), name, bytes); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(IntakeTest, PicturesOfEveryShapeBecomeTheBoardPicture) {
+    struct Case { int width, height; bool turned; };
+    for (const Case c : {Case{800, 600, false}, Case{600, 800, true}, Case{700, 700, false}, Case{840, 620, false}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const QImage original = Quarters(c.width, c.height);
+        const QImage board = OpenPictureFile(write(QStringLiteral("p%1.png").arg(c.width), EncodeWithQt(original, "png")));
+        ASSERT_EQ(board.size(), QSize(840, 620));
+        EXPECT_EQ(board.format(), QImage::Format_BGR888);
+        EXPECT_EQ(board, expectedBoard(original, c.turned));
+        // Counter-clockwise: the top edge ends on the left, the top-right corner at the top left.
+        EXPECT_EQ(distance(board, 10, 10, c.turned ? Qt::green : Qt::red), 0);
+        EXPECT_EQ(distance(board, 10, 610, c.turned ? Qt::red : Qt::yellow), 0);
+    }
+    const QImage exact = Quarters(840, 620);
+    EXPECT_EQ(OpenPictureFile(write("exact.bmp", EncodeWithQt(exact, "bmp"))), exact.convertToFormat(QImage::Format_BGR888));
+}
+
+TEST_F(IntakeTest, EveryFormatIsReadByItsExtensionOrContent) {
+    const QImage picture = Quarters(64, 48);
+    struct Case { QString name; QByteArray bytes; int tolerance; };
+    const Case cases[] = {
+        {"qt.bmp", EncodeWithQt(picture, "bmp"), 0},
+        {"top-down.bmp", Bmp24(picture, true), 0},
+        {"bottom-up.BMP", Bmp24(picture, false), 0},
+        {"rle.bmp", BmpRle8(picture), 0},
+        {"plain.png", EncodeWithQt(picture, "png"), 0},
+        {"interlaced.png", InterlacedPng(picture), 0},
+        {"palette.gif", Gif({picture}), 0},
+        {"icon.ico", EncodeWithQt(Quarters(48, 48).scaled(64, 48), "ico"), 0},
+        {"photo.jpg", EncodeJpeg(picture), 8},
+        {"photo.JPEG", EncodeJpeg(picture), 8},
+        {"progressive.jpg", EncodeJpeg(picture, JpegKind::Progressive), 8},
+        {"png-without-extension", EncodeWithQt(picture, "png"), 0},
+        {"jpeg-without-extension", EncodeJpeg(picture), 8},
+        {"bmp-without-extension", Bmp24(picture, true), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QImage loaded = LoadPictureFile(write(c.name, c.bytes));
+        ASSERT_EQ(loaded.size(), QSize(64, 48));
+        EXPECT_EQ(loaded.format(), QImage::Format_BGR888);
+        expectQuarters(loaded, c.tolerance);
+    }
+}
+
+TEST_F(IntakeTest, JpegColourModelsAllComeOutInColour) {
+    const QImage picture = Quarters(64, 48);
+    struct Case { JpegKind kind; bool grey; const char* what; };
+    for (const Case c : {Case{JpegKind::Colour, false, "YCbCr"}, Case{JpegKind::Grey, true, "grey"},
+                         Case{JpegKind::AdobeCmyk, false, "Adobe CMYK"}, Case{JpegKind::Progressive, false, "progressive"}}) {
+        SCOPED_TRACE(c.what);
+        const QImage decoded = DecodeJpeg(EncodeJpeg(picture, c.kind));
+        ASSERT_EQ(decoded.size(), picture.size());
+        EXPECT_EQ(decoded.format(), QImage::Format_BGR888);
+        expectQuarters(decoded, 8, c.grey);
+    }
+}
+
+TEST_F(IntakeTest, SeeThroughPartsComeOutWhite) {
+    QImage png(40, 20, QImage::Format_ARGB32);
+    png.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x) png.setPixel(x, y, qRgba(255, 0, 0, 128));
+    const QImage fromPng = LoadPictureFile(write("alpha.png", EncodeWithQt(png, "png")));
+    EXPECT_EQ(distance(fromPng, 5, 5, Qt::white), 0);
+    EXPECT_LE(distance(fromPng, 30, 5, QColor(255, 127, 127)), 1);  // half red over white
+
+    // A GIF whose see-through colour is the palette entry of the left half.
+    QImage gif(40, 20, QImage::Format_RGB32);
+    gif.fill(Qt::blue);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) gif.setPixel(x, y, qRgb(0, 0, 0));
+    const int blackIndex = gif.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).colorTable().indexOf(qRgb(0, 0, 0));
+    const QImage fromGif = LoadPictureFile(write("see-through.gif", Gif({gif}, blackIndex)));
+    EXPECT_EQ(distance(fromGif, 5, 5, Qt::white), 0);
+    EXPECT_EQ(distance(fromGif, 30, 5, Qt::blue), 0);
+}
+
+TEST_F(IntakeTest, AnimatedGifGivesItsFirstFrameAndIconsTheirLargestSize) {
+    QImage red(30, 20, QImage::Format_RGB32), blue(30, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    const QImage frame = LoadPictureFile(write("animated.gif", Gif({red, blue})));
+    EXPECT_EQ(distance(frame, 15, 10, Qt::red), 0);
+
+    const QImage icon = LoadPictureFile(write("sizes.ico", IconWithSizes({16, 48, 32})));
+    EXPECT_EQ(icon.size(), QSize(48, 48));
+    expectQuarters(icon, 0);
+}
+
+TEST_F(IntakeTest, MetafilesAreDrawnAtTheirOwnSizeOnWhite) {
+    const QRect rectangle(20, 10, 40, 20);
+    struct Case { QString name; QByteArray bytes; };
+    const Case cases[] = {
+        {"drawing.emf", Emf(100, 50, rectangle, qRgb(255, 0, 0))},
+        {"drawing.WMF", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
+        {"emf-without-extension", Emf(100, 50, rectangle, qRgb(255, 0, 0))},
+        {"wmf-without-extension", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QImage page = LoadPictureFile(write(c.name, c.bytes));
+        ASSERT_EQ(page.size(), QSize(100, 50));
+        EXPECT_EQ(distance(page, 40, 20, Qt::red), 0);
+        EXPECT_EQ(distance(page, 5, 5, Qt::white), 0);
+        EXPECT_EQ(distance(page, 90, 45, Qt::white), 0);
+    }
+}
+
+TEST_F(IntakeTest, BadFilesGetTheirReadersMessage) {
+    const QImage picture = Quarters(64, 48);
+    const QByteArray garbage("This is a text file, not a picture at all.\n");
+    const QByteArray jpeg = EncodeJpeg(picture);
+    const QByteArray bmp = Bmp24(picture, false);
+    const QString bitmap = QStringLiteral("Bitmap image is not valid");
+    const QString metafile = QStringLiteral("Metafile is not valid");
+    const QString anyMessage;  // the reader's own wording
+    struct Case { QString name; QByteArray bytes; QString text; };
+    const Case cases[] = {
+        {"garbage.bmp", garbage, bitmap},
+        {"truncated.bmp", bmp.left(bmp.size() / 2), bitmap},
+        {"header-only.bmp", bmp.left(20), bitmap},
+        {"empty.bmp", QByteArray(), bitmap},
+        {"garbage.jpg", garbage, jpegError(JERR_NO_SOI)},
+        {"truncated.jpeg", jpeg.left(jpeg.size() / 2), jpegError(JWRN_JPEG_EOF)},
+        {"empty.jpg", QByteArray(), jpegError(JERR_INPUT_EMPTY)},
+        {"png-named.jpg", EncodeWithQt(picture, "png"), jpegError(JERR_NO_SOI)},
+        {"garbage.emf", garbage, metafile},
+        {"truncated.emf", Emf(100, 50, {1, 1, 5, 5}, 0).left(100), metafile},
+        {"garbage.wmf", garbage, metafile},
+        {"truncated.wmf", PlaceableWmf(100, 50, {1, 1, 5, 5}, 0).left(30), metafile},
+        {"garbage.png", garbage, anyMessage},
+        {"truncated.png", EncodeWithQt(picture, "png").left(60), anyMessage},
+        {"garbage.gif", garbage, anyMessage},
+        {"truncated.gif", Gif({picture}).left(800), anyMessage},
+        {"garbage.ico", garbage, anyMessage},
+        {"truncated.ico", IconWithSizes({32}).left(40), anyMessage},
+        {"garbage-without-extension", garbage, anyMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = write(c.name, c.bytes);
+        const QString text = errorText([&] { OpenPictureFile(path); });
+        if (c.text.isEmpty()) {
+            EXPECT_NE(text, QStringLiteral("<no error>"));
+            EXPECT_FALSE(text.isEmpty());
+        } else {
+            EXPECT_EQ(text, c.text);
+        }
+    }
+}
+
+TEST_F(IntakeTest, NamesThatCannotBeOpenedAreReportedExactly) {
+    EXPECT_EQ(errorText([&] { OpenPictureFile(write("notes.txt", "hello")); }),
+              QStringLiteral("Unknown picture file extension (.txt)"));
+    EXPECT_EQ(errorText([&] { OpenPictureFile(write("scan.Tiff", "hello")); }),
+              QStringLiteral("Unknown picture file extension (.Tiff)"));
+    const QString missing = m_dir.filePath("missing.png");
+    EXPECT_EQ(errorText([&] { OpenPictureFile(missing); }),
+              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    const QString folder = m_dir.filePath("folder.jpg");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_TRUE(errorText([&] { OpenPictureFile(folder); }).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(folder)));
+}
+
+TEST_F(IntakeTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
+    const QImage small = Quarters(16, 16);
+    struct Case { QString name; QByteArray bytes; QString size; };
+    const Case cases[] = {
+        {"huge.jpg", WithDeclaredSize(EncodeJpeg(small), "jpg", 30000, 30000), "30000 x 30000"},
+        {"huge.png", WithDeclaredSize(EncodeWithQt(small, "png"), "png", 20000, 20000), "20000 x 20000"},
+        {"huge.bmp", WithDeclaredSize(Bmp24(small, false), "bmp", 20000, 20000), "20000 x 20000"},
+        {"huge.gif", WithDeclaredSize(Gif({small}), "gif", 60000, 60000), "60000 x 60000"},
+        {"huge.emf", Emf(20000, 20000, {1, 1, 5, 5}, 0), "20000 x 20000"},
+        {"huge.wmf", PlaceableWmf(20000, 20000, {1, 1, 5, 5}, 0), "20000 x 20000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = write(c.name, c.bytes);
+        EXPECT_EQ(errorText([&] { OpenPictureFile(path); }),
+                  QStringLiteral("Obrazek jest za duży: %1 pikseli (najwyżej 100 megapikseli).").arg(c.size));
+    }
+    EXPECT_TRUE(errorText([&] { MakeBoardPictureFromJpeg(WithDeclaredSize(EncodeJpeg(small), "jpg", 30000, 30000)); })
+                    .startsWith(QStringLiteral("Obrazek jest za duży")));
+}
+
+TEST_F(IntakeTest, JpegBytesAreStretchedButNeverTurned) {
+    const QImage portrait = Quarters(600, 800);
+    const QImage board = MakeBoardPictureFromJpeg(EncodeJpeg(portrait));
+    ASSERT_EQ(board.size(), QSize(840, 620));
+    EXPECT_EQ(board.format(), QImage::Format_BGR888);
+    expectQuarters(board, 8);  // red still at the top left, blue at the bottom right
+
+    const QByteArray jpeg = EncodeJpeg(portrait);
+    EXPECT_EQ(errorText([] { MakeBoardPictureFromJpeg("<html>Not found</html>"); }), jpegError(JERR_NO_SOI));
+    EXPECT_EQ(errorText([&] { MakeBoardPictureFromJpeg(jpeg.left(jpeg.size() - 100)); }), jpegError(JWRN_JPEG_EOF));
+    EXPECT_EQ(errorText([] { MakeBoardPictureFromJpeg(QByteArray()); }), jpegError(JERR_INPUT_EMPTY));
+}
+
+TEST(PictureOpenDialogTest, FilterTextBecomesQtNameFilters) {
+    struct Case { QString text; QStringList filters; };
+    const Case cases[] = {
+        {kPictureFilterText,
+         {"Wszystie (*.bmp *.jpg *.png *.gif)", "BMP (*.bmp)", "JPEG (*.jpg)", "PNG (*.png)", "GIF (*.gif)"}},
+        {"Obrazki|*.png;*.jpeg", {"Obrazki (*.png *.jpeg)"}},
+        {"Same (*.png)|*.png|Bez wzorca|", {"Same (*.png)"}},
+        {"Niedokończony", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NameFiltersFromFilterText(c.text), c.filters) << c.text.toStdString();
+}
+
+TEST_F(IntakeTest, DialogStartsOnAllPicturesAndPreviewsOnlyPictures) {
+    PictureOpenDialog dialog;
+    EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Wszystie (*.bmp *.jpg *.png *.gif)"));
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+
+    const QString picture = write("photo.jpg", EncodeJpeg(Quarters(400, 300)));
+    emit dialog.currentChanged(picture);
+    const QPixmap shown = dialog.preview()->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(shown.width(), dialog.preview()->width());
+    EXPECT_LE(shown.height(), dialog.preview()->height());
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 4.0 / 3.0, 0.05);
+
+    emit dialog.currentChanged(write("broken.png", "not a picture"));
+    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+    emit dialog.currentChanged(m_dir.path());
+    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+}
+
+}  // namespace
