@@ -103,6 +103,8 @@ private:
     // Returns false when the source was empty (no events fire then).
     bool StoreFrom(QIODevice* source);
     void SetStoredForm(const QByteArray& bytes);
+    // The plain bytes of a compressed stored form.
+    QByteArray Decoded() const;
 
     TDaneItems* m_collection;
     qint32 m_tag = 0;

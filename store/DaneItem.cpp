@@ -97,12 +97,20 @@ void TDaneItem::LoadFromStream(QIODevice* source) {
     if (StoreFrom(source) && OnAfterLoad) OnAfterLoad(*this);
 }
 
+QByteArray TDaneItem::Decoded() const {
+    try {
+        return store::InflatePrefixed(StoredForm());
+    } catch (const StoreError& e) {
+        throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: %2").arg(m_name, e.text()));
+    }
+}
+
 void TDaneItem::SaveToStream(QIODevice* destination) {
     if (!destination) return;
     m_stream.seek(0);
     if (OnBeforeSave) OnBeforeSave(*this, *destination);
     if (m_compression != TCompressionLevel::clNone && HasStoredItem())
-        WriteAll(*destination, store::InflatePrefixed(StoredForm()));
+        WriteAll(*destination, Decoded());
     else
         WriteAll(*destination, StoredForm());
     if (OnAfterSave) OnAfterSave(*this);
@@ -147,6 +155,9 @@ void TDaneItem::ReadStoredItem(QIODevice& payload) {
         throw StoreError(QStringLiteral("The stored item is too short to hold its length"));
     const qint32 length = store::ReadInt32Le(prefix.constData());
     if (length < 0) throw StoreError(QStringLiteral("The stored item announces a negative length %1").arg(length));
+    // A damaged length must not make us reserve memory for bytes that are not there.
+    if (!payload.isSequential() && payload.bytesAvailable() < length)
+        throw StoreError(QStringLiteral("The stored item holds %1 of the %2 bytes it announces").arg(payload.bytesAvailable()).arg(length));
     const QByteArray bytes = payload.read(length);
     if (bytes.size() != length)
         throw StoreError(QStringLiteral("The stored item holds %1 of the %2 bytes it announces").arg(bytes.size()).arg(length));

@@ -15,9 +15,7 @@ namespace {
 // cleanly) but not kept; they pass through a scratch buffer of this size.
 constexpr int kScratchSize = 16 * 1024;
 
-StoreError CorruptStream(const QString& detail) {
-    return StoreError(QStringLiteral("Corrupt compressed item: %1").arg(detail));
-}
+StoreError CorruptStream(const QString& detail) { return StoreError(detail); }
 
 // Ends the inflate stream however the decoding leaves.
 struct InflateGuard {

@@ -9,8 +9,8 @@ namespace tilora::store {
 // result is byte-identical to zlib's compress2 of the prefixed data.
 QByteArray DeflatePrefixed(const QByteArray& plain, int level);
 
-// Inflates a compressed form and returns its plain bytes. Throws StoreError
-// when the stream is not valid zlib, carries a negative length or ends before
+// Inflates a compressed form and returns its plain bytes. Throws StoreError,
+// whose text says what is wrong with the stream, when the stream is not valid zlib, carries a negative length or ends before
 // the announced number of bytes. Memory stays bounded by the announced length.
 QByteArray InflatePrefixed(const QByteArray& stored);
 

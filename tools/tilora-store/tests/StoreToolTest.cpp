@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"bad_level", {"compress", "s.tdne", "tlo", "clBest"}, "unknown compression 'clBest'"},
                     ErrorCase{"bad_file_size", {"add", "s.tdne", "tlo.bmp", "--file-size", "-3"}, "--file-size needs"},
                     ErrorCase{"corrupt_container", {"list", "junk.tdne"}, "truncated: item count needs 2 bytes, 0 left at offset 6"},
-                    ErrorCase{"corrupt_zlib_extract", {"extract", "s.tdne", "zly"}, "Corrupt compressed item"},
-                    ErrorCase{"corrupt_zlib_compress", {"compress", "s.tdne", "zly", "clNone"}, "Corrupt compressed item"}),
+                    ErrorCase{"corrupt_zlib_extract", {"extract", "s.tdne", "zly"}, "The item \"zly\" cannot be decoded"},
+                    ErrorCase{"corrupt_zlib_compress", {"compress", "s.tdne", "zly", "clNone"}, "The item \"zly\" cannot be decoded"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
