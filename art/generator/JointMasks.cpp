@@ -11,11 +11,11 @@ namespace {
 
 constexpr int kStripWidth = 20;  // every joint strip is 20 pixels across
 
-// Proportions of the tab, relative to its span along the edge.
-constexpr double kHeadDepthShare = 0.42;   // head half-depth, as a share of the tab depth
-constexpr double kNeckHalfShare = 0.55;    // neck half-width, as a share of the head's half-span
-constexpr double kFilletHalfShare = 0.25;  // extra half-width where the neck meets the edge
-constexpr double kFilletDepthShare = 0.45; // how far into the neck that widening reaches
+// Proportions of the tab: the head is an ellipse whose half-depth is this
+// share of the tab's depth (never more than its half-span, so short tabs get
+// a round head); the neck is half as wide as the head.
+constexpr double kHeadDepthShare = 0.42;
+constexpr double kNeckHalfShare = 0.5;
 
 // Whether the pixel centre (u across the strip, v along the edge) lies on the
 // tab of the given group and variant.
@@ -28,11 +28,7 @@ bool OnTab(const TabGroup& g, int variant, double u, double v) {
     const double dx = (u - cx) / rx;
     const double dy = (v - cy) / ry;
     if (dx * dx + dy * dy <= 1.0) return true;
-    if (u > cx) return false;
-    const double filletDepth = cx * kFilletDepthShare;
-    const double fillet = u < filletDepth ? std::pow(1.0 - u / filletDepth, 2) : 0.0;
-    const double halfWidth = ry * (kNeckHalfShare + kFilletHalfShare * fillet);
-    return std::abs(v - cy) <= halfWidth;
+    return u <= cx && std::abs(v - cy) <= ry * kNeckHalfShare;
 }
 
 QString MaskName(const TabGroup& g, int variant, int side) {
