@@ -1,0 +1,156 @@
+#include "board/BoardPanel.h"
+
+#include "board/BoardConstants.h"
+#include "board/tests/BoardFixtures.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tilora;
+using namespace tilora::testing;
+
+namespace {
+
+const QRgb kBoard = board::kPanelColour;
+
+// A level-1 board on screen; every piece parked far off the board except
+// those a test places.
+class BoardPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseSettings(1, false);
+        panel = std::make_unique<BoardPanel>(ArtworkStore());
+        panel->SetRandom(LowestDraw());
+        panel->BuildPuzzle(NumberedPicture());
+        for (int c = 0; c < 5; ++c)
+            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        window = panel->windowHandle();
+    }
+    void TearDown() override { UseSettings(1, false); }
+
+    PuzzleBoard& Model() { return panel->Board(); }
+    Piece& At(int c, int r) { return *Model().FindPiece(c, r); }
+    Piece& Place(int c, int r, QPoint pos) {
+        Model().RaisePiece(At(c, r));
+        Model().MovePiece(At(c, r), pos);
+        panel->update();
+        return At(c, r);
+    }
+    QRgb ScreenPixel(QPoint p) { return panel->grab().toImage().pixel(p); }
+
+    std::unique_ptr<BoardPanel> panel;
+    QWindow* window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BoardPanelTest, ReportsTheBoardPictureWhenBuiltAndCleared) {
+    QSignalSpy spy(panel.get(), &BoardPanel::boardPictureChanged);
+    const QImage picture = NumberedPicture();
+    panel->BuildPuzzle(picture);
+    panel->ClearBoard();
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy[0][0].value<QImage>(), picture);
+    EXPECT_TRUE(spy[1][0].value<QImage>().isNull());
+    EXPECT_TRUE(Model().Pieces().empty());
+    EXPECT_EQ(ScreenPixel({400, 300}), kBoard);
+}
+
+TEST_F(BoardPanelTest, PaintsPiecesBottomFirstAndLeavesKeyedPixelsSeeThrough) {
+    const Piece& lower = Place(1, 1, {300, 300});
+    Place(2, 2, {400, 380});
+    // A cut-away pixel of the lower piece's left joint.
+    QPoint keyed(-1, -1);
+    for (int y = 0; y < lower.Height() && keyed.x() < 0; ++y)
+        if (lower.Picture().pixel(5, y) == board::kColourKey) keyed = {5, y};
+    ASSERT_GE(keyed.y(), 0);
+
+    const QImage screen = panel->grab().toImage();
+    EXPECT_EQ(screen.pixel(QPoint(300, 300) + keyed), kBoard);
+    EXPECT_EQ(screen.pixel(350, 340), NumberedColour(168 + 10 + 50, 124 + 10 + 40));  // lower piece alone
+    EXPECT_EQ(screen.pixel(420, 400), NumberedColour(2 * 168 + 10 + 20, 2 * 124 + 10 + 20));  // upper piece wins
+    EXPECT_EQ(screen.pixel(200, 200), kBoard);
+}
+
+TEST_F(BoardPanelTest, RightPressTurnsAndRaisesWithoutDragging) {
+    Piece& under = Place(0, 0, {300, 300});
+    Piece& over = Place(1, 0, {350, 320});
+    QTest::mousePress(window, Qt::RightButton, {}, {310, 310});
+    EXPECT_EQ(Model().Pieces().back().get(), &under);
+    EXPECT_EQ(under.Rect(), QRect(300, 300, 144, 188));
+    QTest::mouseMove(window, {500, 500});
+    EXPECT_EQ(under.Pos(), QPoint(300, 300));
+    QTest::mouseRelease(window, Qt::RightButton, {}, {500, 500});
+    EXPECT_EQ(Model().PieceAt({360, 330}), &under);
+    EXPECT_EQ(over.Rect(), QRect(350, 320, 188, 144));
+    EXPECT_EQ(ScreenPixel({360, 330}), under.Shown().pixel(60, 30));
+}
+
+TEST_F(BoardPanelTest, LeftDragKeepsThePressPointUnderThePointerAndSnapsOnRelease) {
+    Place(1, 1, {300, 300});
+    Piece& dragged = Place(2, 1, {600, 400});
+    Place(3, 3, {500, 500});  // lies above the dragged piece
+    QTest::mousePress(window, Qt::LeftButton, {}, {610, 410});
+    EXPECT_EQ(Model().Pieces().back().get(), &dragged);
+    QTest::mouseMove(window, {550, 350});
+    EXPECT_EQ(dragged.Pos(), QPoint(540, 340));
+    QTest::mouseMove(window, {1200, 900});  // beyond the board: the piece still follows
+    EXPECT_EQ(dragged.Pos(), QPoint(1190, 890));
+    QTest::mouseMove(window, {483, 315});
+    EXPECT_EQ(dragged.Pos(), QPoint(473, 305));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {483, 315});
+    EXPECT_EQ(dragged.Pos(), QPoint(468, 300));
+    QTest::mouseMove(window, {700, 600});  // no button held: nothing moves
+    EXPECT_EQ(dragged.Pos(), QPoint(468, 300));
+}
+
+// The pressed piece keeps the mouse for a middle drag too; otherwise the piece
+// under the pointer would jump to it.
+TEST_F(BoardPanelTest, MiddleDragMovesThePressedPieceOnly) {
+    Piece& dragged = Place(0, 0, {100, 100});
+    Piece& other = Place(4, 4, {400, 100});
+    QTest::mousePress(window, Qt::MiddleButton, {}, {110, 110});
+    QTest::mouseMove(window, {410, 110});
+    QTest::mouseMove(window, {420, 130});
+    EXPECT_EQ(dragged.Pos(), QPoint(410, 120));
+    EXPECT_EQ(other.Pos(), QPoint(400, 100));
+    QTest::mouseRelease(window, Qt::MiddleButton, {}, {420, 130});
+    EXPECT_EQ(other.Pos(), QPoint(400, 100));
+    EXPECT_EQ(Model().Pieces().back().get(), &dragged);
+}
+
+TEST_F(BoardPanelTest, RightPressDuringALeftDragTurnsTheDraggedPieceAndEndsTheDrag) {
+    Piece& dragged = Place(2, 2, {600, 400});
+    QTest::mousePress(window, Qt::LeftButton, {}, {610, 410});
+    QTest::mouseMove(window, {620, 420});
+    QTest::mousePress(window, Qt::RightButton, {}, {620, 420});
+    EXPECT_EQ(dragged.Rect(), QRect(610, 410, 144, 188));
+    QTest::mouseRelease(window, Qt::RightButton, {}, {620, 420});
+    QTest::mouseMove(window, {700, 500});
+    EXPECT_EQ(dragged.Pos(), QPoint(610, 410));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {700, 500});
+    EXPECT_EQ(dragged.Pos(), QPoint(610, 410));
+}
+
+TEST_F(BoardPanelTest, ChildWidgetsLieAbovePiecesAndKeepTheirPresses) {
+    Piece& hidden = Place(0, 0, {50, 50});
+    auto* settings = new QWidget(panel.get());
+    settings->setGeometry(0, 0, 300, 300);
+    settings->setAutoFillBackground(true);
+    settings->setPalette(QPalette(Qt::white));
+    settings->show();
+    QTest::mousePress(window, Qt::LeftButton, {}, {60, 60});
+    QTest::mouseMove(window, {400, 400});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {400, 400});
+    QTest::mousePress(window, Qt::RightButton, {}, {60, 60});
+    QTest::mouseRelease(window, Qt::RightButton, {}, {60, 60});
+    EXPECT_EQ(hidden.Rect(), QRect(50, 50, 188, 144));
+    EXPECT_EQ(ScreenPixel({100, 100}), qRgb(255, 255, 255));
+}
