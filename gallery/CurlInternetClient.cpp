@@ -1,0 +1,197 @@
+#include "gallery/CurlInternetClient.h"
+
+#include "gallery/GalleryConstants.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace tilora {
+
+namespace {
+
+using namespace gallery;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kPollSlice = std::chrono::milliseconds(100);
+constexpr int kHttpSuccessFirst = 200;
+constexpr int kHttpSuccessLast = 299;
+constexpr int kHttpRedirectFirst = 300;
+constexpr int kHttpRedirectLast = 399;
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool StartsWithNoCase(const QByteArray& text, const char* prefix) {
+    return text.left(qsizetype(std::strlen(prefix))).toLower() == prefix;
+}
+
+}  // namespace
+
+CurlInternetClient::CurlInternetClient() : m_receiveTimeout(kReceiveTimeout) { InitialiseCurlOnce(); }
+
+CurlInternetClient::~CurlInternetClient() {
+    CloseUrl();
+    Close();
+}
+
+bool CurlInternetClient::Open(const QString& agent) {
+    Close();
+    m_agent = agent.toUtf8();
+    m_multi = curl_multi_init();
+    return m_multi != nullptr;
+}
+
+bool CurlInternetClient::OpenUrl(const QString& url) {
+    CloseUrl();
+    if (!m_multi) return false;
+    m_easy = curl_easy_init();
+    if (!m_easy) return false;
+
+    const QByteArray address = url.toUtf8();
+    curl_easy_setopt(m_easy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(m_easy, CURLOPT_USERAGENT, m_agent.constData());
+    // Only web addresses, also after a redirect: no link may make us read a local file.
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &CurlInternetClient::OnBody);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &CurlInternetClient::OnHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) {
+        CloseUrl();
+        return false;
+    }
+
+    // Like opening a URL in any client: wait for the final response's headers.
+    m_lastData = Clock::now();
+    const bool answered = DriveUntil([this] { return m_headersDone || m_finished; });
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    const bool failedTransfer = m_finished && m_result != CURLE_OK;
+    // An error status carries an error page, not the body asked for.
+    const bool success = status >= kHttpSuccessFirst && status <= kHttpSuccessLast;
+    if (!answered || failedTransfer || !success) {
+        CloseUrl();
+        return false;
+    }
+    return true;
+}
+
+void CurlInternetClient::SetReceiveTimeout(std::chrono::milliseconds timeout) { m_receiveTimeout = timeout; }
+
+bool CurlInternetClient::QueryDataAvailable() {
+    if (!m_easy) return false;
+    return DriveUntil([this] { return DataReady(); });
+}
+
+bool CurlInternetClient::Read(char* buffer, qint64 size, qint64* count) {
+    *count = 0;
+    if (!m_easy) return false;
+    if (!DriveUntil([this] { return DataReady(); })) return false;  // receive time-out
+    if (PendingBytes() > 0) {
+        *count = std::min(size, PendingBytes());
+        std::memcpy(buffer, m_pending.constData() + m_pendingOffset, size_t(*count));
+        m_pendingOffset += *count;
+        ResumeIfDrained();
+        return true;
+    }
+    return m_result == CURLE_OK;  // finished: the end of the body, or a failed transfer
+}
+
+void CurlInternetClient::CloseUrl() {
+    if (m_easy) {
+        if (m_multi) curl_multi_remove_handle(m_multi, m_easy);
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    m_pending.clear();
+    m_pendingOffset = 0;
+    m_paused = m_headersDone = m_redirecting = m_finished = false;
+    m_result = CURLE_OK;
+}
+
+void CurlInternetClient::Close() {
+    if (m_multi) {
+        curl_multi_cleanup(m_multi);
+        m_multi = nullptr;
+    }
+}
+
+template <typename Ready> bool CurlInternetClient::DriveUntil(Ready ready) {
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy) {
+                m_finished = true;
+                m_result = message->data.result;
+            }
+        }
+        if (ready()) return true;
+        const auto silentFor = Clock::now() - m_lastData;
+        if (silentFor >= m_receiveTimeout) return false;
+        const auto wait = std::min<Clock::duration>(kPollSlice, m_receiveTimeout - silentFor);
+        curl_multi_poll(m_multi, nullptr, 0,
+                        int(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()) + 1, nullptr);
+    }
+}
+
+bool CurlInternetClient::DataReady() const { return PendingBytes() > 0 || m_finished; }
+
+void CurlInternetClient::ResumeIfDrained() {
+    if (PendingBytes() == 0) {
+        m_pending.clear();
+        m_pendingOffset = 0;
+    }
+    if (m_paused && PendingBytes() < kClientBufferLimit) {
+        m_paused = false;
+        curl_easy_pause(m_easy, CURLPAUSE_CONT);
+    }
+}
+
+size_t CurlInternetClient::OnBody(char* data, size_t size, size_t count, void* self) {
+    auto* client = static_cast<CurlInternetClient*>(self);
+    if (client->PendingBytes() >= kClientBufferLimit) {
+        client->m_paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    if (client->m_pendingOffset > 0) {
+        client->m_pending.remove(0, client->m_pendingOffset);
+        client->m_pendingOffset = 0;
+    }
+    client->m_pending.append(data, qsizetype(size * count));
+    client->m_lastData = Clock::now();
+    return size * count;
+}
+
+size_t CurlInternetClient::OnHeader(char* data, size_t size, size_t count, void* self) {
+    auto* client = static_cast<CurlInternetClient*>(self);
+    client->NoteHeaderLine(QByteArray(data, qsizetype(size * count)));
+    client->m_lastData = Clock::now();
+    return size * count;
+}
+
+// Follows the header lines of each response in turn: the headers of the final
+// response have arrived at the blank line of a response that is neither
+// informational nor a redirect that will be followed.
+void CurlInternetClient::NoteHeaderLine(const QByteArray& line) {
+    if (StartsWithNoCase(line, "http/")) {
+        m_headersDone = m_redirecting = false;
+    } else if (StartsWithNoCase(line, "location:")) {
+        m_redirecting = true;
+    } else if (line.trimmed().isEmpty()) {
+        long status = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool followed = status >= kHttpRedirectFirst && status <= kHttpRedirectLast && m_redirecting;
+        m_headersDone = status >= kHttpSuccessFirst && !followed;
+    }
+}
+
+}  // namespace tilora

@@ -1,0 +1,78 @@
+#pragma once
+// Fixed values of the picture gallery: the download's settings, the window's
+// layout, colours and texts.
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <chrono>
+
+namespace tilora::gallery {
+
+using namespace std::chrono_literals;
+
+// --- Download -------------------------------------------------------------
+inline const QString kAgent = QStringLiteral("Tilora");
+inline constexpr auto kReceiveTimeout = 10000ms;     // a read that waits this long without data fails
+inline constexpr auto kQueryPause = 1000ms;          // pause after a failed availability query
+inline constexpr int kMaxQueriesPerRead = 4;
+inline constexpr qint64 kReadSize = 1024;            // bytes asked for by each read
+inline constexpr long kMaxRedirects = 10;
+inline constexpr const char* kAllowedProtocols = "http,https";
+// The client keeps at most this many received bytes waiting for reads before
+// it pauses the transfer.
+inline constexpr qint64 kClientBufferLimit = 256 * 1024;
+
+// --- Picture links --------------------------------------------------------
+inline const QString kPictureExtensionMarker = QStringLiteral(".jpg");
+inline const QString kPictureFolderMarker = QStringLiteral("/tapetki/");
+
+// --- Window layout (pixels) -----------------------------------------------
+inline constexpr QSize kWindowSize{644, 554};
+inline const QColor kWindowColour{232, 232, 0};
+inline const QString kDefaultFontFamily = QStringLiteral("Tahoma");
+inline constexpr int kDefaultFontPoints = 8;
+
+inline constexpr QRect kBannerRect{0, 0, 644, 49};
+inline constexpr QRect kCloseButtonRect{596, 0, 48, 48};
+inline constexpr QRect kLogoRect{394, 3, 151, 43};
+inline constexpr QRect kBrowserPanelRect{2, 49, 640, 503};
+inline const QColor kBrowserPanelColour{128, 128, 128};
+// The browser is wider and taller than its panel and shifted left, so its
+// scroll bars lie outside the panel and are never seen.
+inline constexpr QRect kBrowserRect{-10, 0, 1042, 532};
+inline constexpr QRect kCoverRect{0, 0, 641, 505};
+inline const QColor kCoverColour{255, 255, 255};
+inline constexpr QRect kLoadingTextRect{16, 252, 601, 16};
+inline constexpr QRect kRetryTextRect{16, 288, 601, 49};
+inline constexpr int kInfoFontPoints = 10;
+inline const QColor kRetryTextColour{196, 98, 0};
+
+inline constexpr auto kCoverTimerInterval = 100ms;
+
+// --- Banner title -----------------------------------------------------------
+inline const QString kTitle = QStringLiteral("Obrazki");
+inline const QString kTitleFontFamily = QStringLiteral("Verdana");
+inline constexpr int kTitleFontPoints = 26;
+inline const QColor kTitleOutlineColour{54, 54, 54};
+inline const QColor kTitleColour{233, 233, 233};
+// The dark copies, drawn in this order, then the light one on top.
+inline constexpr QPoint kTitleOutlineOffsets[] = {{51, 4}, {49, 2}, {49, 4}, {51, 2}};
+inline constexpr QPoint kTitlePosition{50, 3};
+
+// --- Artwork item names -----------------------------------------------------
+inline const QString kBannerItem = QStringLiteral("gora.bmp");
+inline const QString kLogoItem = QStringLiteral("logo.png");
+inline const QString kCloseButtonName = QStringLiteral("zamknij");
+inline const QString kArtNormalSuffix = QStringLiteral("0");
+inline const QString kArtHoverSuffix = QStringLiteral("1");
+
+// --- Texts --------------------------------------------------------------------
+inline const QString kLoadingText = QStringLiteral("Pobieranie obrazków z serwera...");
+inline const QString kRetryText = QStringLiteral(
+    "Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
+    "z internetem i spróbuj ponownie, kliknij tutaj.");
+
+}  // namespace tilora::gallery

@@ -1,0 +1,27 @@
+#pragma once
+// The gallery's application-wide input filter, installed on the application
+// while the gallery window exists: the mouse wheel is dropped everywhere, and
+// keys and the right mouse button are dropped for everything inside the
+// browser view (the page gets its input through child widgets of the view).
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace tilora {
+
+class GalleryInputFilter : public QObject {
+    Q_OBJECT
+public:
+    GalleryInputFilter(QWidget* browserView, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+    bool InsideBrowser(const QObject* target) const;
+
+    QPointer<QWidget> m_browserView;
+};
+
+}  // namespace tilora

@@ -1,0 +1,228 @@
+#include "gallery/PobierzPuzzle.h"
+
+#include "art/BuiltInStores.h"
+#include "art/ItemImages.h"
+#include "gallery/ClickableLabel.h"
+#include "gallery/DownloadToStream.h"
+#include "gallery/GalleryConstants.h"
+#include "gallery/GalleryInputFilter.h"
+#include "gallery/GalleryPage.h"
+#include "gallery/GalleryRules.h"
+#include "gallery/WindowMoveBanner.h"
+#include "store/Dane.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace tilora {
+
+using namespace gallery;
+
+namespace {
+
+const QString kBodyHtmlScript = QStringLiteral("document.body ? document.body.innerHTML : ''");
+
+QFont InfoFont() {
+    QFont font(kDefaultFontFamily, kInfoFontPoints);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* MakeInfoLabel(QLabel* label, const QRect& geometry, const QString& text) {
+    label->setGeometry(geometry);
+    label->setFixedSize(geometry.size());
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(InfoFont());
+    label->setText(text);
+    return label;
+}
+
+void FillBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The title in light letters with a one-pixel dark outline on the diagonals.
+void PaintTitle(QPainter& painter) {
+    QFont font(kTitleFontFamily, kTitleFontPoints);
+    font.setBold(true);
+    painter.setFont(font);
+    const auto drawAt = [&](const QPoint& corner) {
+        painter.drawText(QRect(corner, QSize(kWindowSize.width(), kBannerRect.height())),
+                         Qt::AlignLeft | Qt::AlignTop, kTitle);
+    };
+    painter.setPen(kTitleOutlineColour);
+    for (const QPoint& corner : kTitleOutlineOffsets) drawAt(corner);
+    painter.setPen(kTitleColour);
+    drawAt(kTitlePosition);
+}
+
+}  // namespace
+
+TPobierzPuzzle::TPobierzPuzzle(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_makePuzzle(std::move(makePuzzle)), m_site(site) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setFixedSize(kWindowSize);
+    setFont(QFont(kDefaultFontFamily, kDefaultFontPoints));
+    FillBackground(this, kWindowColour);
+
+    Grafika = new TDane(this);
+    LoadGrafikaStore(*Grafika);
+
+    BuildBrowser();
+    BuildBanner();
+    BuildLoadingCover();
+
+    ApplicationEvents = new GalleryInputFilter(WebKolorowanki, this);
+    qApp->installEventFilter(ApplicationEvents);
+
+    info = new QTimer(this);
+    info->setObjectName(QStringLiteral("info"));
+    info->setInterval(kCoverTimerInterval);
+    connect(info, &QTimer::timeout, this, &TPobierzPuzzle::infoTimer);
+    info->start();
+
+    WebKolorowanki->setFocus();
+    CentreOnScreen();
+}
+
+TPobierzPuzzle::~TPobierzPuzzle() {
+    qApp->removeEventFilter(ApplicationEvents);
+    // The browser goes first, while the labels its pending page checks touch still exist.
+    delete WebKolorowanki;
+    WebKolorowanki = nullptr;
+}
+
+void TPobierzPuzzle::BuildBanner() {
+    Gora = new WindowMoveBanner(this);
+    Gora->setObjectName(QStringLiteral("Gora"));
+    Gora->setGeometry(kBannerRect);
+    QImage banner = LoadBitmapItem(*Grafika, kBannerItem).convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&banner);
+        painter.drawImage(kLogoRect.topLeft(), LoadPngItem(*Grafika, kLogoItem));
+        PaintTitle(painter);
+    }
+    Gora->setPixmap(QPixmap::fromImage(banner));
+
+    zamknij = new ClickableLabel(this);
+    zamknij->setObjectName(kCloseButtonName);
+    zamknij->setGeometry(kCloseButtonRect);
+    zamknij->setCursor(Qt::PointingHandCursor);
+    ShowArt(kCloseButtonName + kArtNormalSuffix, zamknij);
+    connect(zamknij, &ClickableLabel::clicked, this, &QWidget::close);
+    connect(zamknij, &ClickableLabel::entered, this, [this] { ShowArt(kCloseButtonName + kArtHoverSuffix, zamknij); });
+    connect(zamknij, &ClickableLabel::left, this, [this] { ShowArt(kCloseButtonName + kArtNormalSuffix, zamknij); });
+
+    // No picture of its own: the logo painted into the banner shows through.
+    logo = new ClickableLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setGeometry(kLogoRect);
+    logo->setCursor(Qt::PointingHandCursor);
+    connect(logo, &ClickableLabel::clicked, this, &TPobierzPuzzle::logoClick);
+}
+
+void TPobierzPuzzle::BuildBrowser() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(kBrowserPanelRect);
+    FillBackground(Panel1, kBrowserPanelColour);
+
+    WebKolorowanki = new QWebEngineView(Panel1);
+    WebKolorowanki->setObjectName(QStringLiteral("WebKolorowanki"));
+    WebKolorowanki->setGeometry(kBrowserRect);
+    m_page = new GalleryPage(m_site.hostName, WebKolorowanki);
+    // A failed load leaves an empty page: the browser's own error page names
+    // the host it could not reach and would pass for the gallery.
+    m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    WebKolorowanki->setPage(m_page);
+
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+        m_documentComplete = false;
+        ++m_loadNumber;
+    });
+    connect(m_page, &QWebEnginePage::loadFinished, this, &TPobierzPuzzle::CheckPage);
+    // Queued: the download runs from the event loop, after the browser has
+    // cancelled the navigation, and an error it raises reaches the
+    // application's error handler like that of any other event handler.
+    connect(m_page, &GalleryPage::pictureClicked, this, &TPobierzPuzzle::FetchPicture, Qt::QueuedConnection);
+
+    WebKolorowanki->load(m_site.pageUrl);
+}
+
+void TPobierzPuzzle::BuildLoadingCover() {
+    PanelLaduj = new QWidget(Panel1);
+    PanelLaduj->setObjectName(QStringLiteral("PanelLaduj"));
+    PanelLaduj->setGeometry(kCoverRect);
+    FillBackground(PanelLaduj, kCoverColour);
+
+    InfoT = MakeInfoLabel(new QLabel(PanelLaduj), kLoadingTextRect, kLoadingText);
+    InfoT->setObjectName(QStringLiteral("InfoT"));
+
+    InfoN = new ClickableLabel(PanelLaduj);
+    MakeInfoLabel(InfoN, kRetryTextRect, kRetryText);
+    InfoN->setObjectName(QStringLiteral("InfoN"));
+    InfoN->setWordWrap(true);
+    InfoN->setCursor(Qt::PointingHandCursor);
+    QPalette palette = InfoN->palette();
+    palette.setColor(QPalette::WindowText, kRetryTextColour);
+    InfoN->setPalette(palette);
+    InfoN->hide();
+    connect(InfoN, &ClickableLabel::clicked, this, &TPobierzPuzzle::InfoNClick);
+
+    PanelLaduj->raise();
+}
+
+void TPobierzPuzzle::CentreOnScreen() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame(QPoint(), kWindowSize);
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void TPobierzPuzzle::ShowArt(const QString& name, QLabel* image) {
+    image->setPixmap(QPixmap::fromImage(LoadBitmapItem(*Grafika, name + QStringLiteral(".bmp"))));
+}
+
+void TPobierzPuzzle::FetchPicture(const QUrl& url) {
+    if (!isVisible()) return;  // a second click queued behind the one that closed the window
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    // Making the puzzle may throw (bytes that are no picture): the error leaves
+    // here and the window stays open. A failed download closes it silently.
+    if (DownloadToStream(url.toString(QUrl::FullyEncoded), stream)) m_makePuzzle(stream.data());
+    close();
+}
+
+// The page is the gallery only when its body carries the gallery's host name.
+void TPobierzPuzzle::CheckPage() {
+    const int load = m_loadNumber;
+    m_page->runJavaScript(kBodyHtmlScript, [this, load](const QVariant& bodyHtml) {
+        if (load != m_loadNumber) return;
+        InfoN->setVisible(!PageCarriesHost(bodyHtml.toString(), m_site.hostName));
+        m_documentComplete = true;
+    });
+}
+
+// The cover hides the browser while a page loads and while the retry text shows.
+void TPobierzPuzzle::infoTimer() { PanelLaduj->setVisible(!m_documentComplete || !InfoN->isHidden()); }
+
+void TPobierzPuzzle::InfoNClick() {
+    InfoN->hide();
+    WebKolorowanki->load(m_site.pageUrl);
+}
+
+// The default web browser shows the home page; a failure to start one shows nothing.
+void TPobierzPuzzle::logoClick() { QDesktopServices::openUrl(m_site.homeUrl); }
+
+}  // namespace tilora

@@ -1,0 +1,256 @@
+// The download loop against a scripted client (waiting and closing rules) and
+// the libcurl client against a real server on loopback.
+#include "gallery/CurlInternetClient.h"
+#include "gallery/DownloadToStream.h"
+#include "gallery/tests/LoopbackHttpServer.h"
+
+#include "common/TiloraError.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+#include <deque>
+
+namespace tilora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HttpReply;
+using testing::HttpRequest;
+using testing::LoopbackHttpServer;
+
+QByteArray Pattern(qint64 size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+// --- scripted client -------------------------------------------------------
+
+struct ScriptedRead {
+    bool ok;
+    QByteArray bytes;
+};
+
+class ScriptedClient : public InternetClient {
+public:
+    bool openOk = true;
+    bool openUrlOk = true;
+    std::deque<bool> queries;  // answers to QueryDataAvailable; false once used up
+    std::deque<ScriptedRead> reads;
+    std::vector<std::string> calls;
+
+    bool Open(const QString&) override { return Note("Open", openOk); }
+    bool OpenUrl(const QString&) override { return Note("OpenUrl", openUrlOk); }
+    void SetReceiveTimeout(std::chrono::milliseconds timeout) override {
+        calls.push_back("SetReceiveTimeout " + std::to_string(timeout.count()));
+    }
+    bool QueryDataAvailable() override {
+        const bool answer = !queries.empty() && queries.front();
+        if (!queries.empty()) queries.pop_front();
+        return Note("Query", answer);
+    }
+    bool Read(char* buffer, qint64 size, qint64* count) override {
+        const ScriptedRead read = reads.front();
+        reads.pop_front();
+        EXPECT_LE(read.bytes.size(), size);
+        std::copy(read.bytes.begin(), read.bytes.end(), buffer);
+        *count = read.ok ? read.bytes.size() : 0;
+        return Note("Read", read.ok);
+    }
+    void CloseUrl() override { calls.push_back("CloseUrl"); }
+    void Close() override { calls.push_back("Close"); }
+
+private:
+    bool Note(const std::string& call, bool answer) {
+        calls.push_back(call + (answer ? "" : " failed"));
+        return answer;
+    }
+};
+
+struct Pauses {
+    std::vector<std::chrono::milliseconds> taken;
+    Sleeper sleeper() {
+        return [this](std::chrono::milliseconds pause) { taken.push_back(pause); };
+    }
+};
+
+TEST(DownloadLoop, FourFailedQueriesPauseASecondEachThenReadAnyway) {
+    ScriptedClient client;
+    client.queries = {false, false, false, false, true};
+    client.reads = {{true, "abc"}, {true, ""}};
+    Pauses pauses;
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+
+    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.sleeper()));
+
+    EXPECT_EQ(client.calls, (std::vector<std::string>{
+                                "Open", "OpenUrl", "SetReceiveTimeout 10000", "Query failed", "Query failed",
+                                "Query failed", "Query failed", "Read", "Query", "Read", "CloseUrl", "Close"}));
+    EXPECT_EQ(pauses.taken, std::vector<std::chrono::milliseconds>(4, 1000ms));
+    EXPECT_EQ(stream.data(), "abc");
+}
+
+TEST(DownloadLoop, WaitStopsAtTheFirstSuccessfulQueryAndRestartsBeforeEachRead) {
+    ScriptedClient client;
+    client.queries = {false, true, false, false, true, true};
+    client.reads = {{true, "ab"}, {true, "cd"}, {true, ""}};
+    Pauses pauses;
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+
+    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.sleeper()));
+    EXPECT_EQ(pauses.taken.size(), 3u);
+    EXPECT_EQ(stream.data(), "abcd");
+}
+
+// Every way out closes what was opened: the URL handle first, then the internet handle.
+TEST(DownloadLoop, ClosesUrlThenInternetOnEveryPath) {
+    struct Case {
+        const char* name;
+        bool openOk, openUrlOk;
+        std::deque<ScriptedRead> reads;
+        bool expected;
+        std::vector<std::string> lastCalls;
+        QByteArray kept;
+    };
+    const std::vector<Case> cases = {
+        {"no internet handle", false, true, {}, false, {"Open failed"}, ""},
+        {"url cannot be opened", true, false, {}, false, {"OpenUrl failed", "Close"}, ""},
+        {"read fails midway", true, true, {{true, "part"}, {false, ""}}, false, {"Read failed", "CloseUrl", "Close"}, "part"},
+        {"body ends", true, true, {{true, "all"}, {true, ""}}, true, {"Read", "CloseUrl", "Close"}, "all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedClient client;
+        client.openOk = c.openOk;
+        client.openUrlOk = c.openUrlOk;
+        client.queries = std::deque<bool>(8, true);
+        client.reads = c.reads;
+        Pauses pauses;
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        EXPECT_EQ(DownloadToStream("http://x/", stream, client, pauses.sleeper()), c.expected);
+        ASSERT_GE(client.calls.size(), c.lastCalls.size());
+        EXPECT_EQ(std::vector<std::string>(client.calls.end() - c.lastCalls.size(), client.calls.end()), c.lastCalls);
+        EXPECT_EQ(stream.data(), c.kept);
+        EXPECT_TRUE(pauses.taken.empty());
+    }
+}
+
+TEST(DownloadLoop, StreamErrorReachesCallerAfterBothHandlesClose) {
+    ScriptedClient client;
+    client.queries = {true};
+    client.reads = {{true, "data"}};
+    Pauses pauses;
+    QBuffer stream;
+    stream.open(QIODevice::ReadOnly);  // refuses every write
+
+    EXPECT_THROW(DownloadToStream("http://x/", stream, client, pauses.sleeper()), TiloraError);
+    EXPECT_EQ(client.calls.back(), "Close");
+    EXPECT_EQ(client.calls[client.calls.size() - 2], "CloseUrl");
+}
+
+// --- the libcurl client against a real server ------------------------------
+
+// Forwards to the real client and notes what the loop asked of it.
+class RecordingClient : public InternetClient {
+public:
+    CurlInternetClient real;
+    std::vector<std::string> calls;
+    std::vector<qint64> readCounts;
+
+    bool Open(const QString& agent) override { return Note("Open", real.Open(agent)); }
+    bool OpenUrl(const QString& url) override { return Note("OpenUrl", real.OpenUrl(url)); }
+    void SetReceiveTimeout(std::chrono::milliseconds timeout) override { real.SetReceiveTimeout(timeout); }
+    bool QueryDataAvailable() override { return real.QueryDataAvailable(); }
+    bool Read(char* buffer, qint64 size, qint64* count) override {
+        const bool ok = real.Read(buffer, size, count);
+        if (ok) readCounts.push_back(*count);
+        return ok;
+    }
+    void CloseUrl() override { Note("CloseUrl", true), real.CloseUrl(); }
+    void Close() override { Note("Close", true), real.Close(); }
+
+private:
+    bool Note(const std::string& call, bool answer) {
+        calls.push_back(call + (answer ? "" : " failed"));
+        return answer;
+    }
+};
+
+const Sleeper kNoPause = [](std::chrono::milliseconds) {};
+
+HttpReply Routes(const HttpRequest& request) {
+    const QByteArray& path = request.path;
+    if (path == "/empty.jpg") return {200, "image/jpeg", "", {}, false, -1};
+    if (path == "/1024.jpg") return {200, "image/jpeg", Pattern(1024), {}, false, -1};
+    if (path == "/2500.jpg") return {200, "image/jpeg", Pattern(2500), {}, false, -1};
+    if (path == "/chunked.jpg") return {200, "image/jpeg", Pattern(2500), {}, true, -1};
+    if (path == "/moved.jpg") return {302, "text/html", "moved", {{"Location", "/2500.jpg"}}, false, -1};
+    if (path == "/to-file.jpg") return {302, "text/html", "moved", {{"Location", "file:///etc/hostname"}}, false, -1};
+    if (path == "/silent.jpg") return {200, "image/jpeg", Pattern(3000), {}, false, 1500};
+    return {404, "text/html", "<html><body>Nie ma takiej strony</body></html>", {}, false, -1};
+}
+
+TEST(CurlDownload, WholeBodiesArriveInOrderInReadsOfAtMost1024Bytes) {
+    LoopbackHttpServer server(Routes);
+    const struct {
+        const char* path;
+        qint64 size;
+    } cases[] = {{"/empty.jpg", 0}, {"/1024.jpg", 1024}, {"/2500.jpg", 2500}, {"/chunked.jpg", 2500},
+                 {"/moved.jpg", 2500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RecordingClient client;
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(DownloadToStream(server.Url(c.path), stream, client, kNoPause));
+        EXPECT_EQ(stream.data(), Pattern(c.size));
+        ASSERT_FALSE(client.readCounts.empty());
+        EXPECT_EQ(client.readCounts.back(), 0);  // the end of the body
+        for (qint64 count : client.readCounts) EXPECT_LE(count, 1024);
+        EXPECT_EQ(client.calls, (std::vector<std::string>{"Open", "OpenUrl", "CloseUrl", "Close"}));
+    }
+    for (const HttpRequest& request : server.Requests()) {
+        EXPECT_TRUE(request.head.contains("\r\nUser-Agent: Tilora\r\n")) << request.head.constData();
+    }
+}
+
+TEST(CurlDownload, AddressesThatCannotBeFetchedFailWithNothingStored) {
+    LoopbackHttpServer server(Routes);
+    const struct {
+        const char* name;
+        QString url;
+    } cases[] = {
+        {"connection refused", QStringLiteral("http://127.0.0.1:%1/2500.jpg").arg(LoopbackHttpServer::UnusedPort())},
+        {"host name that does not resolve", QStringLiteral("http://tilora-gallery.invalid/tapetki/a.jpg")},
+        {"error status with an error page", server.Url("/missing.jpg")},
+        {"redirect to a local file", server.Url("/to-file.jpg")},
+        {"local file address", QStringLiteral("file:///etc/hostname")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingClient client;
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        EXPECT_FALSE(DownloadToStream(c.url, stream, client, kNoPause));
+        EXPECT_TRUE(stream.data().isEmpty());
+        EXPECT_EQ(client.calls, (std::vector<std::string>{"Open", "OpenUrl failed", "Close"}));
+    }
+}
+
+TEST(CurlDownload, BodyThatFallsSilentFailsAfterTheReceiveTimeoutKeepingThePart) {
+    LoopbackHttpServer server(Routes);
+    RecordingClient client;
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(DownloadToStream(server.Url("/silent.jpg"), stream, client, kNoPause));
+    EXPECT_EQ(stream.data(), Pattern(1500));
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"Open", "OpenUrl", "CloseUrl", "Close"}));
+}
+
+}  // namespace
+}  // namespace tilora

@@ -1,0 +1,391 @@
+// The gallery window with the real embedded browser under X, showing the demo
+// gallery site (and a few test pages) served on loopback.
+#include "gallery/PobierzPuzzle.h"
+#include "gallery/tests/LoopbackHttpServer.h"
+
+#include "art/BuiltInStores.h"
+#include "art/ItemImages.h"
+#include "common/TiloraError.h"
+#include "store/Dane.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+#include <atomic>
+
+namespace tilora {
+namespace {
+
+using testing::FileReply;
+using testing::HttpReply;
+using testing::HttpRequest;
+using testing::LoopbackHttpServer;
+
+constexpr int kLoadTimeoutMs = 15000;
+constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
+
+const QString kSiteDir = QStringLiteral(TILORA_SITE_DIR);
+
+// A page of the test's own, carrying the server's host name, with links at fixed places.
+const QByteArray kLinksPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+  body { margin: 0; height: 3000px; }
+  a { position: absolute; left: 40px; width: 200px; height: 40px; display: block; background: #ddd; }
+</style></head><body>
+<p style="position:absolute;left:300px;top:10px">127.0.0.1</p>
+<a id="blank" style="top:20px" href="/tapetki/rybka.jpg" target="_blank">nowe okno</a>
+<a id="missing" style="top:80px" href="/tapetki/brak.jpg">brak</a>
+<a id="broken" style="top:140px" href="/tapetki/zepsuty.jpg">zepsuty</a>
+<a id="blankpage" style="top:200px" href="/testy/inna.html" target="_blank">inna strona</a>
+<script>
+  window.seen = [];
+  document.addEventListener("mousedown", e => seen.push("mousedown" + e.button));
+  document.addEventListener("contextmenu", e => seen.push("contextmenu"));
+  document.addEventListener("keydown", e => seen.push("keydown"));
+</script>
+</body></html>)";
+
+class GalleryWindowTest : public ::testing::Test {
+protected:
+    HttpReply Route(const HttpRequest& request) {
+        if (request.path == "/bez-hosta/") {
+            const QByteArray body = carryHostOnRetry && ++pagesWithoutHost > 1 ? "<p>127.0.0.1</p>" : "<p>Strona zastępcza</p>";
+            return {200, "text/html; charset=utf-8", "<html><body>" + body + "</body></html>", {}, false, -1};
+        }
+        if (request.path == "/testy/") return {200, "text/html; charset=utf-8", kLinksPage, {}, false, -1};
+        if (request.path == "/tapetki/zepsuty.jpg")
+            return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
+        return FileReply(kSiteDir, request.path);
+    }
+
+    GallerySite SiteAt(const QString& pagePath) const {
+        return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
+    }
+
+    // Opens the gallery window non-blocking (the program opens it modally).
+    TPobierzPuzzle* Open(const GallerySite& site) {
+        auto* window = new TPobierzPuzzle(
+            [this](const QByteArray& jpeg) {
+                made.append(jpeg);
+                if (!jpeg.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
+            },
+            nullptr, site);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    template <typename T> static T* Child(QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    static QVariant Evaluate(QWidget* window, const QString& script) {
+        QVariant result;
+        bool done = false;
+        Child<QWebEngineView>(window, "WebKolorowanki")->page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kLoadTimeoutMs));
+        return result;
+    }
+
+    static void WaitForGallery(QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Child<QWidget>(window, "PanelLaduj")->isHidden(); }, kLoadTimeoutMs));
+    }
+
+    // A point of the page, in the window's coordinates.
+    static QPoint PagePoint(QWidget* window, const QPoint& inView) {
+        return Child<QWebEngineView>(window, "WebKolorowanki")->mapTo(window, inView);
+    }
+
+    static QPoint ElementCentre(QWidget* window, const QString& selector) {
+        const QVariantList box = Evaluate(window, QStringLiteral("(() => { const r = document.querySelector('%1')"
+                                                                 ".getBoundingClientRect(); return [r.x + r.width / 2, "
+                                                                 "r.y + r.height / 2]; })()")
+                                                      .arg(selector))
+                                     .toList();
+        return PagePoint(window, QPoint(box.value(0).toInt(), box.value(1).toInt()));
+    }
+
+    // Closes the window and waits until it has freed itself.
+    static void CloseAndWait(QPointer<TPobierzPuzzle>& window) {
+        if (window) window->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+    }
+
+    static void Click(QWidget* window, const QPoint& at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window->windowHandle(), button, {}, at);
+    }
+
+    bool carryHostOnRetry = false;
+    std::atomic<int> pagesWithoutHost{0};
+    LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
+    QList<QByteArray> made;  // what the make-puzzle callback received
+};
+
+// Errors the window's event handlers raise reach the application's error box
+// through the event loop; here they are collected instead.
+class RaisedErrors : public QObject {
+public:
+    explicit RaisedErrors(QObject* watched) { watched->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MetaCall) return false;
+        try {
+            static_cast<QObject*>(watched)->event(event);
+        } catch (const TiloraError& error) {
+            texts << error.text();
+        }
+        return true;
+    }
+};
+
+TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+    EXPECT_EQ(window->size(), QSize(644, 554));
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->isModal());
+    auto* cover = Child<QWidget>(window, "PanelLaduj");
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(Child<QLabel>(window, "InfoT")->text(), QStringLiteral("Pobieranie obrazków z serwera..."));
+    EXPECT_TRUE(Child<QLabel>(window, "InfoN")->isHidden());
+
+    WaitForGallery(window);
+    EXPECT_TRUE(Child<QLabel>(window, "InfoN")->isHidden());
+    // The fragment scrolled the page to the pictures.
+    EXPECT_GT(Evaluate(window, "window.scrollY").toInt(), 0);
+    CloseAndWait(window);
+}
+
+TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsAgain) {
+    carryHostOnRetry = true;
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/bez-hosta/"));
+    auto* retry = Child<QLabel>(window, "InfoN");
+    auto* cover = Child<QWidget>(window, "PanelLaduj");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return retry->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(retry->text().startsWith(QStringLiteral("Nie można połączyć się z serwerem obrazków")));
+    QTest::qWait(300);  // the cover stays up although the page is complete
+    EXPECT_TRUE(cover->isVisible());
+
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(retry->isHidden());
+    EXPECT_TRUE(cover->isVisible());
+    WaitForGallery(window);
+    EXPECT_EQ(pagesWithoutHost, 2);
+    CloseAndWait(window);
+}
+
+TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
+    const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(LoopbackHttpServer::UnusedPort());
+    QPointer<TPobierzPuzzle> window = Open(GallerySite{QUrl(url), QUrl(url), QStringLiteral("127.0.0.1")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Child<QLabel>(window, "InfoN")->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(Child<QWidget>(window, "PanelLaduj")->isVisible());
+    CloseAndWait(window);
+}
+
+TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindow) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+    WaitForGallery(window);
+    const QString href = Evaluate(window, "document.querySelector('.obrazek a').getAttribute('href')").toString();
+    ASSERT_TRUE(href.endsWith(".jpg"));
+    Click(window, ElementCentre(window, ".obrazek a img"));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+    QFile picture(kSiteDir + href);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made.front(), picture.readAll());
+}
+
+TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    WaitForGallery(window);
+    auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
+    for (const char* link : {"#blank", "#blankpage"}) {
+        SCOPED_TRACE(link);
+        Click(window, ElementCentre(window, link));
+        QTest::qWait(kQuietMs);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_EQ(view->url().path(), "/testy/");
+    }
+    for (const HttpRequest& request : server.Requests()) {
+        EXPECT_NE(request.path, "/testy/inna.html");
+        EXPECT_NE(request.path, "/tapetki/rybka.jpg");
+    }
+    CloseAndWait(window);
+}
+
+TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    WaitForGallery(window);
+    RaisedErrors errors(window);
+    Click(window, ElementCentre(window, "#missing"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
+TEST_F(GalleryWindowTest, HtmlServedAsAPictureRaisesTheErrorAndKeepsTheWindowOpen) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    WaitForGallery(window);
+    RaisedErrors errors(window);
+    Click(window, ElementCentre(window, "#broken"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("To nie jest obrazek JPEG.")});
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made.front().startsWith("<html>"));
+    QTest::qWait(300);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Child<QWebEngineView>(window, "WebKolorowanki")->url().path(), "/testy/");
+    CloseAndWait(window);
+}
+
+// Sends a wheel turn (downwards) to the widget that takes the page's input.
+void TurnWheel(QWebEngineView* view) {
+    QWidget* input = view->focusProxy() ? view->focusProxy() : view;
+    const QPointF at(200, 200);
+    QWheelEvent wheel(at, input->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(input, &wheel);
+}
+
+TEST_F(GalleryWindowTest, InsideThePageTheWheelKeysAndRightButtonDoNothing) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    WaitForGallery(window);
+    auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
+
+    TurnWheel(view);
+    const QPoint empty = PagePoint(window, QPoint(500, 400));
+    Click(window, empty, Qt::RightButton);
+    QTest::keyClick(window->windowHandle(), Qt::Key_End);
+    QTest::keyClick(window->windowHandle(), Qt::Key_A);
+    Click(window, empty, Qt::LeftButton);  // proves input does reach the page
+    QTest::qWait(kQuietMs);
+
+    EXPECT_EQ(Evaluate(window, "window.seen.join(',')").toString(), "mousedown0");
+    EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    CloseAndWait(window);
+
+    // The same wheel turn scrolls a page in a browser outside the gallery window.
+    QWebEngineView plain;
+    plain.resize(600, 400);
+    QSignalSpy loaded(&plain, &QWebEngineView::loadFinished);
+    plain.load(QUrl(server.Url("/testy/")));
+    plain.show();
+    ASSERT_TRUE(loaded.wait(kLoadTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    QVariant scrolled;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            TurnWheel(&plain);
+            QTest::qWait(200);
+            bool done = false;
+            plain.page()->runJavaScript("window.scrollY", [&](const QVariant& v) { scrolled = v, done = true; });
+            return QTest::qWaitFor([&] { return done; }, kLoadTimeoutMs) && scrolled.toInt() > 0;
+        },
+        kLoadTimeoutMs));
+}
+
+class WheelCounter : public QWidget {
+public:
+    int turns = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        ++turns;
+        event->accept();
+    }
+};
+
+TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
+    WheelCounter other;
+    const auto turnWheelOnOther = [&] {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&other, &wheel);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+        WaitForGallery(window);
+        turnWheelOnOther();
+        EXPECT_EQ(other.turns, round);  // no wheel anywhere while the gallery is open
+
+        QWidget* close = Child<QWidget>(window, "zamknij");
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, close->geometry().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+        turnWheelOnOther();
+        EXPECT_EQ(other.turns, round + 1);
+    }
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+    QWindow* handle = window->windowHandle();
+
+    // The close button lights up under the mouse.
+    TDane art;
+    LoadGrafikaStore(art);
+    auto* close = Child<QLabel>(window, "zamknij");
+    const auto shows = [&](const char* item) {
+        return close->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+               LoadBitmapItem(art, QString::fromLatin1(item)).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(shows("zamknij0.bmp"));
+    QTest::mouseMove(handle, QPoint(200, 300));
+    QTest::mouseMove(handle, close->geometry().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows("zamknij1.bmp"); }, 2000));
+    QTest::mouseMove(handle, QPoint(200, 300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows("zamknij0.bmp"); }, 2000));
+
+    // The logo opens the home page and leaves the window open.
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("http", &browser, "open");
+    QTest::mouseClick(handle, Qt::LeftButton, {}, Child<QWidget>(window, "logo")->geometry().center());
+    QDesktopServices::unsetUrlHandler("http");
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
+    EXPECT_TRUE(window->isVisible());
+
+    // Any button held on the banner moves the window.
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(button));
+        const QPoint start = window->pos();
+        QTest::mousePress(handle, button, {}, QPoint(200, 20));
+        QTest::mouseMove(handle, QPoint(260, 50));
+        // The window has followed the pointer: the same place on the screen is back at the pressed spot.
+        QTest::mouseRelease(handle, button, {}, QPoint(200, 20));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == start + QPoint(60, 30); }, 2000))
+            << window->pos().x() << "," << window->pos().y();
+    }
+    CloseAndWait(window);
+}
+
+}  // namespace
+}  // namespace tilora
+
+#include "GalleryWindowTest.moc"

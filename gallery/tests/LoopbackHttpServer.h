@@ -1,0 +1,67 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 for the gallery tests. It runs on its
+// own threads (the download under test blocks the test's thread), answers
+// each connection once with the reply its handler scripts, and closes it.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tilora::testing {
+
+struct HttpRequest {
+    QByteArray method;
+    QByteArray path;
+    QByteArray head;  // the request line and headers as received
+};
+
+struct HttpReply {
+    int status = 200;
+    QByteArray contentType = "application/octet-stream";
+    QByteArray body;
+    QList<std::pair<QByteArray, QByteArray>> headers;  // extra headers, e.g. Location
+    bool chunked = false;     // send the body with chunked transfer coding
+    qint64 stallAfter = -1;   // send this many body bytes, then stay silent until the server stops
+};
+
+class LoopbackHttpServer {
+public:
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    explicit LoopbackHttpServer(Handler handler);
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    quint16 Port() const { return m_port; }
+    QString Url(const QString& path) const;
+    QList<HttpRequest> Requests() const;
+
+    // A loopback port on which nobody listens: connecting to it is refused.
+    static quint16 UnusedPort();
+
+private:
+    void AcceptLoop();
+    void Serve(int socket);
+    bool SendAll(int socket, const QByteArray& bytes);
+
+    Handler m_handler;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_acceptThread;
+    mutable std::mutex m_mutex;
+    std::vector<std::thread> m_connections;
+    QList<HttpRequest> m_requests;
+};
+
+// Serves the files below `root` (an index.html for folder addresses); 404 otherwise.
+HttpReply FileReply(const QString& root, const QByteArray& path);
+
+}  // namespace tilora::testing
