@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libjpeg62-turbo-dev libcurl4-openssl-dev
   libwmf-dev libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick poppler-utils
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation2 fonts-wine
   python3 clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
