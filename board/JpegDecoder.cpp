@@ -82,9 +82,24 @@ void cmykRowToBgr(const JSAMPLE* cmyk, uchar* bgr, int width, bool inverted) {
     }
 }
 
-void decodePixels(JpegDecoding& d) {
+// The largest reduction that keeps both sides at least minimumSide long.
+void chooseScale(jpeg_decompress_struct& info, int minimumSide) {
+    constexpr unsigned kLargestReduction = 8;
+    if (minimumSide <= 0) return;
+    for (unsigned reduction = kLargestReduction; reduction > 1; reduction /= 2) {
+        if ((info.image_width + reduction - 1) / reduction >= unsigned(minimumSide) &&
+            (info.image_height + reduction - 1) / reduction >= unsigned(minimumSide)) {
+            info.scale_num = 1;
+            info.scale_denom = reduction;
+            return;
+        }
+    }
+}
+
+void decodePixels(JpegDecoding& d, int minimumSide) {
     const bool cmyk = isCmyk(d.info);
     d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    chooseScale(d.info, minimumSide);
     jpeg_start_decompress(&d.info);
     const int width = static_cast<int>(d.info.output_width);
     const int height = static_cast<int>(d.info.output_height);
@@ -106,13 +121,13 @@ void decodePixels(JpegDecoding& d) {
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray& bytes) {
+QImage DecodeJpeg(const QByteArray& bytes, int minimumSide) {
     JpegDecoding d;
     if (setjmp(d.errors.jump)) throwJpegError(d);
     readHeader(d, bytes);
     RefuseOversizedPicture(d.info.image_width, d.info.image_height);
     if (setjmp(d.errors.jump)) throwJpegError(d);
-    decodePixels(d);
+    decodePixels(d, minimumSide);
     return std::move(d.image);
 }
 

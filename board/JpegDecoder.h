@@ -11,6 +11,10 @@ namespace tilora {
 // bytes are not a JPEG, are damaged or end early, and the size-limit error
 // (read from the header, before any pixel memory is taken) for a picture
 // that is too large.
-QImage DecodeJpeg(const QByteArray& bytes);
+// With minimumSide > 0 a big photo may come out at 1/2, 1/4 or 1/8 of its
+// size (libjpeg's scaled decoding, several times faster and lighter), but
+// never with a side shorter than minimumSide: enough for a picture that is
+// only going to be stretched to a smaller size anyway.
+QImage DecodeJpeg(const QByteArray& bytes, int minimumSide = 0);
 
 }  // namespace tilora

@@ -7,6 +7,7 @@
 
 #include "board/BitmapFileCheck.h"
 #include "board/BitmapOps.h"
+#include "board/GifFileCheck.h"
 #include "board/IntakeLimits.h"
 #include "board/JpegDecoder.h"
 #include "board/MetafileReader.h"
@@ -80,9 +81,20 @@ QImage readBitmap(const QByteArray& bytes) {
 
 bool startsWith(const QByteArray& bytes, const char* magic) { return bytes.startsWith(magic); }
 
+QImage readGif(const QByteArray& bytes) {
+    CheckGifFile(bytes);
+    return readWithQt(bytes, "gif");
+}
+
+// A JPEG only ever needs enough pixels for the board, in either orientation.
+QImage decodeJpegForBoard(const QByteArray& bytes) {
+    return DecodeJpeg(bytes, std::max(kBoardPictureWidth, kBoardPictureHeight));
+}
+
 QImage decodeByContent(const QByteArray& bytes) {
-    if (startsWith(bytes, "\xFF\xD8\xFF")) return DecodeJpeg(bytes);
+    if (startsWith(bytes, "\xFF\xD8\xFF")) return decodeJpegForBoard(bytes);
     if (startsWith(bytes, "BM")) return readBitmap(bytes);
+    if (startsWith(bytes, "GIF8")) return readGif(bytes);
     if (LooksLikeEnhancedMetafile(bytes)) return RenderEnhancedMetafile(bytes);
     if (LooksLikeWindowsMetafile(bytes)) return RenderWindowsMetafile(bytes);
     return readWithQt(bytes, QByteArray());
@@ -94,9 +106,9 @@ QImage decode(Reader reader, const QByteArray& bytes) {
     case Reader::Icon: return readWithQt(bytes, "ico");
     case Reader::EnhancedMetafile: return RenderEnhancedMetafile(bytes);
     case Reader::WindowsMetafile: return RenderWindowsMetafile(bytes);
-    case Reader::Jpeg: return DecodeJpeg(bytes);
+    case Reader::Jpeg: return decodeJpegForBoard(bytes);
     case Reader::Png: return readWithQt(bytes, "png");
-    case Reader::Gif: return readWithQt(bytes, "gif");
+    case Reader::Gif: return readGif(bytes);
     case Reader::ByContent: return decodeByContent(bytes);
     }
     Q_UNREACHABLE();
@@ -146,6 +158,6 @@ QImage OpenPictureFile(const QString& fileName) {
     return StretchToBoard(picture);
 }
 
-QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(DecodeJpeg(bytes)); }
+QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(decodeJpegForBoard(bytes)); }
 
 }  // namespace tilora

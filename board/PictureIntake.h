@@ -24,8 +24,10 @@ QImage OpenPictureFile(const QString& fileName);
 // stretched to the board size and never turned. Throws "JPEG error #n".
 QImage MakeBoardPictureFromJpeg(const QByteArray& bytes);
 
-// The picture of a file as read, at its own size, flattened on white
-// (Format_BGR888), neither turned nor stretched. Same errors as OpenPictureFile.
+// The picture of a file as read, flattened on white (Format_BGR888), neither
+// turned nor stretched. It has its own size, except that a big JPEG may be
+// decoded at a fraction of it, never below 840 pixels a side. Same errors as
+// OpenPictureFile.
 QImage LoadPictureFile(const QString& fileName);
 
 // Turns a portrait picture (narrower than high) a quarter turn

@@ -125,6 +125,23 @@ TEST_F(IntakeTest, JpegColourModelsAllComeOutInColour) {
     }
 }
 
+TEST_F(IntakeTest, BigJpegsAreDecodedSmallerButNeverBelowTheBoard) {
+    struct Case { int width, height, minimumSide; QSize decoded; };
+    for (const Case c : {Case{1700, 1700, 840, {850, 850}}, Case{1700, 1200, 840, {1700, 1200}},
+                         Case{1700, 1700, 0, {1700, 1700}}, Case{840, 620, 840, {840, 620}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at least " << c.minimumSide);
+        const QImage decoded = DecodeJpeg(EncodeJpeg(Quarters(c.width, c.height)), c.minimumSide);
+        EXPECT_EQ(decoded.size(), c.decoded);
+        expectQuarters(decoded, 8);
+    }
+    // Both roads to the board take the shortcut and still show the whole picture.
+    const QByteArray portrait = EncodeJpeg(Quarters(1700, 3400));
+    const QImage fromFile = OpenPictureFile(write("big.jpg", portrait));
+    EXPECT_LE(distance(fromFile, 10, 10, Qt::green), 8);  // turned: top-right corner now top left
+    EXPECT_LE(distance(fromFile, 10, 610, Qt::red), 8);
+    expectQuarters(MakeBoardPictureFromJpeg(portrait), 8);
+}
+
 TEST_F(IntakeTest, SeeThroughPartsComeOutWhite) {
     QImage png(40, 20, QImage::Format_ARGB32);
     png.fill(Qt::transparent);
@@ -183,6 +200,7 @@ TEST_F(IntakeTest, BadFilesGetTheirReadersMessage) {
     const QByteArray bmp = Bmp24(picture, false);
     const QString bitmap = QStringLiteral("Bitmap image is not valid");
     const QString metafile = QStringLiteral("Metafile is not valid");
+    const QString gif = QStringLiteral("GIF image is not valid");
     const QString anyMessage;  // the reader's own wording
     struct Case { QString name; QByteArray bytes; QString text; };
     const Case cases[] = {
@@ -200,8 +218,13 @@ TEST_F(IntakeTest, BadFilesGetTheirReadersMessage) {
         {"truncated.wmf", PlaceableWmf(100, 50, {1, 1, 5, 5}, 0).left(30), metafile},
         {"garbage.png", garbage, anyMessage},
         {"truncated.png", EncodeWithQt(picture, "png").left(60), anyMessage},
-        {"garbage.gif", garbage, anyMessage},
-        {"truncated.gif", Gif({picture}).left(800), anyMessage},
+        {"half.png", [&] { const QByteArray b = EncodeWithQt(Quarters(300, 200), "png"); return b.left(b.size() / 2); }(), anyMessage},
+        {"half-interlaced.png", [&] { const QByteArray b = InterlacedPng(picture); return b.left(b.size() / 2); }(), anyMessage},
+        {"half.gif", [&] { const QByteArray b = Gif({picture}); return b.left(b.size() - 200); }(), gif},
+        {"no-picture.gif", Gif({picture}).left(13 + 768).append(char(0x3B)), gif},
+        {"truncated-rle.bmp", [&] { const QByteArray b = BmpRle8(picture); return b.left(b.size() - 40); }(), bitmap},
+        {"garbage.gif", garbage, gif},
+        {"truncated.gif", Gif({picture}).left(800), gif},
         {"garbage.ico", garbage, anyMessage},
         {"truncated.ico", IconWithSizes({32}).left(40), anyMessage},
         {"garbage-without-extension", garbage, anyMessage},
