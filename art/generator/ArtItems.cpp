@@ -1,7 +1,6 @@
 #include "art/generator/ArtItems.h"
 
 #include <QDir>
-#include <QPainter>
 
 #include "art/generator/ArtConstants.h"
 #include "art/generator/ImageEncoders.h"

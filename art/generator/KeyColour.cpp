@@ -10,18 +10,15 @@ void FillKeyHole(QImage& picture, const QImage& hole) {
             if (hole.pixelIndex(x, y)) picture.setPixel(x, y, kWindowKey);
 }
 
-int ScrubKeyColour(QImage& picture, const QImage& exempt) {
-    int moved = 0;
+void ScrubKeyColour(QImage& picture, const QImage& exempt) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb p = picture.pixel(x, y);
             if (qRgb(qRed(p), qGreen(p), qBlue(p)) != kWindowKey) continue;
             if (!exempt.isNull() && exempt.pixelIndex(x, y)) continue;
             picture.setPixel(x, y, qRgba(qRed(p), qGreen(p) + 1, qBlue(p), qAlpha(p)));
-            ++moved;
         }
     }
-    return moved;
 }
 
 }  // namespace tilora::art

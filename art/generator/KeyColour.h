@@ -10,8 +10,7 @@ namespace tilora::art {
 void FillKeyHole(QImage& picture, const QImage& hole);
 
 // Moves every pixel whose colour happens to equal the window key, outside the
-// optional `exempt` mask, one step off it in the green channel. Returns how
-// many pixels it moved.
-int ScrubKeyColour(QImage& picture, const QImage& exempt = {});
+// optional `exempt` mask, one step off it in the green channel.
+void ScrubKeyColour(QImage& picture, const QImage& exempt = {});
 
 }  // namespace tilora::art
