@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 #include "board/BitmapOps.h"
 #include "board/JpegDecoder.h"
@@ -302,22 +304,37 @@ TEST(PictureOpenDialogTest, FilterTextBecomesQtNameFilters) {
     for (const Case& c : cases) EXPECT_EQ(NameFiltersFromFilterText(c.text), c.filters) << c.text.toStdString();
 }
 
+// Clicks the row of the file in the dialog's list, as the user would.
+void clickFile(QFileDialog& dialog, const QString& name) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    QModelIndex row;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0, view->rootIndex()),
+                                                           Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        row = found.value(0);
+        return row.isValid();
+    }));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
+}
+
 TEST_F(IntakeTest, DialogStartsOnAllPicturesAndPreviewsOnlyPictures) {
+    write("PHOTO.JPG", EncodeJpeg(Quarters(400, 300)));
+    write("broken.png", "not a picture");
     PictureOpenDialog dialog;
     EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Wszystie (*.bmp *.jpg *.png *.gif)"));
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    dialog.setDirectory(m_dir.path());
+    dialog.show();
 
-    const QString picture = write("photo.jpg", EncodeJpeg(Quarters(400, 300)));
-    emit dialog.currentChanged(picture);
+    clickFile(dialog, "PHOTO.JPG");  // the pattern *.jpg takes it whatever its case
     const QPixmap shown = dialog.preview()->pixmap();
     ASSERT_FALSE(shown.isNull());
     EXPECT_LE(shown.width(), dialog.preview()->width());
     EXPECT_LE(shown.height(), dialog.preview()->height());
     EXPECT_NEAR(double(shown.width()) / shown.height(), 4.0 / 3.0, 0.05);
 
-    emit dialog.currentChanged(write("broken.png", "not a picture"));
-    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
-    emit dialog.currentChanged(m_dir.path());
+    clickFile(dialog, "broken.png");
     EXPECT_TRUE(dialog.preview()->pixmap().isNull());
 }
 
