@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 namespace tilora {
 namespace {
@@ -12,6 +12,10 @@ namespace {
 constexpr QImage::Format kPixelFormat = QImage::Format_BGR888;
 constexpr int kBytesPerPixel = 3;
 constexpr uint32_t kOne = 65536;  // 1.0 in 16.16 fixed point
+
+// MulDiv(f, w, 65536) for 0 <= f < 65536 and 0 <= w <= 65537: the product and
+// the rounding half fit in 32 bits, and both operands are never negative.
+inline uint32_t ScaleWeight(uint32_t f, uint32_t w) { return (f * w + kOne / 2) >> 16; }
 
 QImage As24Bit(const QImage& image) {
     return image.format() == kPixelFormat ? image : image.convertToFormat(kPixelFormat);
@@ -26,14 +30,24 @@ void RotateQuarter(int angle, const QImage& source, QImage& destination) {
     QImage d(h, w, kPixelFormat);
     uchar* dbits = d.bits();
     const qsizetype dstride = d.bytesPerLine();
+    const uchar* sbits = s.constBits();
+    const qsizetype sstride = s.bytesPerLine();
     const bool clockwise = angle > 0;
-    for (int r = 0; r < h; ++r) {
-        const uchar* from = s.constScanLine(r);
-        // Source row r becomes destination column h-1-r (clockwise) or r (counter-clockwise).
-        const int dx = clockwise ? h - 1 - r : r;
+    // Source row r becomes destination column h-1-r (clockwise) or r (counter-clockwise);
+    // source column c becomes destination row c (clockwise) or w-1-c (counter-clockwise).
+    // Bands of source rows keep both the reads and the writes within a few cache lines.
+    constexpr int kBand = 16;
+    for (int r0 = 0; r0 < h; r0 += kBand) {
+        const int r1 = std::min(r0 + kBand, h);
         for (int c = 0; c < w; ++c) {
-            const int dy = clockwise ? c : w - 1 - c;
-            std::memcpy(dbits + dy * dstride + dx * kBytesPerPixel, from + c * kBytesPerPixel, kBytesPerPixel);
+            uchar* destinationRow = dbits + (clockwise ? c : w - 1 - c) * dstride;
+            for (int r = r0; r < r1; ++r) {
+                const uchar* from = sbits + r * sstride + c * kBytesPerPixel;
+                uchar* to = destinationRow + (clockwise ? h - 1 - r : r) * kBytesPerPixel;
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+            }
         }
     }
     destination = d;
@@ -59,9 +73,18 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
     uchar* dbits = destination.bits();
     const qsizetype dstride = destination.bytesPerLine();
 
+    // The horizontal positions are the same on every row.
+    struct Column { int offset0, offset1; uint32_t fx; };
+    std::vector<Column> columns(static_cast<size_t>(wd));
+    uint32_t sx = 0;
+    for (auto& column : columns) {
+        const int ix = std::min(int(sx >> 16), ws - 1);  // clamping only guards memory; the steps stay inside
+        column = {ix * kBytesPerPixel, std::min(ix + 1, ws - 1) * kBytesPerPixel, sx & 0xFFFF};
+        sx += xstep;
+    }
+
     uint32_t sy = 0;
     for (int y = 0; y < hd; ++y) {
-        // Clamping iy and ix only guards memory; with the steps above they never exceed the last index.
         const int iy = std::min(int(sy >> 16), hs - 1);
         const uint32_t fy = sy & 0xFFFF;
         const uchar* row0 = sbits + iy * sstride;
@@ -69,23 +92,21 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
         const uint32_t wy0 = (~sy & 0xFFFF) + 1;  // 65536 - fy
         const uint32_t wy1 = fy + 1;
         uchar* out = dbits + y * dstride;
-        uint32_t sx = 0;
-        for (int x = 0; x < wd; ++x) {
-            const int ix = std::min(int(sx >> 16), ws - 1);
-            const int ix1 = std::min(ix + 1, ws - 1);
-            const int fx = int(sx & 0xFFFF);
-            const uint32_t w01 = uint32_t(MulDiv(fx, int(wy0), int(kOne)));
+        for (const auto& column : columns) {
+            const uint32_t w01 = ScaleWeight(column.fx, wy0);
             const uint32_t w00 = wy0 - w01;
-            const uint32_t w11 = uint32_t(MulDiv(fx, int(wy1), int(kOne)));
+            const uint32_t w11 = ScaleWeight(column.fx, wy1);
             const uint32_t w10 = wy1 - w11;
-            const uchar* p00 = row0 + ix * kBytesPerPixel;
-            const uchar* p01 = row0 + ix1 * kBytesPerPixel;
-            const uchar* p10 = row1 + ix * kBytesPerPixel;
-            const uchar* p11 = row1 + ix1 * kBytesPerPixel;
-            for (int k = 0; k < kBytesPerPixel; ++k)
-                out[k] = uchar((p00[k] * w00 + p01[k] * w01 + p10[k] * w10 + p11[k] * w11) >> 16);
+            const uchar* p00 = row0 + column.offset0;
+            const uchar* p01 = row0 + column.offset1;
+            const uchar* p10 = row1 + column.offset0;
+            const uchar* p11 = row1 + column.offset1;
+            // Each of blue, green and red on its own, summed in unsigned 32 bits.
+            const auto blend = [&](int k) { return uchar((p00[k] * w00 + p01[k] * w01 + p10[k] * w10 + p11[k] * w11) >> 16); };
+            out[0] = blend(0);
+            out[1] = blend(1);
+            out[2] = blend(2);
             out += kBytesPerPixel;
-            sx += xstep;
         }
         sy += ystep;
     }

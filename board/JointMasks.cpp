@@ -2,35 +2,58 @@
 
 #include "art/ItemImages.h"
 
+#include <algorithm>
+#include <tuple>
+
 
 namespace tilora {
 
 JointMask MakeJointMask(const QImage& png) {
     const QImage argb = png.convertToFormat(QImage::Format_ARGB32);
-    JointMask mask{argb.size(), {}};
+    JointMask mask{argb.size(), {}, {}};
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb p = row[x];
-            if (qAlpha(p) == 0) continue;
-            mask.pixels.push_back({x, y, uchar(qAlpha(p)), uchar(qBlue(p)), uchar(qGreen(p)), uchar(qRed(p))});
+            const auto [alpha, blue, green, red] = std::tuple{uchar(qAlpha(p)), uchar(qBlue(p)), uchar(qGreen(p)), uchar(qRed(p))};
+            if (alpha == 0) continue;
+            if (alpha < 255) {
+                mask.blends.push_back({x, y, alpha, blue, green, red});
+                continue;
+            }
+            auto& runs = mask.runs;
+            const bool extends = !runs.empty() && runs.back().y == y && runs.back().x + runs.back().length == x &&
+                                 runs.back().blue == blue && runs.back().green == green && runs.back().red == red;
+            if (extends)
+                ++runs.back().length;
+            else
+                runs.push_back({x, y, 1, blue, green, red});
         }
     }
     return mask;
 }
 
 void DrawJointMask(const JointMask& mask, QImage& bitmap, QPoint at) {
-    const QRect bounds = bitmap.rect();
     uchar* bits = bitmap.bits();
     const qsizetype stride = bitmap.bytesPerLine();
-    for (const auto& p : mask.pixels) {
+    for (const auto& run : mask.runs) {
+        const int y = at.y() + run.y;
+        const int first = std::max(at.x() + run.x, 0);
+        const int end = std::min(at.x() + run.x + run.length, bitmap.width());
+        if (y < 0 || y >= bitmap.height()) continue;
+        for (uchar* target = bits + y * stride + first * 3; target < bits + y * stride + end * 3; target += 3) {
+            target[0] = run.blue;
+            target[1] = run.green;
+            target[2] = run.red;
+        }
+    }
+    for (const auto& p : mask.blends) {
         const int x = at.x() + p.x;
         const int y = at.y() + p.y;
-        if (!bounds.contains(x, y)) continue;
+        if (x < 0 || y < 0 || x >= bitmap.width() || y >= bitmap.height()) continue;
         uchar* target = bits + y * stride + x * 3;  // blue, green, red
         const uchar colour[3] = {p.blue, p.green, p.red};
-        for (int k = 0; k < 3; ++k)
-            target[k] = p.alpha == 255 ? colour[k] : uchar((colour[k] * p.alpha + target[k] * (255 - p.alpha) + 255) >> 8);
+        for (int k = 0; k < 3; ++k) target[k] = uchar((colour[k] * p.alpha + target[k] * (255 - p.alpha) + 255) >> 8);
     }
 }
 

@@ -11,14 +11,20 @@ namespace tilora {
 
 class TDane;
 
-// A joint mask reduced to the pixels that change a piece: those with alpha > 0.
+// A joint mask reduced to the pixels that change a piece: runs of opaque
+// pixels of one colour along a row, and single pixels of partial alpha.
 struct JointMask {
-    struct Pixel {
+    struct Run {
+        int x, y, length;
+        uchar blue, green, red;
+    };
+    struct Blend {
         int x, y;
         uchar alpha, blue, green, red;
     };
     QSize size;
-    std::vector<Pixel> pixels;
+    std::vector<Run> runs;
+    std::vector<Blend> blends;
 };
 
 JointMask MakeJointMask(const QImage& png);

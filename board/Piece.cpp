@@ -21,24 +21,34 @@ int HintNumber(const Piece& piece, bool afterComma) {
 Piece::Piece(QString hint, QImage picture, QPoint pos)
     : m_hint(std::move(hint)), m_picture(std::move(picture)), m_pos(pos) {}
 
-void Piece::RefreshShown() { m_shown = KeyedImage(m_picture); }
+void Piece::RefreshShown(QImage canvas) {
+    WriteKeyedImage(m_picture, canvas);
+    m_shown = std::move(canvas);
+}
 
 int PieceColumn(const Piece& piece) { return HintNumber(piece, false); }
 int PieceRow(const Piece& piece) { return HintNumber(piece, true); }
 
 QImage KeyedImage(const QImage& picture) {
+    QImage shown;
+    WriteKeyedImage(picture, shown);
+    return shown;
+}
+
+void WriteKeyedImage(const QImage& picture, QImage& shown) {
     const QImage source = picture.format() == QImage::Format_BGR888 ? picture : picture.convertToFormat(QImage::Format_BGR888);
-    QImage shown(source.size(), QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = board::kColourKey;
-    for (int y = 0; y < source.height(); ++y) {
+    const int width = source.width();
+    const int height = source.height();
+    if (shown.size() != source.size() || shown.format() != QImage::Format_ARGB32_Premultiplied)
+        shown = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
         const uchar* from = source.constScanLine(y);
         auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < source.width(); ++x, from += 3) {
+        for (int x = 0; x < width; ++x, from += 3) {
             const QRgb colour = qRgb(from[2], from[1], from[0]);
-            to[x] = colour == key ? 0 : colour;
+            to[x] = colour == board::kColourKey ? 0 : colour;
         }
     }
-    return shown;
 }
 
 }  // namespace tilora

@@ -27,7 +27,9 @@ public:
 private:
     friend class PuzzleBoard;
     Piece(QString hint, QImage picture, QPoint pos);
-    void RefreshShown();
+    // Rebuilds Shown() from the picture, into `canvas` when it has the right
+    // size and format.
+    void RefreshShown(QImage canvas = {});
 
     QString m_hint;
     QImage m_picture;  // Format_BGR888
@@ -42,5 +44,8 @@ int PieceRow(const Piece& piece);
 
 // The picture as painted: key-coloured pixels transparent, all others opaque.
 QImage KeyedImage(const QImage& picture);
+// The same into `shown`, which is reused when it is premultiplied ARGB of the
+// picture's size.
+void WriteKeyedImage(const QImage& picture, QImage& shown);
 
 }  // namespace tilora

@@ -15,19 +15,23 @@ using namespace board;
 
 const LevelGrid& GridOf(int level) { return kLevelGrids[level - kFirstLevel]; }
 
-// A 24-bit working copy of the board picture in which no pixel has the colour
-// key, so that no part of the child's picture turns see-through on a piece.
+bool IsKeyPixel(const uchar* bgr) {
+    return bgr[0] == qBlue(kColourKey) && bgr[1] == qGreen(kColourKey) && bgr[2] == qRed(kColourKey);
+}
+
+// The board picture in 24 bits with no pixel of the colour key, so that no
+// part of the child's picture turns see-through on a piece: such pixels are
+// shown in the all but equal kNudgedKey. Copies only when it has to.
 QImage CuttablePicture(const QImage& boardPicture) {
     QImage picture = boardPicture.convertToFormat(QImage::Format_BGR888);
-    const uchar key[3] = {uchar(qBlue(kColourKey)), uchar(qGreen(kColourKey)), uchar(qRed(kColourKey))};
-    const uchar nudgedBlue = uchar(qBlue(kNudgedKey));
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const uchar* row = picture.constScanLine(y);
-        uchar* writable = nullptr;  // detach only when a key pixel is found
-        for (int x = 0; x < picture.width(); ++x) {
-            if (std::memcmp(row + x * 3, key, 3) != 0) continue;
-            if (!writable) writable = picture.scanLine(y), row = writable;
-            writable[x * 3] = nudgedBlue;
+        for (int x = 0; x < width; ++x) {
+            if (!IsKeyPixel(row + x * 3)) continue;
+            uchar* writable = picture.scanLine(y);  // the first write detaches from the caller's picture
+            writable[x * 3] = uchar(qBlue(kNudgedKey));
+            row = writable;
         }
     }
     return picture;
@@ -69,7 +73,9 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture) {
 
     if (cfg::RotateOn)
         for (Piece* piece : m_grid) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
-    for (Piece* piece : m_grid) piece->RefreshShown();
+    for (Piece* piece : m_grid)
+        piece->RefreshShown(m_spareBitmaps.Take(piece->m_picture.size(), QImage::Format_ARGB32_Premultiplied));
+    m_spareBitmaps.Clear();
 }
 
 void PuzzleBoard::LoadMasks(int level) {
@@ -85,14 +91,18 @@ Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
 
     // The piece shows the picture from (column * CellWidth + inset, row * CellHeight + inset);
     // what lies beyond the picture stays white.
-    QImage bitmap(CellWidth() + kJointBand, CellHeight() + kJointBand, QImage::Format_BGR888);
-    std::memset(bitmap.bits(), 0xFF, size_t(bitmap.sizeInBytes()));
+    QImage bitmap = m_spareBitmaps.Take({CellWidth() + kJointBand, CellHeight() + kJointBand}, QImage::Format_BGR888);
     const int sx = column * CellWidth() + kPictureInset;
     const int sy = row * CellHeight() + kPictureInset;
     const int copyWidth = std::clamp(picture.width() - sx, 0, bitmap.width());
-    const int copyHeight = std::clamp(picture.height() - sy, 0, bitmap.height());
-    for (int y = 0; y < copyHeight; ++y)
-        std::memcpy(bitmap.scanLine(y), picture.constScanLine(sy + y) + sx * 3, size_t(copyWidth) * 3);
+    const int copyBytes = copyWidth * 3;
+    const int rowBytes = bitmap.width() * 3;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        uchar* to = bitmap.scanLine(y);
+        const int copied = sy + y < picture.height() ? copyBytes : 0;
+        if (copied) std::memcpy(to, picture.constScanLine(sy + y) + sx * 3, size_t(copied));
+        std::memset(to + copied, 0xFF, size_t(rowBytes - copied));  // white
+    }
 
     m_stack.push_back(std::unique_ptr<Piece>(
         new Piece(QStringLiteral("%1,%2").arg(column).arg(row), std::move(bitmap), QPoint(left, top))));
@@ -123,6 +133,10 @@ void PuzzleBoard::CutBottomJoint(Piece& upper, Piece& piece) {
 }
 
 void PuzzleBoard::ClearBoard() {
+    for (auto& piece : m_stack) {
+        m_spareBitmaps.Give(std::move(piece->m_picture));
+        m_spareBitmaps.Give(std::move(piece->m_shown));
+    }
     m_grid.clear();
     m_stack.clear();
     m_rows = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BitmapPool.h"
 #include "board/JointMasks.h"
 #include "board/Piece.h"
 #include "board/RandomSource.h"
@@ -64,6 +65,7 @@ private:
     static void TurnPicture(Piece& piece, int quarters);
 
     JointMaskCache m_masks;
+    BitmapPool m_spareBitmaps;  // bitmaps of the last removed puzzle, for the next one
     RandomInt m_random;
     std::vector<std::unique_ptr<Piece>> m_stack;  // bottom first
     std::vector<Piece*> m_grid;                   // column by column

@@ -1,0 +1,124 @@
+// Speed of the puzzle board: cutting a puzzle, the two bitmap operations, and
+// repainting the board while a piece is dragged.
+#include "art/BuiltInStores.h"
+#include "board/BitmapOps.h"
+#include "board/BoardPanel.h"
+#include "board/GameSettings.h"
+#include "board/PuzzleBoard.h"
+#include "store/Dane.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <random>
+
+namespace {
+
+using namespace tilora;
+
+constexpr int kBoardWidth = 840;
+constexpr int kBoardHeight = 620;
+
+TDane& Artwork() {
+    static TDane* store = [] {
+        auto* s = new TDane;
+        LoadDaneStore(*s);
+        return s;
+    }();
+    return *store;
+}
+
+QImage NoisePicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_BGR888);
+    std::mt19937 engine(1);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int x = 0; x < width * 3; ++x) row[x] = uchar(engine());
+    }
+    return picture;
+}
+
+RandomInt SeededRandom() {
+    auto engine = std::make_shared<std::mt19937>(7);
+    return [engine](int low, int high) { return std::uniform_int_distribution<int>(low, high)(*engine); };
+}
+
+// The masks are decoded on the first build of a level and kept; the
+// measured builds are the ones a player waits for after that.
+void BM_BuildPuzzle(benchmark::State& state) {
+    cfg::Level = int(state.range(0));
+    cfg::RotateOn = true;
+    const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
+    PuzzleBoard board(Artwork(), SeededRandom());
+    board.BuildPuzzle(picture);
+    for (auto _ : state) {
+        board.BuildPuzzle(picture);
+        benchmark::DoNotOptimize(board.Pieces().data());
+    }
+    cfg::Level = 1;
+    cfg::RotateOn = false;
+}
+BENCHMARK(BM_BuildPuzzle)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_ResampleBilinear(benchmark::State& state) {
+    const QImage photo = NoisePicture(4000, 3000);
+    QImage board(kBoardWidth, kBoardHeight, QImage::Format_BGR888);
+    for (auto _ : state) {
+        ResampleBilinear(photo, board);
+        benchmark::DoNotOptimize(board.constBits());
+    }
+}
+BENCHMARK(BM_ResampleBilinear)->Unit(benchmark::kMillisecond);
+
+void BM_RotateQuarter(benchmark::State& state) {
+    const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
+    QImage turned;
+    for (auto _ : state) {
+        RotateQuarter(90, picture, turned);
+        benchmark::DoNotOptimize(turned.constBits());
+    }
+}
+BENCHMARK(BM_RotateQuarter)->Unit(benchmark::kMillisecond);
+
+// A level-3 board on screen, pieces scattered as in the game.
+struct ShownBoard {
+    ShownBoard() : panel(Artwork()) {
+        cfg::Level = 3;
+        panel.SetRandom(SeededRandom());
+        panel.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
+        panel.show();
+        if (!QTest::qWaitForWindowExposed(&panel)) qFatal("the board never became visible");
+        QApplication::processEvents();
+        cfg::Level = 1;
+    }
+    BoardPanel panel;
+};
+
+// One mouse move with a piece held: the move handler and the repaint of the
+// rectangles it changed.
+void BM_RepaintAfterDragMove(benchmark::State& state) {
+    ShownBoard board;
+    QWindow* window = board.panel.windowHandle();
+    const Piece& top = *board.panel.Board().Pieces().back();
+    const QPoint grip = top.Rect().center();
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        QTest::mouseMove(window, grip + QPoint(++step % 2 ? 7 : 0, 3));
+        QApplication::processEvents();
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip);
+}
+BENCHMARK(BM_RepaintAfterDragMove)->Unit(benchmark::kMicrosecond);
+
+void BM_FullBoardRepaint(benchmark::State& state) {
+    ShownBoard board;
+    for (auto _ : state) board.panel.repaint();
+}
+BENCHMARK(BM_FullBoardRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
