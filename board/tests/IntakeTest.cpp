@@ -91,11 +91,14 @@ TEST_F(IntakeTest, EveryFormatIsReadByItsExtensionOrContent) {
     struct Case { QString name; QByteArray bytes; int tolerance; };
     const Case cases[] = {
         {"qt.bmp", EncodeWithQt(picture, "bmp"), 0},
+        {"palette.bmp", EncodeWithQt(picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither), "bmp"), 0},
         {"top-down.bmp", Bmp24(picture, true), 0},
         {"bottom-up.BMP", Bmp24(picture, false), 0},
         {"rle.bmp", BmpRle8(picture), 0},
         {"plain.png", EncodeWithQt(picture, "png"), 0},
         {"interlaced.png", InterlacedPng(picture), 0},
+        {"16-bit.png", EncodeWithQt(picture.convertToFormat(QImage::Format_RGBA64), "png"), 0},
+        {"palette.png", EncodeWithQt(picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither), "png"), 0},
         {"palette.gif", Gif({picture}), 0},
         {"icon.ico", EncodeWithQt(Quarters(48, 48).scaled(64, 48), "ico"), 0},
         {"photo.jpg", EncodeJpeg(picture), 8},
@@ -112,6 +115,8 @@ TEST_F(IntakeTest, EveryFormatIsReadByItsExtensionOrContent) {
         EXPECT_EQ(loaded.format(), QImage::Format_BGR888);
         expectQuarters(loaded, c.tolerance);
     }
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_EQ(LoadPictureFile(write("grey.png", EncodeWithQt(grey, "png"))), grey.convertToFormat(QImage::Format_BGR888));
 }
 
 TEST_F(IntakeTest, JpegColourModelsAllComeOutInColour) {
