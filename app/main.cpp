@@ -1,10 +1,21 @@
-#include <QApplication>
-#include <QLabel>
+// Tilora: a jigsaw-puzzle game for young children.
+#include "app/ErrorHandler.h"
+#include "app/Fonts.h"
+#include "app/PuzzleMenu.h"
+#include "app/Texts.h"
+#include "common/TiloraError.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tilora"));
-    QLabel label(QStringLiteral("Tilora"));
-    label.show();
-    return app.exec();
+    tilora::TiloraApplication app(argc, argv);
+    tilora::TiloraApplication::setApplicationName(tilora::texts::AppTitle);
+    tilora::InstallFontSubstitutes();
+    try {
+        tilora::TPuzzleMenu window;
+        window.show();
+        return app.exec();
+    } catch (const tilora::TiloraError& error) {
+        // The window could not be built (damaged built-in artwork): say so instead of vanishing.
+        tilora::MakeErrorBox(error.text())->exec();
+        return 1;
+    }
 }

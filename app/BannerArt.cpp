@@ -1,0 +1,59 @@
+#include "app/BannerArt.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "app/Fonts.h"
+#include "app/Layout.h"
+#include "app/Texts.h"
+
+namespace tilora {
+namespace {
+
+// QPainter needs a format it paints into directly.
+void MakePaintable(QImage& image) {
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void DrawLogo(QImage& banner, const QImage& logo, QPoint pos) {
+    MakePaintable(banner);
+    QPainter painter(&banner);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(pos, logo);
+}
+
+void DrawBannerTitle(QImage& banner) {
+    MakePaintable(banner);
+    const QFont font = PixelFont(kVerdana, layout::TitleFontPx, true);
+    const int ascent = QFontMetrics(font).ascent();
+    QPainter painter(&banner);
+    painter.setFont(font);
+    painter.setPen(layout::TitleOutlineColor);
+    for (const QPoint& at : layout::TitleOutlineOffsets) painter.drawText(at.x(), at.y() + ascent, texts::BannerTitle);
+    painter.setPen(layout::TitleColor);
+    painter.drawText(layout::TitlePosition.x(), layout::TitlePosition.y() + ascent, texts::BannerTitle);
+}
+
+QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key) {
+    const QImage pixels = banner.convertToFormat(QImage::Format_RGB32);
+    const QRgb keyRgb = key.rgb();
+    QRegion holes;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width();) {
+            if (row[x] != keyRgb) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < pixels.width() && row[x] == keyRgb) ++x;
+            holes += QRect(bannerPos.x() + start, bannerPos.y() + y, x - start, 1);
+        }
+    }
+    return QRegion(QRect(QPoint(0, 0), window)) - holes;
+}
+
+}  // namespace tilora

@@ -1,0 +1,22 @@
+#pragma once
+// What is done to the banner picture once, at start: the logo and the
+// outlined title are painted into it, and its key-coloured pixels become the
+// window's see-through, click-through holes.
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+
+namespace tilora {
+
+// Blends logo over banner by the logo's alpha, its top-left corner at pos, unscaled.
+void DrawLogo(QImage& banner, const QImage& logo, QPoint pos);
+
+// The title "Tilora": a dark one-pixel outline drawn four times, the light
+// title over it.
+void DrawBannerTitle(QImage& banner);
+
+// The window's visible region: all of a window of the given size except the
+// pixels of banner (placed at bannerPos) in exactly the key colour.
+QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key);
+
+}  // namespace tilora

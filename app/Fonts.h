@@ -1,0 +1,22 @@
+#pragma once
+// The window's fonts. The designs name Verdana, Tahoma and Arial; these are
+// mapped once at start onto free fonts installed with the program, so text
+// looks the same on every machine.
+#include <QFont>
+#include <QString>
+
+namespace tilora {
+
+inline const QString kVerdana = QStringLiteral("Verdana");
+inline const QString kTahoma = QStringLiteral("Tahoma");
+inline const QString kArial = QStringLiteral("Arial");
+
+// Registers the stand-ins: Arial -> Liberation Sans; Tahoma -> the Tahoma
+// clone of the Wine fonts when present, else DejaVu Sans; Verdana -> DejaVu
+// Sans. Safe to call more than once; only the first call does the work.
+void InstallFontSubstitutes();
+
+// A font of the given family with a character height of pixelSize pixels.
+QFont PixelFont(const QString& family, int pixelSize, bool bold);
+
+}  // namespace tilora

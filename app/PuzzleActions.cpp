@@ -1,0 +1,66 @@
+// What the toolbar buttons do: open a picture, fetch one from the gallery,
+// print, and the difficulty settings that cut the current picture again.
+#include <QPainter>
+#include <QPrinter>
+
+#include "app/Layout.h"
+#include "app/PuzzleMenu.h"
+#include "board/BoardPanel.h"
+#include "board/GameSettings.h"
+#include "board/PictureIntake.h"
+#include "board/PictureOpenDialog.h"
+#include "gallery/PobierzPuzzle.h"
+#include "print/PicturePrinter.h"
+
+namespace tilora {
+
+// Pictures are decoded before anything is cleared: one that cannot be read
+// leaves the current puzzle as it was.
+void TPuzzleMenu::otworzClick() {
+    if (!OD) OD = new PictureOpenDialog(this, kPictureFilterText);
+    if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
+    OpenPuzzleFile(OD->selectedFiles().constFirst());
+}
+
+void TPuzzleMenu::OpenPuzzleFile(const QString& fileName) {
+    MakePuzzle(OpenPictureFile(fileName));
+}
+
+void TPuzzleMenu::MakePuzzleFromJpegStream(const QByteArray& jpeg) {
+    MakePuzzle(MakeBoardPictureFromJpeg(jpeg));
+}
+
+void TPuzzleMenu::MakePuzzle(const QImage& boardPicture) {
+    Panel->ClearBoard();
+    Panel->BuildPuzzle(boardPicture);
+}
+
+// The gallery window frees itself when it closes.
+void TPuzzleMenu::pobierzClick() {
+    auto* gallery = new TPobierzPuzzle([this](const QByteArray& jpeg) { MakePuzzleFromJpegStream(jpeg); }, this);
+    gallery->exec();
+}
+
+void TPuzzleMenu::drukujClick() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>();
+    PrintPicture(this, Podglad->picture(), *m_printer);
+}
+
+void TPuzzleMenu::trudnoscClick() {
+    PanelTrudnosc->Open(size());
+}
+
+// Once a puzzle has been made, the board picture (white where there is none,
+// e.g. after a picture failed to load) is cut again with the applied settings.
+void TPuzzleMenu::RebuildPuzzle() {
+    if (!cfg::PuzzleMade) return;
+    QImage picture(layout::BoardPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, Podglad->picture());
+    }
+    MakePuzzle(picture.convertToFormat(QImage::Format_BGR888));
+}
+
+}  // namespace tilora

@@ -1,0 +1,197 @@
+#include "app/PuzzleMenu.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+#include "app/BannerArt.h"
+#include "app/Fonts.h"
+#include "app/Layout.h"
+#include "app/Texts.h"
+#include "art/BuiltInStores.h"
+#include "art/ItemImages.h"
+#include "board/BoardPanel.h"
+#include "common/DecimalSeparator.h"
+#include "SiteAddresses.h"
+
+namespace tilora {
+namespace {
+
+const QString kBannerItem = QStringLiteral("tlo");
+const QString kStripItem = QStringLiteral("tlo2");
+const QString kLogoItem = QStringLiteral("logo.png");
+const QString kSettingsBackgroundItem = QStringLiteral("oknotrudnosci");
+
+void SetBackground(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+int StartLeft(int screenWidth, int windowWidth) {
+    return screenWidth / 2 - windowWidth / 2;
+}
+
+TPuzzleMenu::TPuzzleMenu(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
+    Dane = new TDane(this);
+    LoadDaneStore(*Dane);
+    setFixedSize(layout::WindowSize);
+    SetBackground(this, layout::WindowColor);
+    setFont(PixelFont(kTahoma, layout::DefaultFontPx, false));
+    CreateControls();
+    FormCreate();
+}
+
+TPuzzleMenu::~TPuzzleMenu() = default;
+
+SkinImage* TPuzzleMenu::MakeImage(QWidget* parent, const QRect& place) {
+    auto* image = new SkinImage(parent);
+    image->setGeometry(place);
+    return image;
+}
+
+SkinImage* TPuzzleMenu::MakeToolButton(const QRect& place) {
+    SkinImage* button = MakeImage(this, place);
+    button->setAutoSize(true);
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &SkinImage::entered, this, [this, button] { pobierzMouseEnter(button); });
+    connect(button, &SkinImage::left, this, [this, button] { pobierzMouseLeave(button); });
+    return button;
+}
+
+SkinImage* TPuzzleMenu::MakeWindowButton(const QRect& place, const QString& name) {
+    SkinImage* button = MakeImage(this, place);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &SkinImage::entered, this, [this, button] { zamknijMouseEnter(button); });
+    connect(button, &SkinImage::left, this, [this, button] { zamknijMouseLeave(button); });
+    return button;
+}
+
+QWidget* TPuzzleMenu::MakePanel(QWidget* parent, const QRect& place, const QColor& color) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(place);
+    SetBackground(panel, color);
+    return panel;
+}
+
+void TPuzzleMenu::CreateControls() {
+    Tlo = MakeImage(this, layout::TloRect);
+    connect(Tlo, &SkinImage::mousePressed, this, &TPuzzleMenu::TloMouseDown);
+    connect(Tlo, &SkinImage::mouseMoved, this, &TPuzzleMenu::TloMouseMove);
+    connect(Tlo, &SkinImage::mouseReleased, this, &TPuzzleMenu::TloMouseUp);
+
+    otworz = MakeToolButton(layout::OtworzRect);
+    connect(otworz, &SkinImage::clicked, this, &TPuzzleMenu::otworzClick);
+    zamknij = MakeWindowButton(layout::ZamknijRect, QStringLiteral("zamknij"));
+    connect(zamknij, &SkinImage::clicked, this, &TPuzzleMenu::zamknijClick);
+    pobierz = MakeToolButton(layout::PobierzRect);
+    connect(pobierz, &SkinImage::clicked, this, &TPuzzleMenu::pobierzClick);
+    drukuj = MakeToolButton(layout::DrukujRect);
+    connect(drukuj, &SkinImage::clicked, this, &TPuzzleMenu::drukujClick);
+    trudnosc = MakeToolButton(layout::TrudnoscRect);
+    connect(trudnosc, &SkinImage::clicked, this, &TPuzzleMenu::trudnoscClick);
+    minimalizuj = MakeWindowButton(layout::MinimalizujRect, QStringLiteral("minimalizuj"));
+    connect(minimalizuj, &SkinImage::clicked, this, &TPuzzleMenu::minimalizujClick);
+    lewo = MakeImage(this, layout::LewoRect);
+    PkLogo = MakeImage(this, layout::PkLogoRect);
+    PkLogo->setCursor(Qt::PointingHandCursor);
+    connect(PkLogo, &SkinImage::clicked, this, &TPuzzleMenu::PkLogoClick);
+
+    Panel = new BoardPanel(*Dane, this);
+    Panel->setGeometry(layout::PanelRect);
+    PanelTrudnosc = new TSettingsPanel(*Dane, Panel);
+    connect(PanelTrudnosc, &TSettingsPanel::settingsApplied, this, &TPuzzleMenu::RebuildPuzzle);
+
+    auto* preview = new QFrame(this);
+    preview->setGeometry(layout::PanelPodgladRect);
+    preview->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    preview->setLineWidth(layout::PreviewBevelWidth);
+    SetBackground(preview, layout::PreviewPanelColor);
+    preview->hide();
+    PanelPodglad = preview;
+    ImgPodglad = MakeImage(PanelPodglad, layout::ImgPodgladRect);
+    ImgPodglad->setFit(PictureFit::Stretch);
+
+    PanelT = MakePanel(this, layout::PanelTRect, layout::PreviewPanelColor);
+    Podglad = MakeImage(PanelT, layout::PodgladRect);
+    Podglad->setFit(PictureFit::Proportional);
+    Podglad->setCursor(Qt::PointingHandCursor);
+    connect(Podglad, &SkinImage::entered, this, &TPuzzleMenu::PodgladMouseEnter);
+    connect(Podglad, &SkinImage::left, this, &TPuzzleMenu::PodgladMouseLeave);
+    connect(Panel, &BoardPanel::boardPictureChanged, Podglad, &SkinImage::setPicture);
+    LabelPrv = new QLabel(PanelT);
+    LabelPrv->setGeometry(layout::LabelPrvRect);
+    LabelPrv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelPrv->setFont(PixelFont(kArial, layout::LabelPrvFontPx, false));
+    SetTextColor(LabelPrv, layout::LabelPrvColor);
+}
+
+void TPuzzleMenu::FormCreate() {
+    SetDecimalSeparator(u'.');
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) move(StartLeft(screen->geometry().width(), width()), layout::WindowTop);
+    // Qt widgets are always drawn double-buffered, and the board seeds its
+    // random generator from the clock when it is made.
+    setWindowTitle(texts::AppTitle);
+    pobierz->setHint(texts::Pobierz);
+    otworz->setHint(texts::Otworz);
+    drukuj->setHint(texts::Drukuj);
+    trudnosc->setHint(texts::Trudnosc);
+    LabelPrv->setText(texts::LabelPrv);
+    PanelTrudnosc->SetTexts();
+    QImage banner = LoadBitmapItem(*Dane, kBannerItem);
+    lewo->setPicture(LoadBitmapItem(*Dane, kStripItem));
+    PaintBanner(banner);
+    PanelTrudnosc->ImgTrudnosc->setPicture(LoadBitmapItem(*Dane, kSettingsBackgroundItem));
+
+    // Every button gets its normal face before the window is shown.
+    for (SkinImage* button : {pobierz, otworz, drukuj, trudnosc}) pobierzMouseLeave(button);
+    zamknijMouseLeave(minimalizuj);
+    zamknijMouseLeave(zamknij);
+}
+
+// The logo and the title are painted into the banner picture once; its
+// key-coloured pixels become the window's see-through holes.
+void TPuzzleMenu::PaintBanner(QImage banner) {
+    setMask(SeeThroughMask(size(), banner, Tlo->pos(), layout::WindowKeyColor));
+    DrawLogo(banner, LoadPngItem(*Dane, kLogoItem), PkLogo->pos());
+    DrawBannerTitle(banner);
+    Tlo->setPicture(banner);
+}
+
+void TPuzzleMenu::TloMouseDown(QMouseEvent* event) {
+    QWindow* window = windowHandle();
+    if (window && window->startSystemMove()) return;
+    m_followingMouse = true;
+    m_grabOffset = event->globalPosition().toPoint() - pos();
+}
+
+void TPuzzleMenu::TloMouseMove(QMouseEvent* event) {
+    if (m_followingMouse) move(event->globalPosition().toPoint() - m_grabOffset);
+}
+
+void TPuzzleMenu::TloMouseUp(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) m_followingMouse = false;
+}
+
+void TPuzzleMenu::minimalizujClick() {
+    showMinimized();
+}
+
+void TPuzzleMenu::zamknijClick() {
+    close();
+}
+
+void TPuzzleMenu::PkLogoClick() {
+    QDesktopServices::openUrl(QUrl(HomePageUrl()));
+}
+
+}  // namespace tilora

@@ -1,0 +1,108 @@
+#pragma once
+// The main window: a borderless, picture-skinned window with a banner that
+// carries the toolbar, the window buttons, the preview box and the logo; a
+// decorative strip down the left edge; and the puzzle board filling the rest.
+#include <QByteArray>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+
+#include "app/SettingsPanel.h"
+#include "app/SkinImage.h"
+#include "store/Dane.h"
+
+class QPrinter;
+
+namespace tilora {
+
+class BoardPanel;
+class PictureOpenDialog;
+
+// Left edge of a window of the given width centred on a screen of the given
+// width (integer halves; negative on a screen narrower than the window).
+int StartLeft(int screenWidth, int windowWidth);
+
+class TPuzzleMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPuzzleMenu(QWidget* parent = nullptr);
+    ~TPuzzleMenu() override;
+
+    // Paints the face of one toolbar button, normal or hovered.
+    void PaintToolButton(SkinImage* button, bool hovered);
+
+    // A new puzzle from a picture file. Throws TiloraError when it cannot be
+    // read; the current puzzle then stays as it was.
+    void OpenPuzzleFile(const QString& fileName);
+
+    // A new puzzle from the bytes of a JPEG picture (a gallery download).
+    // Throws TiloraError when they are no usable picture; the current puzzle
+    // then stays as it was.
+    void MakePuzzleFromJpegStream(const QByteArray& jpeg);
+
+    // The controls, in creation order (later ones lie above earlier ones;
+    // panels lie above the pictures and labels of their parent).
+    TDane* Dane;
+    SkinImage* Tlo;
+    SkinImage* otworz;
+    SkinImage* zamknij;
+    SkinImage* pobierz;
+    SkinImage* drukuj;
+    SkinImage* trudnosc;
+    SkinImage* minimalizuj;
+    SkinImage* lewo;
+    SkinImage* PkLogo;
+    BoardPanel* Panel;
+    TSettingsPanel* PanelTrudnosc;
+    QFrame* PanelPodglad;
+    SkinImage* ImgPodglad;
+    QWidget* PanelT;
+    SkinImage* Podglad;
+    QLabel* LabelPrv;
+
+private:
+    void CreateControls();
+    SkinImage* MakeImage(QWidget* parent, const QRect& place);
+    SkinImage* MakeToolButton(const QRect& place);
+    SkinImage* MakeWindowButton(const QRect& place, const QString& name);
+    QWidget* MakePanel(QWidget* parent, const QRect& place, const QColor& color);
+    void FormCreate();
+    void PaintBanner(QImage banner);
+
+    // Moving the window by its banner.
+    void TloMouseDown(QMouseEvent* event);
+    void TloMouseMove(QMouseEvent* event);
+    void TloMouseUp(QMouseEvent* event);
+
+    void minimalizujClick();
+    void zamknijClick();
+    void PkLogoClick();
+
+    void pobierzMouseEnter(SkinImage* sender);
+    void pobierzMouseLeave(SkinImage* sender);
+    void zamknijMouseEnter(SkinImage* sender);
+    void zamknijMouseLeave(SkinImage* sender);
+    void PodgladMouseEnter();
+    void PodgladMouseLeave();
+
+    void otworzClick();
+    void pobierzClick();
+    void drukujClick();
+    void trudnoscClick();
+    // After "Zatwierdź": cuts the current picture again with the applied settings.
+    void RebuildPuzzle();
+    // Replaces the current puzzle by one cut from the picture.
+    void MakePuzzle(const QImage& boardPicture);
+
+    PictureOpenDialog* OD = nullptr;      // made on first use; remembers its folder
+    std::unique_ptr<QPrinter> m_printer;  // made on first print; keeps the choices made
+
+    bool m_followingMouse = false;  // no window manager took the move: the window follows the mouse
+    QPoint m_grabOffset;            // the mouse's place relative to the window's corner
+};
+
+}  // namespace tilora

@@ -1,0 +1,36 @@
+#include "app/SkinLabel.h"
+
+#include <QMouseEvent>
+
+namespace tilora {
+
+void SkinLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    emit entered();
+}
+
+void SkinLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    emit left();
+}
+
+void SkinLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_leftPressed = true;
+    event->accept();
+}
+
+void SkinLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    const bool click = m_leftPressed && rect().contains(event->position().toPoint());
+    m_leftPressed = false;
+    if (click) emit clicked();
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+}  // namespace tilora

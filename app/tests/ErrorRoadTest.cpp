@@ -1,0 +1,73 @@
+// An error that leaves an event handler travels to the application's one
+// error handler, which shows it and lets the program go on. This needs the
+// program's own application object, so this executable has its own main().
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ErrorHandler.h"
+#include "app/SkinImage.h"
+
+namespace tilora {
+namespace {
+
+// Answers the next error box with OK, remembering its caption and text.
+struct BoxAnswerer {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int seen = 0;
+
+    void ArmOnce() {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return ArmOnce();
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            ++seen;
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+};
+
+TEST(ErrorRoad, AnErrorLeavingAClickHandlerIsShownAndTheProgramGoesOn) {
+    SkinImage control;
+    control.resize(40, 40);
+    control.show();
+    int clicks = 0;
+    QObject::connect(&control, &SkinImage::clicked, [&] {
+        ++clicks;
+        if (clicks == 1) throw TiloraError(QStringLiteral("Nie można odczytać obrazka"));
+        if (clicks == 2) throw std::runtime_error("out of memory");
+    });
+
+    BoxAnswerer answerer;
+    answerer.ArmOnce();
+    QTest::mouseClick(&control, Qt::LeftButton);
+    EXPECT_EQ(answerer.seen, 1);
+    EXPECT_EQ(answerer.caption, QStringLiteral("Tilora"));
+    EXPECT_EQ(answerer.text, QStringLiteral("Nie można odczytać obrazka."));
+    EXPECT_EQ(answerer.icon, QMessageBox::Critical);
+
+    answerer.ArmOnce();
+    QTest::mouseClick(&control, Qt::LeftButton);
+    EXPECT_EQ(answerer.seen, 2);
+    EXPECT_EQ(answerer.text, QStringLiteral("out of memory."));
+
+    QTest::mouseClick(&control, Qt::LeftButton);  // still answering, no box this time
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(answerer.seen, 2);
+}
+
+}  // namespace
+}  // namespace tilora
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    tilora::TiloraApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

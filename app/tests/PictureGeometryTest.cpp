@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/BannerArt.h"
+#include "app/PuzzleMenu.h"
+#include "app/SkinImage.h"
+
+namespace tilora {
+namespace {
+
+TEST(StartLeft, CentresTheWindowOnTheScreenByIntegerHalves) {
+    const struct {
+        int screen, left;
+    } cases[] = {{1280, 131}, {1366, 174}, {1920, 451}, {800, -109}, {1017, -1}};
+    for (const auto& c : cases) EXPECT_EQ(StartLeft(c.screen, 1018), c.left) << c.screen;
+}
+
+TEST(PictureRect, PlacesThePictureByItsFit) {
+    const struct {
+        QSize picture, box;
+        PictureFit fit;
+        QRect place;
+    } cases[] = {
+        {{840, 620}, {98, 72}, PictureFit::Proportional, {0, 0, 98, 72}},
+        {{620, 840}, {98, 72}, PictureFit::Proportional, {0, 0, 53, 72}},
+        {{2000, 100}, {98, 72}, PictureFit::Proportional, {0, 0, 98, 4}},
+        {{50, 40}, {98, 72}, PictureFit::Proportional, {0, 0, 50, 40}},  // never enlarged
+        {{840, 620}, {418, 308}, PictureFit::Stretch, {0, 0, 418, 308}},
+        {{10, 10}, {418, 308}, PictureFit::Stretch, {0, 0, 418, 308}},
+        {{102, 32}, {40, 40}, PictureFit::Unscaled, {0, 0, 102, 32}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PictureRect(c.picture, c.box, c.fit), c.place);
+}
+
+TEST(SeeThroughMask, LeavesOutExactlyTheKeyColouredBannerPixels) {
+    const QColor key(221, 48, 134);
+    QImage banner(4, 2, QImage::Format_RGB32);
+    banner.fill(QColor(10, 20, 30));
+    banner.setPixelColor(1, 0, key);
+    banner.setPixelColor(2, 0, key);
+    banner.setPixelColor(3, 1, key);
+    banner.setPixelColor(0, 1, QColor(221, 48, 135));  // one step off the key: stays
+
+    const QRegion mask = SeeThroughMask(QSize(6, 4), banner, QPoint(1, 1), key);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool hole = (y == 1 && (x == 2 || x == 3)) || (y == 2 && x == 4);
+            EXPECT_EQ(mask.contains(QPoint(x, y)), !hole) << x << "," << y;
+        }
+}
+
+}  // namespace
+}  // namespace tilora
