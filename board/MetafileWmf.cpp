@@ -7,6 +7,9 @@
 // Last: libwmf's headers define short macros (U16, ...) that clash with Qt's.
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
+#include <libwmf/gd/gd.h>
+
+#include <cstdlib>
 
 namespace tilora {
 namespace {
@@ -61,7 +64,27 @@ wmfD_Rect placeableFrame(const QByteArray& bytes) {
     return frame;
 }
 
-// Owns the player; destroying it also frees the raster it drew into.
+// libwmf hands the raster it drew into over to us and never frees it; its
+// own gdImageDestroy is not exported. Everything it holds came from malloc.
+void freeRaster(void* raster) {
+    auto* image = static_cast<gdImage*>(raster);
+    if (!image) return;
+    if (image->pixels) {
+        for (int y = 0; y < image->sy; ++y) std::free(image->pixels[y]);
+        std::free(image->pixels);
+    }
+    std::free(image->tpixels);
+    std::free(image->_tpixels);
+    std::free(image->polyInts);
+    std::free(image->style);
+    if (image->clip) {
+        std::free(image->clip->list);
+        std::free(image->clip);
+    }
+    std::free(image);
+}
+
+// Owns the player and the raster it drew into.
 struct WmfPlayer {
     wmfAPI* api = nullptr;
     WmfPlayer() {
@@ -72,7 +95,12 @@ struct WmfPlayer {
             throw TiloraError(QStringLiteral("Metafile reader cannot start (are its fonts installed?)"));
         }
     }
-    ~WmfPlayer() { wmf_api_destroy(api); }
+    ~WmfPlayer() {
+        if (!api) return;
+        void* raster = WMF_GD_GetData(api)->gd_image;
+        wmf_api_destroy(api);
+        freeRaster(raster);
+    }
     WmfPlayer(const WmfPlayer&) = delete;
     WmfPlayer& operator=(const WmfPlayer&) = delete;
 };
