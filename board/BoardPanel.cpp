@@ -58,7 +58,10 @@ void BoardPanel::mousePressEvent(QMouseEvent* event) {
     if (!piece) return;
     if (m_board.RaisePiece(*piece)) update(piece->Rect());
     if (event->button() == Qt::RightButton) {
-        ChangePiece(*piece, [&] { m_board.TurnPiece(*piece, board::kQuarterTurn); });
+        const QRect before = piece->Rect();
+        m_board.TurnPiece(*piece, board::kQuarterTurn);
+        update(before);
+        update(piece->Rect());
         return;
     }
     m_dragging = true;

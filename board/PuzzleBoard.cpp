@@ -156,7 +156,14 @@ Piece* PuzzleBoard::PieceAt(QPoint point) const {
 }
 
 void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
-    for (int i = 0; i < quarters; ++i) RotateQuarter(kQuarterTurn, piece.m_picture, piece.m_picture);
+    // The same pixels as `quarters` clockwise quarter turns, in one pass.
+    QImage& picture = piece.m_picture;
+    switch (quarters % 4) {
+        case 1: RotateQuarter(kQuarterTurn, picture, picture); break;
+        case 2: picture = picture.mirrored(true, true); break;
+        case 3: RotateQuarter(-kQuarterTurn, picture, picture); break;
+        default: break;
+    }
 }
 
 void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
