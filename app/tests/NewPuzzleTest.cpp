@@ -1,0 +1,77 @@
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include "app/tests/WindowFixture.h"
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+class NewPuzzle : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        window->Panel->BuildPuzzle(BoardPicture(kCurrent));
+        ASSERT_EQ(Pieces(), 25);
+    }
+    int Pieces() const { return int(window->Panel->Board().Pieces().size()); }
+    QString WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    // The current puzzle is still there, untouched.
+    void ExpectCurrentPuzzleKept() {
+        EXPECT_EQ(Pieces(), 25);
+        EXPECT_EQ(window->Panel->BoardPicture().pixelColor(10, 10), kCurrent);
+        EXPECT_EQ(window->Podglad->picture().pixelColor(10, 10), kCurrent);
+    }
+
+    static QByteArray Encoded(const QColor& colour, const char* format) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, format);
+        return bytes;
+    }
+
+    static inline const QColor kCurrent{200, 40, 40};
+    QTemporaryDir folder;
+};
+
+TEST_F(NewPuzzle, ABrokenPictureFileKeepsTheCurrentPuzzle) {
+    const QStringList broken = {WriteFile("zepsuty.bmp", "BM not really a bitmap"),
+                                WriteFile("zepsuty.jpg", QByteArray("\xff\xd8\xff", 3)),
+                                WriteFile("obrazek.txt", "text"), folder.filePath("brak.png")};
+    for (const QString& file : broken) {
+        EXPECT_THROW(window->OpenPuzzleFile(file), TiloraError) << file.toStdString();
+        ExpectCurrentPuzzleKept();
+    }
+}
+
+TEST_F(NewPuzzle, AReadablePictureFileReplacesThePuzzle) {
+    const QColor green(20, 180, 60);
+    window->OpenPuzzleFile(WriteFile("obrazek.png", Encoded(green, "PNG")));
+    EXPECT_EQ(Pieces(), 25);
+    EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));
+    EXPECT_EQ(window->Podglad->picture().pixelColor(420, 310), green);
+}
+
+TEST_F(NewPuzzle, GalleryBytesThatAreNoJpegKeepTheCurrentPuzzle) {
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("<html>404</html>"), Encoded(Qt::blue, "PNG")}) {
+        EXPECT_THROW(window->MakePuzzleFromJpegStream(bytes), TiloraError);
+        ExpectCurrentPuzzleKept();
+    }
+    const QByteArray jpeg = Encoded(QColor(250, 250, 250), "JPG");
+    ASSERT_FALSE(jpeg.isEmpty());
+    window->MakePuzzleFromJpegStream(jpeg);
+    EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));
+    EXPECT_GT(window->Podglad->picture().pixelColor(420, 310).lightness(), 240);
+}
+
+}  // namespace
+}  // namespace tilora
