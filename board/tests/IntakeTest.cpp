@@ -234,6 +234,8 @@ TEST_F(IntakeTest, BadFilesGetTheirReadersMessage) {
         {"truncated.gif", Gif({picture}).left(800), gif},
         {"garbage.ico", garbage, anyMessage},
         {"truncated.ico", IconWithSizes({32}).left(40), anyMessage},
+        {"half-png.ico", [&] { const QByteArray b = IconWithSizes({32}); return b.left(b.size() / 2); }(), anyMessage},
+        {"half-dib.ico", [&] { const QByteArray b = EncodeWithQt(Quarters(32, 32), "ico"); return b.left(b.size() / 2); }(), anyMessage},
         {"garbage-without-extension", garbage, anyMessage},
     };
     for (const Case& c : cases) {
