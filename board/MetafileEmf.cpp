@@ -19,7 +19,10 @@ constexpr quint32 kHeaderRecordType = 1;
 constexpr quint32 kSignature = 0x464D4520;  // " EMF"
 constexpr int kSignatureOffset = 40;
 constexpr int kFileSizeOffset = 48;
+constexpr int kBoundsOffset = 8;             // drawn extent, device pixels, inclusive
 constexpr int kFrameOffset = 24;             // picture frame, hundredths of a millimetre
+constexpr int kDevicePixelsOffset = 72;      // the reference device: its size in pixels...
+constexpr int kDeviceMillimetresOffset = 80; // ...and in millimetres
 constexpr int kHundredthMillimetresPerInch = 2540;
 
 qint32 int32At(const QByteArray& bytes, int offset) {
@@ -33,6 +36,23 @@ qint64 toPixels(qint64 hundredthsOfMillimetre) {
 }
 
 [[noreturn]] void invalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
+
+// The picture frame in the SVG's coordinates. The converter draws only the
+// drawn extent (the header's bounds) with its top left at 0,0; the frame,
+// which can hold blank margins around it, is found through the reference
+// device's pixels per millimetre. Without a usable device, the bounds.
+QRectF frameInSvg(const QByteArray& bytes) {
+    const double boundsLeft = int32At(bytes, kBoundsOffset), boundsTop = int32At(bytes, kBoundsOffset + 4);
+    const double pixelsX = int32At(bytes, kDevicePixelsOffset), pixelsY = int32At(bytes, kDevicePixelsOffset + 4);
+    const double millimetresX = int32At(bytes, kDeviceMillimetresOffset);
+    const double millimetresY = int32At(bytes, kDeviceMillimetresOffset + 4);
+    if (pixelsX <= 0 || pixelsY <= 0 || millimetresX <= 0 || millimetresY <= 0) return {};
+    const double scaleX = pixelsX / (millimetresX * 100), scaleY = pixelsY / (millimetresY * 100);
+    const double left = int32At(bytes, kFrameOffset) * scaleX, top = int32At(bytes, kFrameOffset + 4) * scaleY;
+    const double right = int32At(bytes, kFrameOffset + 8) * scaleX;
+    const double bottom = int32At(bytes, kFrameOffset + 12) * scaleY;
+    return QRectF(left - boundsLeft, top - boundsTop, right - left, bottom - top);
+}
 
 struct SvgText {
     char* text = nullptr;
@@ -73,6 +93,7 @@ QImage RenderEnhancedMetafile(const QByteArray& bytes) {
 
     QSvgRenderer renderer(QByteArray(svg.text, qsizetype(svg.length)));
     if (!renderer.isValid()) invalidMetafile();
+    if (const QRectF frame = frameInSvg(bytes); frame.isValid()) renderer.setViewBox(frame);
     page.fill(Qt::white);
     QPainter painter(&page);
     renderer.render(&painter, QRectF(0, 0, width, height));

@@ -292,7 +292,7 @@ QByteArray IconWithSizes(const QList<int>& sizes) {
     return directory + images;
 }
 
-QByteArray Emf(int width, int height, QRect r, QRgb colour) {
+QByteArray Emf(int width, int height, QRect r, QRgb colour, bool tightBounds) {
     constexpr int kHundredthMmPerInch = 2540, kDpi = 96;
     QByteArray records;
     put32(records, 39);  // create solid brush 1
@@ -318,10 +318,11 @@ QByteArray Emf(int width, int height, QRect r, QRgb colour) {
     QByteArray header;
     put32(header, 1);
     put32(header, 88);
-    put32(header, 0);  // bounds, pixels
-    put32(header, 0);
-    put32(header, width - 1);
-    put32(header, height - 1);
+    const QRect bounds = tightBounds ? r : QRect(0, 0, width, height);
+    put32(header, bounds.left());  // bounds, pixels, inclusive
+    put32(header, bounds.top());
+    put32(header, bounds.right());
+    put32(header, bounds.bottom());
     put32(header, 0);  // frame, hundredths of a millimetre
     put32(header, 0);
     put32(header, width * kHundredthMmPerInch / kDpi);

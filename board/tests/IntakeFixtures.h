@@ -36,8 +36,9 @@ QByteArray Gif(const QList<QImage>& frames, int transparentIndex = -1);
 QByteArray IconWithSizes(const QList<int>& sizes);
 
 // Metafiles of width x height pixels (at 96 dpi): white page, one filled
-// rectangle in the colour given.
-QByteArray Emf(int width, int height, QRect rectangle, QRgb colour);
+// rectangle in the colour given. With tightBounds the enhanced metafile's
+// bounds cover only the rectangle, as drawing programs write them.
+QByteArray Emf(int width, int height, QRect rectangle, QRgb colour, bool tightBounds = false);
 QByteArray PlaceableWmf(int width, int height, QRect rectangle, QRgb colour);
 
 // A copy of the bytes whose header declares a picture of width x height.

@@ -186,6 +186,7 @@ TEST_F(IntakeTest, MetafilesAreDrawnAtTheirOwnSizeOnWhite) {
     struct Case { QString name; QByteArray bytes; };
     const Case cases[] = {
         {"drawing.emf", Emf(100, 50, rectangle, qRgb(255, 0, 0))},
+        {"tight-bounds.emf", Emf(100, 50, rectangle, qRgb(255, 0, 0), true)},
         {"drawing.WMF", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
         {"emf-without-extension", Emf(100, 50, rectangle, qRgb(255, 0, 0))},
         {"wmf-without-extension", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
@@ -195,7 +196,11 @@ TEST_F(IntakeTest, MetafilesAreDrawnAtTheirOwnSizeOnWhite) {
         const QImage page = LoadPictureFile(write(c.name, c.bytes));
         ASSERT_EQ(page.size(), QSize(100, 50));
         EXPECT_EQ(distance(page, 40, 20, Qt::red), 0);
+        EXPECT_EQ(distance(page, 25, 15, Qt::red), 0);  // the rectangle keeps its place on the page
+        EXPECT_EQ(distance(page, 55, 25, Qt::red), 0);
         EXPECT_EQ(distance(page, 5, 5, Qt::white), 0);
+        EXPECT_EQ(distance(page, 15, 20, Qt::white), 0);
+        EXPECT_EQ(distance(page, 65, 20, Qt::white), 0);
         EXPECT_EQ(distance(page, 90, 45, Qt::white), 0);
     }
 }
