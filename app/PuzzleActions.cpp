@@ -3,13 +3,13 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "app/GalleryLauncher.h"
 #include "app/Layout.h"
 #include "app/PuzzleMenu.h"
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
 #include "board/PictureIntake.h"
 #include "board/PictureOpenDialog.h"
-#include "gallery/PobierzPuzzle.h"
 #include "print/PicturePrinter.h"
 
 namespace tilora {
@@ -35,10 +35,8 @@ void TPuzzleMenu::MakePuzzle(const QImage& boardPicture) {
     Panel->BuildPuzzle(boardPicture);
 }
 
-// The gallery window frees itself when it closes.
 void TPuzzleMenu::pobierzClick() {
-    auto* gallery = new TPobierzPuzzle([this](const QByteArray& jpeg) { MakePuzzleFromJpegStream(jpeg); }, this);
-    gallery->exec();
+    RunGalleryWindow(this, [this](const QByteArray& jpeg) { MakePuzzleFromJpegStream(jpeg); });
 }
 
 void TPuzzleMenu::drukujClick() {

@@ -6,6 +6,9 @@
 #include "common/TiloraError.h"
 
 int main(int argc, char** argv) {
+    // The gallery's embedded browser is loaded later from a module; it needs
+    // shared graphics contexts, which can only be asked for before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     tilora::TiloraApplication app(argc, argv);
     tilora::TiloraApplication::setApplicationName(tilora::texts::AppTitle);
     tilora::InstallFontSubstitutes();

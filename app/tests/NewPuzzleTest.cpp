@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
+#include "app/GalleryLauncher.h"
 #include "app/tests/WindowFixture.h"
 #include "common/TiloraError.h"
 
@@ -71,6 +72,12 @@ TEST_F(NewPuzzle, GalleryBytesThatAreNoJpegKeepTheCurrentPuzzle) {
     window->MakePuzzleFromJpegStream(jpeg);
     EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));
     EXPECT_GT(window->Podglad->picture().pixelColor(420, 310).lightness(), 240);
+}
+
+// The gallery window is loaded on demand; the module must be there and
+// offer its entry point, or "Pobierz" could only show an error.
+TEST(GalleryModule, IsFoundBesideTheProgramWithItsEntryPoint) {
+    EXPECT_NE(FindGalleryEntry(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The gallery window lives in a module of its own, loaded on the first press
+// of "Pobierz", so the embedded browser's large libraries are not loaded, and
+// take no memory, unless the child opens the gallery.
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace tilora {
+
+using MakePuzzleFromJpeg = std::function<void(const QByteArray& jpeg)>;
+
+// The module's file name without its suffix, and the function it exports.
+inline const QString kGalleryModuleName = QStringLiteral("tilora-gallery");
+inline constexpr char kGalleryEntryName[] = "TiloraRunGallery";
+using GalleryEntry = void (*)(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle);
+
+// The module's entry point, loading the module on the first call. Throws
+// TiloraError when the module cannot be found or lacks the entry point.
+GalleryEntry FindGalleryEntry();
+
+// Shows the gallery window modally over owner; a picture chosen there goes to
+// makePuzzle. Throws TiloraError when the gallery module cannot be loaded.
+void RunGalleryWindow(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle);
+
+}  // namespace tilora
