@@ -219,6 +219,7 @@ void TPobierzPuzzle::infoTimer() { PanelLaduj->setVisible(!m_documentComplete ||
 
 void TPobierzPuzzle::InfoNClick() {
     InfoN->hide();
+    m_documentComplete = false;  // the cover stays up until the new page is checked
     WebKolorowanki->load(m_site.pageUrl);
 }
 

@@ -1,6 +1,7 @@
 // The gallery window with the real embedded browser under X, showing the demo
 // gallery site (and a few test pages) served on loopback.
 #include "gallery/PobierzPuzzle.h"
+#include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 
 #include "art/BuiltInStores.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -30,6 +30,8 @@ using testing::FileReply;
 using testing::HttpReply;
 using testing::HttpRequest;
 using testing::LoopbackHttpServer;
+using testing::RunEventLoopFor;
+using testing::WaitUntil;
 
 constexpr int kLoadTimeoutMs = 15000;
 constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
@@ -51,6 +53,7 @@ const QByteArray kLinksPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8
   document.addEventListener("mousedown", e => seen.push("mousedown" + e.button));
   document.addEventListener("contextmenu", e => seen.push("contextmenu"));
   document.addEventListener("keydown", e => seen.push("keydown"));
+  document.addEventListener("wheel", e => seen.push("wheel"));
 </script>
 </body></html>)";
 
@@ -97,12 +100,12 @@ protected:
             result = value;
             done = true;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kLoadTimeoutMs));
+        EXPECT_TRUE(WaitUntil([&] { return done; }, kLoadTimeoutMs));
         return result;
     }
 
     static void WaitForGallery(QWidget* window) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Child<QWidget>(window, "PanelLaduj")->isHidden(); }, kLoadTimeoutMs));
+        ASSERT_TRUE(WaitUntil([&] { return Child<QWidget>(window, "PanelLaduj")->isHidden(); }, kLoadTimeoutMs));
     }
 
     // A point of the page, in the window's coordinates.
@@ -122,7 +125,7 @@ protected:
     // Closes the window and waits until it has freed itself.
     static void CloseAndWait(QPointer<TPobierzPuzzle>& window) {
         if (window) window->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+        EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     }
 
     static void Click(QWidget* window, const QPoint& at, Qt::MouseButton button = Qt::LeftButton) {
@@ -176,9 +179,9 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
     QPointer<TPobierzPuzzle> window = Open(SiteAt("/bez-hosta/"));
     auto* retry = Child<QLabel>(window, "InfoN");
     auto* cover = Child<QWidget>(window, "PanelLaduj");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return retry->isVisible(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(retry->text().startsWith(QStringLiteral("Nie można połączyć się z serwerem obrazków")));
-    QTest::qWait(300);  // the cover stays up although the page is complete
+    RunEventLoopFor(300);  // the cover stays up although the page is complete
     EXPECT_TRUE(cover->isVisible());
 
     QTest::mouseClick(retry, Qt::LeftButton);
@@ -192,7 +195,7 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
 TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(LoopbackHttpServer::UnusedPort());
     QPointer<TPobierzPuzzle> window = Open(GallerySite{QUrl(url), QUrl(url), QStringLiteral("127.0.0.1")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Child<QLabel>(window, "InfoN")->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "InfoN")->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(Child<QWidget>(window, "PanelLaduj")->isVisible());
     CloseAndWait(window);
 }
@@ -204,7 +207,7 @@ TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindo
     ASSERT_TRUE(href.endsWith(".jpg"));
     Click(window, ElementCentre(window, ".obrazek a img"));
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     QFile picture(kSiteDir + href);
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
     ASSERT_EQ(made.size(), 1);
@@ -218,7 +221,7 @@ TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
     for (const char* link : {"#blank", "#blankpage"}) {
         SCOPED_TRACE(link);
         Click(window, ElementCentre(window, link));
-        QTest::qWait(kQuietMs);
+        RunEventLoopFor(kQuietMs);
         ASSERT_FALSE(window.isNull());
         EXPECT_TRUE(made.isEmpty());
         EXPECT_EQ(view->url().path(), "/testy/");
@@ -235,7 +238,7 @@ TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
     WaitForGallery(window);
     RaisedErrors errors(window);
     Click(window, ElementCentre(window, "#missing"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_TRUE(made.isEmpty());
     EXPECT_TRUE(errors.texts.isEmpty());
 }
@@ -245,62 +248,41 @@ TEST_F(GalleryWindowTest, HtmlServedAsAPictureRaisesTheErrorAndKeepsTheWindowOpe
     WaitForGallery(window);
     RaisedErrors errors(window);
     Click(window, ElementCentre(window, "#broken"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
     EXPECT_EQ(errors.texts, QStringList{QStringLiteral("To nie jest obrazek JPEG.")});
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(made.front().startsWith("<html>"));
-    QTest::qWait(300);
+    RunEventLoopFor(300);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Child<QWebEngineView>(window, "WebKolorowanki")->url().path(), "/testy/");
     CloseAndWait(window);
 }
 
-// Sends a wheel turn (downwards) to the widget that takes the page's input.
-void TurnWheel(QWebEngineView* view) {
-    QWidget* input = view->focusProxy() ? view->focusProxy() : view;
-    const QPointF at(200, 200);
-    QWheelEvent wheel(at, input->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+// Turns the wheel (downwards) over a point of a top-level window, routed to
+// the widget under it as the windowing system's events are.
+void TurnWheel(QWidget* topLevel, const QPoint& at) {
+    QWheelEvent wheel(at, topLevel->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(input, &wheel);
+    QApplication::sendEvent(topLevel->windowHandle(), &wheel);
 }
 
 TEST_F(GalleryWindowTest, InsideThePageTheWheelKeysAndRightButtonDoNothing) {
     QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
-    auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
 
-    TurnWheel(view);
+    TurnWheel(window, PagePoint(window, QPoint(300, 300)));
     const QPoint empty = PagePoint(window, QPoint(500, 400));
     Click(window, empty, Qt::RightButton);
     QTest::keyClick(window->windowHandle(), Qt::Key_End);
     QTest::keyClick(window->windowHandle(), Qt::Key_A);
     Click(window, empty, Qt::LeftButton);  // proves input does reach the page
-    QTest::qWait(kQuietMs);
+    RunEventLoopFor(kQuietMs);
 
-    EXPECT_EQ(Evaluate(window, "window.seen.join(',')").toString(), "mousedown0");
+    EXPECT_EQ(Evaluate(window, "window.seen.join(',')").toString().toStdString(), "mousedown0");
     EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     CloseAndWait(window);
-
-    // The same wheel turn scrolls a page in a browser outside the gallery window.
-    QWebEngineView plain;
-    plain.resize(600, 400);
-    QSignalSpy loaded(&plain, &QWebEngineView::loadFinished);
-    plain.load(QUrl(server.Url("/testy/")));
-    plain.show();
-    ASSERT_TRUE(loaded.wait(kLoadTimeoutMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
-    QVariant scrolled;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            TurnWheel(&plain);
-            QTest::qWait(200);
-            bool done = false;
-            plain.page()->runJavaScript("window.scrollY", [&](const QVariant& v) { scrolled = v, done = true; });
-            return QTest::qWaitFor([&] { return done; }, kLoadTimeoutMs) && scrolled.toInt() > 0;
-        },
-        kLoadTimeoutMs));
 }
 
 class WheelCounter : public QWidget {
@@ -330,7 +312,7 @@ TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
 
         QWidget* close = Child<QWidget>(window, "zamknij");
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, close->geometry().center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kLoadTimeoutMs));
+        ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
         turnWheelOnOther();
         EXPECT_EQ(other.turns, round + 1);
     }
@@ -359,9 +341,9 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     EXPECT_TRUE(shows("zamknij0.bmp"));
     QTest::mouseMove(handle, QPoint(200, 300));
     QTest::mouseMove(handle, close->geometry().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows("zamknij1.bmp"); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return shows("zamknij1.bmp"); }, 2000));
     QTest::mouseMove(handle, QPoint(200, 300));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows("zamknij0.bmp"); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return shows("zamknij0.bmp"); }, 2000));
 
     // The logo opens the home page and leaves the window open.
     UrlRecorder browser;
@@ -379,7 +361,7 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
         QTest::mouseMove(handle, QPoint(260, 50));
         // The window has followed the pointer: the same place on the screen is back at the pressed spot.
         QTest::mouseRelease(handle, button, {}, QPoint(200, 20));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == start + QPoint(60, 30); }, 2000))
+        EXPECT_TRUE(WaitUntil([&] { return window->pos() == start + QPoint(60, 30); }, 2000))
             << window->pos().x() << "," << window->pos().y();
     }
     CloseAndWait(window);

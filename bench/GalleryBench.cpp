@@ -1,0 +1,175 @@
+// The gallery on loopback: downloading a 1 MB JPEG, the gallery window from
+// opening to a visible page, a picture click to the make-puzzle call, and the
+// resident memory over repeated opening and closing. Run under X (xcb) with
+// the embedded browser's flags of the test command.
+#include "gallery/DownloadToStream.h"
+#include "gallery/PobierzPuzzle.h"
+#include "gallery/tests/EventLoopWait.h"
+#include "gallery/tests/LoopbackHttpServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace tilora;
+using testing::HttpReply;
+using testing::HttpRequest;
+using testing::LoopbackHttpServer;
+using testing::RunEventLoopFor;
+using testing::WaitUntil;
+
+constexpr qint64 kPictureBytes = 1024 * 1024;
+constexpr int kTimeoutMs = 20000;
+constexpr int kCycles = 10;
+
+// A noisy photo-like JPEG of at least 1 MB.
+QByteArray BigJpeg() {
+    static const QByteArray bytes = [] {
+        QRandomGenerator random(7);
+        for (int width = 800;; width += 200) {
+            QImage image(width, width * 3 / 4, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb((x + random.bounded(64)) & 0xFF, (y + random.bounded(64)) & 0xFF,
+                                              random.bounded(256)));
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpg");
+            writer.setQuality(92);
+            writer.write(image);
+            if (buffer.size() >= kPictureBytes) return buffer.data();
+        }
+    }();
+    return bytes;
+}
+
+const QByteArray kPage = R"(<!DOCTYPE html><html><body style="margin:0">
+<a id="big" href="/tapetki/duzy.jpg" style="position:absolute;left:40px;top:40px;width:200px;height:100px;display:block;background:#ccc">127.0.0.1</a>
+</body></html>)";
+
+HttpReply Route(const HttpRequest& request) {
+    if (request.path == "/tapetki/duzy.jpg") return {200, "image/jpeg", BigJpeg(), {}, false, -1};
+    if (request.path == "/duzy/") return {200, "text/html", kPage, {}, false, -1};
+    return testing::FileReply(QStringLiteral(TILORA_SITE_DIR), request.path);
+}
+
+GallerySite SiteAt(const LoopbackHttpServer& server, const QString& path) {
+    return GallerySite{QUrl(server.Url(path)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
+}
+
+QPointer<TPobierzPuzzle> OpenAndWait(const GallerySite& site, TPobierzPuzzle::MakePuzzleFromJpeg make = {}) {
+    QPointer<TPobierzPuzzle> window = new TPobierzPuzzle(make ? make : [](const QByteArray&) {}, nullptr, site);
+    window->show();
+    QWidget* cover = window->findChild<QWidget*>(QStringLiteral("PanelLaduj"));
+    if (!WaitUntil([&] { return cover->isHidden(); }, kTimeoutMs)) qFatal("the gallery page did not show");
+    return window;
+}
+
+void CloseAndWait(QPointer<TPobierzPuzzle>& window) {
+    if (window) window->close();
+    if (!WaitUntil([&] { return window.isNull(); }, kTimeoutMs)) qFatal("the gallery window did not close");
+}
+
+// Resident memory of this process and of its browser processes, in MB.
+double ResidentMegabytes() {
+    const auto rssOf = [](const QString& pid) {
+        QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
+        if (!statm.open(QIODevice::ReadOnly)) return 0.0;
+        return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE));
+    };
+    const QString self = QString::number(getpid());
+    double bytes = rssOf(self);
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.value(1) == self.toLatin1()) bytes += rssOf(pid);  // the parent's pid
+    }
+    return bytes / (1024.0 * 1024.0);
+}
+
+void BM_DownloadOneMegabyteJpeg(benchmark::State& state) {
+    BigJpeg();
+    LoopbackHttpServer server(Route);
+    const QString url = server.Url("/tapetki/duzy.jpg");
+    for (auto _ : state) {
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        if (!DownloadToStream(url, stream)) state.SkipWithError("download failed");
+        benchmark::DoNotOptimize(stream.data().data());
+    }
+    state.SetBytesProcessed(state.iterations() * BigJpeg().size());
+}
+BENCHMARK(BM_DownloadOneMegabyteJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GalleryOpenToVisiblePage(benchmark::State& state) {
+    LoopbackHttpServer server(Route);
+    QPointer<TPobierzPuzzle> warmUp = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));  // starts the browser
+    CloseAndWait(warmUp);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        CloseAndWait(window);
+    }
+}
+BENCHMARK(BM_GalleryOpenToVisiblePage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_PictureClickToMakePuzzle1MB(benchmark::State& state) {
+    LoopbackHttpServer server(Route);
+    BigJpeg();
+    for (auto _ : state) {
+        qint64 receivedAt = 0;
+        QElapsedTimer clock;
+        QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/duzy/"), [&](const QByteArray& jpeg) {
+            receivedAt = clock.nsecsElapsed();
+            if (jpeg.size() != BigJpeg().size()) qFatal("wrong picture bytes");
+        });
+        auto* view = window->findChild<QWebEngineView*>(QStringLiteral("WebKolorowanki"));
+        const QPoint link = view->mapTo(window, QPoint(140, 90));
+        clock.start();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link);
+        if (!WaitUntil([&] { return receivedAt > 0; }, kTimeoutMs)) qFatal("the picture was not fetched");
+        state.SetIterationTime(double(receivedAt) / 1e9);
+        CloseAndWait(window);
+    }
+}
+BENCHMARK(BM_PictureClickToMakePuzzle1MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_GalleryMemoryOverTenOpenings(benchmark::State& state) {
+    LoopbackHttpServer server(Route);
+    for (auto _ : state) {
+        double firstOpen = 0, firstClosed = 0, lastOpen = 0, lastClosed = 0;
+        const double before = ResidentMegabytes();
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+            RunEventLoopFor(500);
+            (cycle == 0 ? firstOpen : lastOpen) = ResidentMegabytes();
+            CloseAndWait(window);
+            RunEventLoopFor(500);
+            (cycle == 0 ? firstClosed : lastClosed) = ResidentMegabytes();
+        }
+        state.counters["rss_before_MB"] = before;
+        state.counters["rss_first_open_MB"] = firstOpen;
+        state.counters["rss_first_closed_MB"] = firstClosed;
+        state.counters["rss_tenth_open_MB"] = lastOpen;
+        state.counters["rss_tenth_closed_MB"] = lastClosed;
+    }
+}
+BENCHMARK(BM_GalleryMemoryOverTenOpenings)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
