@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/Fonts.h"
 #include "app/PuzzleMenu.h"
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
@@ -52,6 +53,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSettings();
+        InstallFontSubstitutes();
         window = std::make_unique<TPuzzleMenu>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
