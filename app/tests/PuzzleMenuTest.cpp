@@ -39,6 +39,12 @@ TEST_F(PuzzleMenuLayout, EveryControlSitsAtItsPlaceInItsParent) {
     }
     EXPECT_FALSE(w.PanelTrudnosc->isVisible());
     EXPECT_FALSE(w.PanelPodglad->isVisible());
+
+    const QWidget* hands[] = {w.otworz, w.zamknij, w.pobierz, w.drukuj, w.trudnosc, w.minimalizuj, w.PkLogo,
+                              w.Podglad, w.PanelTrudnosc->ImgP1, w.PanelTrudnosc->ImgOT, w.PanelTrudnosc->PkPowrot,
+                              w.PanelTrudnosc->PkZatwierdz};
+    for (const QWidget* control : hands) EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w.Tlo->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(PuzzleMenuLayout, LaterControlsAndPanelsLieAbove) {
