@@ -1,0 +1,41 @@
+// Replays every kept input of every fuzz target, the seed corpora and the
+// inputs that once crashed, through the same entry points the fuzzers use.
+// A crash or sanitizer report fails the test run; a rejected input is fine.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "fuzz/FuzzEntryPoints.h"
+
+namespace tilora::fuzz {
+namespace {
+
+QStringList KeptInputs(const QString& target) {
+    QStringList files;
+    for (const char* kind : {"seeds", "regressions"}) {
+        const QDir folder(QStringLiteral(TILORA_FUZZ_DIR "/%1/%2").arg(QLatin1String(kind), target));
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+            if (!name.startsWith(QLatin1Char('.'))) files << folder.filePath(name);
+    }
+    return files;
+}
+
+class FuzzRegression : public testing::TestWithParam<FuzzTarget> {};
+
+TEST_P(FuzzRegression, EveryKeptInputIsReadWithoutCrashing) {
+    const QStringList files = KeptInputs(GetParam().name);
+    ASSERT_FALSE(files.isEmpty()) << "no seed inputs for " << GetParam().name.toStdString();
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        GetParam().run(file.readAll());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression, testing::ValuesIn(FuzzTargets()),
+                         [](const testing::TestParamInfo<FuzzTarget>& info) { return info.param.name.toStdString(); });
+
+}  // namespace
+}  // namespace tilora::fuzz

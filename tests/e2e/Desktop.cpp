@@ -1,0 +1,92 @@
+#include "tests/e2e/Desktop.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+
+namespace tilora::e2e {
+namespace {
+
+// Pause between the steps of a drag and after each input, so that the
+// program has handled one event before the next arrives.
+constexpr int kDragSteps = 12;
+constexpr int kStepPauseMs = 30;
+constexpr int kSettleMs = 300;
+constexpr int kTypeDelayMs = 15;
+
+}  // namespace
+
+Desktop::Desktop(QString artifactDir) : m_artifactDir(std::move(artifactDir)) {
+    QDir().mkpath(m_artifactDir);
+}
+
+bool Desktop::Run(const QString& program, const QStringList& arguments, QString* output, int timeoutMs) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs)) return false;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (output) *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QImage Desktop::Shot(const QString& step) {
+    const QString file =
+        QDir(m_artifactDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shotNumber, 2, 10, QLatin1Char('0')).arg(step));
+    if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file})) return {};
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+bool Desktop::MoveTo(QPoint screen) {
+    return Run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
+}
+
+bool Desktop::Click(QPoint screen, int button) {
+    const bool done = MoveTo(screen) && Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+    QThread::msleep(kSettleMs);
+    return done;
+}
+
+bool Desktop::Drag(QPoint from, QPoint to) {
+    if (!MoveTo(from) || !Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}))
+        return false;
+    for (int i = 1; i <= kDragSteps; ++i) {
+        QThread::msleep(kStepPauseMs);
+        if (!MoveTo(from + (to - from) * i / kDragSteps)) return false;
+    }
+    QThread::msleep(kStepPauseMs);
+    const bool released = Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(kSettleMs);
+    return released;
+}
+
+bool Desktop::Type(const QString& text) {
+    return Run(QStringLiteral("xdotool"),
+               {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypeDelayMs), text});
+}
+
+bool Desktop::Key(const QString& keyName) {
+    const bool done = Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName});
+    QThread::msleep(kSettleMs);
+    return done;
+}
+
+QStringList Desktop::WindowsOf(qint64 pid) {
+    QString output;
+    // xdotool search exits with 1 when it finds nothing: that is an empty list.
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
+        &output);
+    return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Desktop::Focus(const QString& windowId) {
+    return Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+}
+
+}  // namespace tilora::e2e

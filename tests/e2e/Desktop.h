@@ -1,0 +1,41 @@
+#pragma once
+// The X desktop as a user meets it: the mouse and keyboard through xdotool,
+// the screen through ImageMagick's `import`. Every outside command runs with
+// a time limit, so a hung tool fails the test instead of stalling it.
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+namespace tilora::e2e {
+
+class Desktop {
+public:
+    // Screenshots are written to artifactDir as <nn>-<step>.png.
+    explicit Desktop(QString artifactDir);
+
+    // Runs an outside command; false when it fails or outlives its time.
+    static bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr,
+                    int timeoutMs = 20000);
+
+    // The whole screen, kept as an artifact named after the step.
+    QImage Shot(const QString& step);
+
+    bool MoveTo(QPoint screen);
+    bool Click(QPoint screen, int button = 1);
+    // Presses the left button at `from`, moves in small steps to `to` so the
+    // program sees a real drag, and releases there.
+    bool Drag(QPoint from, QPoint to);
+    bool Type(const QString& text);
+    bool Key(const QString& keyName);
+
+    // Visible X windows that belong to the process.
+    static QStringList WindowsOf(qint64 pid);
+    static bool Focus(const QString& windowId);
+
+private:
+    QString m_artifactDir;
+    int m_shotNumber = 0;
+};
+
+}  // namespace tilora::e2e
