@@ -65,6 +65,14 @@ HttpReply Route(const HttpRequest& request) {
     return testing::FileReply(QStringLiteral(TILORA_SITE_DIR), request.path);
 }
 
+// The embedded browser ends the whole process when it starts as root with its
+// sandbox on; such a run skips the browser's benchmarks instead.
+bool BrowserCanStart(benchmark::State& state) {
+    if (getuid() != 0 || !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) return true;
+    state.SkipWithError("as root the embedded browser needs QTWEBENGINE_DISABLE_SANDBOX=1 (see scripts/test.sh)");
+    return false;
+}
+
 GallerySite SiteAt(const LoopbackHttpServer& server, const QString& path) {
     return GallerySite{QUrl(server.Url(path)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
 }
@@ -73,13 +81,15 @@ QPointer<TPobierzPuzzle> OpenAndWait(const GallerySite& site, TPobierzPuzzle::Ma
     QPointer<TPobierzPuzzle> window = new TPobierzPuzzle(make ? make : [](const QByteArray&) {}, nullptr, site);
     window->show();
     QWidget* cover = window->findChild<QWidget*>(QStringLiteral("PanelLaduj"));
-    if (!WaitUntil([&] { return cover->isHidden(); }, kTimeoutMs)) qFatal("the gallery page did not show");
-    return window;
+    if (WaitUntil([&] { return cover->isHidden(); }, kTimeoutMs)) return window;
+    window->close();  // e.g. the browser could not start
+    WaitUntil([&] { return window.isNull(); }, kTimeoutMs);
+    return nullptr;
 }
 
-void CloseAndWait(QPointer<TPobierzPuzzle>& window) {
+bool CloseAndWait(QPointer<TPobierzPuzzle>& window) {
     if (window) window->close();
-    if (!WaitUntil([&] { return window.isNull(); }, kTimeoutMs)) qFatal("the gallery window did not close");
+    return WaitUntil([&] { return window.isNull(); }, kTimeoutMs);
 }
 
 // Resident memory of this process and of its browser processes, in MB.
@@ -116,6 +126,7 @@ void BM_DownloadOneMegabyteJpeg(benchmark::State& state) {
 BENCHMARK(BM_DownloadOneMegabyteJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GalleryOpenToVisiblePage(benchmark::State& state) {
+    if (!BrowserCanStart(state)) return;
     LoopbackHttpServer server(Route);
     QPointer<TPobierzPuzzle> warmUp = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));  // starts the browser
     CloseAndWait(warmUp);
@@ -124,12 +135,18 @@ void BM_GalleryOpenToVisiblePage(benchmark::State& state) {
         clock.start();
         QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        CloseAndWait(window);
+        if (!window || !CloseAndWait(window)) {
+            state.SkipWithError("the gallery page did not show");
+            break;
+        }
     }
 }
 BENCHMARK(BM_GalleryOpenToVisiblePage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-void BM_PictureClickToMakePuzzle1MB(benchmark::State& state) {
+// Up to the call of the make-puzzle callback (empty here); the program's
+// callback then adds the picture intake and the cutting of the board.
+void BM_PictureClickToPuzzleCallback1MB(benchmark::State& state) {
+    if (!BrowserCanStart(state)) return;
     LoopbackHttpServer server(Route);
     BigJpeg();
     for (auto _ : state) {
@@ -137,26 +154,38 @@ void BM_PictureClickToMakePuzzle1MB(benchmark::State& state) {
         QElapsedTimer clock;
         QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/duzy/"), [&](const QByteArray& jpeg) {
             receivedAt = clock.nsecsElapsed();
-            if (jpeg.size() != BigJpeg().size()) qFatal("wrong picture bytes");
+            if (jpeg.size() != BigJpeg().size()) receivedAt = -1;
         });
+        if (!window) {
+            state.SkipWithError("the gallery page did not show");
+            break;
+        }
         auto* view = window->findChild<QWebEngineView*>(QStringLiteral("WebKolorowanki"));
         const QPoint link = view->mapTo(window, QPoint(140, 90));
         clock.start();
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link);
-        if (!WaitUntil([&] { return receivedAt > 0; }, kTimeoutMs)) qFatal("the picture was not fetched");
+        if (!WaitUntil([&] { return receivedAt != 0; }, kTimeoutMs) || receivedAt < 0) {
+            state.SkipWithError("the picture was not fetched whole");
+            break;
+        }
         state.SetIterationTime(double(receivedAt) / 1e9);
         CloseAndWait(window);
     }
 }
-BENCHMARK(BM_PictureClickToMakePuzzle1MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_PictureClickToPuzzleCallback1MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_GalleryMemoryOverTenOpenings(benchmark::State& state) {
+    if (!BrowserCanStart(state)) return;
     LoopbackHttpServer server(Route);
     for (auto _ : state) {
         double firstOpen = 0, firstClosed = 0, lastOpen = 0, lastClosed = 0;
         const double before = ResidentMegabytes();
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+            if (!window) {
+                state.SkipWithError("the gallery page did not show");
+                break;
+            }
             RunEventLoopFor(500);
             (cycle == 0 ? firstOpen : lastOpen) = ResidentMegabytes();
             CloseAndWait(window);
