@@ -11,9 +11,8 @@ inline const QString kVerdana = QStringLiteral("Verdana");
 inline const QString kTahoma = QStringLiteral("Tahoma");
 inline const QString kArial = QStringLiteral("Arial");
 
-// Registers the stand-ins: Arial -> Liberation Sans; Tahoma -> the Tahoma
-// clone of the Wine fonts when present, else DejaVu Sans; Verdana -> DejaVu
-// Sans. Safe to call more than once; only the first call does the work.
+// Registers the stand-ins: Arial -> Liberation Sans; Tahoma and Verdana ->
+// DejaVu Sans. Safe to call more than once; only the first call does the work.
 void InstallFontSubstitutes();
 
 // A font of the given family with a character height of pixelSize pixels.

@@ -18,7 +18,7 @@ TEST(Fonts, DesignedFamiliesMapOntoInstalledStandInsThatWritePolish) {
     } cases[] = {
         {kArial, {"Liberation Sans"}},
         {kVerdana, {"DejaVu Sans"}},
-        {kTahoma, {"Tahoma", "DejaVu Sans"}},  // the Wine clone when it is installed
+        {kTahoma, {"DejaVu Sans"}},
     };
     const QString polish = QStringLiteral("óąćęłńśźżÓĄĆĘŁŃŚŹŻ");
     for (const auto& c : cases) {
@@ -28,6 +28,9 @@ TEST(Fonts, DesignedFamiliesMapOntoInstalledStandInsThatWritePolish) {
             EXPECT_TRUE(c.standIns.contains(QFontInfo(font).family())) << QFontInfo(font).family().toStdString();
             const QFontMetrics metrics(font);
             for (QChar letter : polish) EXPECT_TRUE(metrics.inFont(letter)) << c.designed.toStdString();
+            // Labels are sized to their text from the ascent: an accent above it would be cut off.
+            EXPECT_GE(metrics.boundingRect(QStringLiteral("ŚŹŻĆŃÓ")).top(), -metrics.ascent())
+                << c.designed.toStdString() << (bold ? " bold" : "");
         }
     }
 }
