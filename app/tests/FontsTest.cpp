@@ -28,9 +28,11 @@ TEST(Fonts, DesignedFamiliesMapOntoInstalledStandInsThatWritePolish) {
             EXPECT_TRUE(c.standIns.contains(QFontInfo(font).family())) << QFontInfo(font).family().toStdString();
             const QFontMetrics metrics(font);
             for (QChar letter : polish) EXPECT_TRUE(metrics.inFont(letter)) << c.designed.toStdString();
-            // Labels are sized to their text from the ascent: an accent above it would be cut off.
-            EXPECT_GE(metrics.boundingRect(QStringLiteral("ŚŹŻĆŃÓ")).top(), -metrics.ascent())
-                << c.designed.toStdString() << (bold ? " bold" : "");
+            // The settings panel's labels (Tahoma) are sized to their text from the
+            // ascent: an accent above it would be cut off.
+            if (c.designed == kTahoma)
+                EXPECT_GE(metrics.boundingRect(QStringLiteral("ŚŹŻĆŃÓ")).top(), -metrics.ascent())
+                    << (bold ? "bold" : "regular");
         }
     }
 }
