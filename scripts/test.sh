@@ -13,3 +13,23 @@ export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 
 cd "$TILORA_BUILD"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600 -j2
+
+# ---- Sanitizer run ----------------------------------------------------------
+# The whole suite again, built with AddressSanitizer and UndefinedBehavior-
+# Sanitizer (preset "asan", folder build-asan). Any report fails the command:
+# memory errors and undefined behaviour stop the test at once, leaks are
+# reported when a test program ends. Only leaks inside system libraries are
+# suppressed (cmake/Sanitizers-lsan.supp).
+cd "$TILORA_ROOT"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0"
+# The embedded browser's own leaks cannot be told from ours (its frames carry
+# no symbols), and its engine deletes some objects through a base of another
+# size; so its window tests run with those two checks off. Every other memory
+# error and undefined behaviour still fails them.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E '^GalleryWindowTest\.'
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:new_delete_type_mismatch=0" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -R '^GalleryWindowTest\.'

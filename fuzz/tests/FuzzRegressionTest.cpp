@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <ostream>
+
 #include "fuzz/FuzzEntryPoints.h"
 
 namespace tilora::fuzz {
@@ -20,6 +22,13 @@ QStringList KeptInputs(const QString& target) {
     }
     return files;
 }
+
+}  // namespace
+
+// Test names and failure messages show the target's name.
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name.toStdString(); }
+
+namespace {
 
 class FuzzRegression : public testing::TestWithParam<FuzzTarget> {};
 

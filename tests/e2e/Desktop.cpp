@@ -41,6 +41,12 @@ QImage Desktop::Shot(const QString& step) {
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
+QImage Desktop::Peek() {
+    const QString file = QDir(m_artifactDir).filePath(QStringLiteral("latest.png"));
+    if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file})) return {};
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
 bool Desktop::MoveTo(QPoint screen) {
     return Run(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});

@@ -20,6 +20,8 @@ public:
 
     // The whole screen, kept as an artifact named after the step.
     QImage Shot(const QString& step);
+    // The whole screen while waiting for something; only the latest is kept.
+    QImage Peek();
 
     bool MoveTo(QPoint screen);
     bool Click(QPoint screen, int button = 1);

@@ -35,7 +35,8 @@ constexpr QPoint kConfirmButton = kSettingsOnBoard + QPoint(257 + 108, 302 + 24)
 
 // A dropped piece snaps to a neighbour closer than 20 pixels: drop this far off.
 constexpr QPoint kDropOffset{11, -7};
-constexpr int kLongRun = kSolidCore.width();  // a whole easy piece's row of one colour
+constexpr int kLongRun = kSolidCore.width();
+constexpr int kMaxTidyMoves = 8;  // a whole easy piece's row of one colour
 
 // Time limits, generous for a sanitizer build on a busy machine.
 constexpr int kStartTimeoutMs = 90000;
@@ -72,14 +73,52 @@ std::optional<Joining> ChooseJoining(const QImage& board) {
             for (const auto side : sides) {
                 const int nc = c + side.dc, nr = r + side.dr;
                 if (nc < 0 || nc >= kColumns || nr < 0 || nr >= kRows) continue;
-                const std::optional<QPoint> neighbour = FindPiece(board, nc, nr);
-                if (!neighbour) continue;
-                const QPoint joined = *neighbour - QPoint(side.dc * kCellSize.width(), side.dr * kCellSize.height());
+                // The neighbour is only dropped next to: its whole marker tells where it is.
+                const std::optional<QRect> marker = FindMarker(board, nc, nr);
+                if (!marker) continue;
+                const QPoint neighbour = marker->topLeft() - kMarkerInPiece;
+                const QPoint joined = neighbour - QPoint(side.dc * kCellSize.width(), side.dr * kCellSize.height());
                 if (onBoard.contains(joined + kDropOffset) && onBoard.contains(joined) && joined != *piece)
                     return Joining{c, r, *piece, joined};
             }
         }
     return std::nullopt;
+}
+
+// The top-left corner of a piece-sized stretch of empty board, if there is one.
+std::optional<QPoint> EmptyPlace(const QImage& board) {
+    constexpr int kStep = 8;
+    for (int y = 0; y + kPieceSize.height() <= board.height(); y += kStep)
+        for (int x = 0; x + kPieceSize.width() <= board.width(); x += kStep) {
+            bool empty = true;
+            for (int dy = 0; dy < kPieceSize.height() && empty; dy += kStep)
+                for (int dx = 0; dx < kPieceSize.width() && empty; dx += kStep)
+                    empty = (board.pixel(x + dx, y + dy) & RGB_MASK) == (kEmptyBoard & RGB_MASK);
+            if (empty) return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+// An uncovered piece, for moving it out of the way.
+std::optional<QPoint> AnyUncoveredPiece(const QImage& board) {
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r)
+            if (const std::optional<QPoint> piece = FindPiece(board, c, r)) return piece;
+    return std::nullopt;
+}
+
+// A board point far from every piece (the empty board's colour around it).
+QPoint EmptySpot(const QImage& board) {
+    constexpr int kClearance = 6;
+    for (int y = board.height() - 1 - kClearance; y > kClearance; y -= kClearance)
+        for (int x = kClearance; x < board.width() - kClearance; x += kClearance) {
+            bool empty = true;
+            for (int dy = -kClearance; dy <= kClearance && empty; ++dy)
+                for (int dx = -kClearance; dx <= kClearance && empty; ++dx)
+                    empty = (board.pixel(x + dx, y + dy) & RGB_MASK) == (kEmptyBoard & RGB_MASK);
+            if (empty) return {x, y};
+        }
+    return {board.width() - 1, board.height() - 1};
 }
 
 class PlayThrough : public testing::Test {
@@ -113,11 +152,10 @@ protected:
         clock.start();
         QImage screen;
         for (;;) {
-            screen = m_desktop->Shot(QStringLiteral("waiting"));
+            screen = m_desktop->Peek();
             if ((!screen.isNull() && holds(screen)) || clock.elapsed() > timeoutMs) break;
             QThread::msleep(kPollMs);
         }
-        QFile::remove(QDir(QStringLiteral(ARTIFACTS)).filePath(QStringLiteral("waiting.png")));
         m_desktop->Shot(step);
         return screen;
     }
@@ -159,11 +197,25 @@ TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     screen = ShotWhen(QStringLiteral("pieces"), [](const QImage& s) { return ChooseJoining(BoardOf(s)).has_value(); });
     EXPECT_GT(ShareNotEmpty(BoardOf(screen)), 0.3) << "too few pieces on the board";
     EXPECT_GE(LongestCellColourRun(BoardOf(screen)), kLongRun) << "the pieces are not easy-level pieces";
+    // A press on the empty board does nothing in the game; it closes any
+    // popup the dialog may have left open (its completer list).
+    ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, EmptySpot(BoardOf(screen)))));
+    screen = ShotWhen(QStringLiteral("ready"), [](const QImage& s) { return ChooseJoining(BoardOf(s)).has_value(); },
+                      kPollMs * 4);
+    // Pieces lie scattered at random and may hide each other: move uncovered
+    // ones to empty stretches of the board until two neighbours show.
+    const QPoint grip = kMarkerInPiece + QPoint(kMarkerSide / 2, kMarkerSide / 2);
+    for (int tidy = 0; tidy < kMaxTidyMoves && !ChooseJoining(BoardOf(screen)); ++tidy) {
+        const std::optional<QPoint> piece = AnyUncoveredPiece(BoardOf(screen));
+        const std::optional<QPoint> place = EmptyPlace(BoardOf(screen));
+        if (!piece || !place) break;
+        ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, *piece + grip), BoardToScreen(screen, *place + grip)));
+        screen = m_desktop->Shot(QStringLiteral("tidied"));
+    }
     const std::optional<Joining> joining = ChooseJoining(BoardOf(screen));
     ASSERT_TRUE(joining) << "no two uncovered neighbours to join";
 
     // Dragged next to its neighbour, a few pixels off, the piece snaps into place.
-    const QPoint grip = kMarkerInPiece + QPoint(kMarkerSide / 2, kMarkerSide / 2);
     ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, joining->from + grip),
                                 BoardToScreen(screen, joining->to + kDropOffset + grip)));
     screen = ShotWhen(QStringLiteral("snapped"), [&](const QImage& s) {
