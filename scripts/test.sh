@@ -25,7 +25,7 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan
 export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 # The embedded browser's own leaks cannot be told from ours (its frames carry
 # no symbols), and its engine deletes some objects through a base of another
 # size; so its window tests run with those two checks off. Every other memory
