@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "board/IntakeLimits.h"
+
 namespace tilora::layout {
 
 // The window.
@@ -84,6 +86,6 @@ inline constexpr QColor TkTakColor{255, 60, 60};
 inline constexpr QColor TkNieColor{62, 255, 62};
 
 // The picture a puzzle is cut from when the board has none to offer.
-inline constexpr QSize BoardPictureSize{840, 620};
+inline constexpr QSize BoardPictureSize{kBoardPictureWidth, kBoardPictureHeight};
 
 }  // namespace tilora::layout

@@ -30,9 +30,10 @@ TEST(Fonts, DesignedFamiliesMapOntoInstalledStandInsThatWritePolish) {
             for (QChar letter : polish) EXPECT_TRUE(metrics.inFont(letter)) << c.designed.toStdString();
             // The settings panel's labels (Tahoma) are sized to their text from the
             // ascent: an accent above it would be cut off.
-            if (c.designed == kTahoma)
+            if (c.designed == kTahoma) {
                 EXPECT_GE(metrics.boundingRect(QStringLiteral("ŚŹŻĆŃÓ")).top(), -metrics.ascent())
                     << (bold ? "bold" : "regular");
+            }
         }
     }
 }
