@@ -56,4 +56,14 @@ QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QCo
     return QRegion(QRect(QPoint(0, 0), window)) - holes;
 }
 
+void ClearKeyPixels(QImage& banner, QColor key) {
+    banner = banner.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb keyRgb = key.rgb();
+    for (int y = 0; y < banner.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(banner.scanLine(y));
+        for (int x = 0; x < banner.width(); ++x)
+            if (row[x] == keyRgb) row[x] = 0;
+    }
+}
+
 }  // namespace tilora

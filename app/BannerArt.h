@@ -19,4 +19,9 @@ void DrawBannerTitle(QImage& banner);
 // pixels of banner (placed at bannerPos) in exactly the key colour.
 QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key);
 
+// Makes the banner's key-coloured pixels fully transparent, so the holes stay
+// see-through where the platform shows a window's own transparency rather
+// than cutting it to its mask (Wayland).
+void ClearKeyPixels(QImage& banner, QColor key);
+
 }  // namespace tilora

@@ -43,6 +43,10 @@ TPuzzleMenu::TPuzzleMenu(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
     Dane = new TDane(this);
     LoadDaneStore(*Dane);
     setFixedSize(layout::WindowSize);
+    // Wayland takes a window's mask as its input region only; there the holes
+    // are shown see-through by the window's own transparency.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setAttribute(Qt::WA_TranslucentBackground);
     SetBackground(this, layout::WindowColor);
     setFont(PixelFont(kTahoma, layout::DefaultFontPx, false));
     CreateControls();
@@ -162,6 +166,7 @@ void TPuzzleMenu::FormCreate() {
 // key-coloured pixels become the window's see-through holes.
 void TPuzzleMenu::PaintBanner(QImage banner) {
     setMask(SeeThroughMask(size(), banner, Tlo->pos(), layout::WindowKeyColor));
+    ClearKeyPixels(banner, layout::WindowKeyColor);
     DrawLogo(banner, LoadPngItem(*Dane, kLogoItem), PkLogo->pos());
     DrawBannerTitle(banner);
     Tlo->setPicture(banner);

@@ -2,6 +2,8 @@
 # Builds one GoogleTest executable and registers its tests with CTest.
 # Test executables share one main() (common/tests/TestMain.cpp) that starts a
 # QApplication on the offscreen platform unless a platform was chosen.
+# Tests labelled x11 share the one X server of the test run, its screen and
+# its mouse pointer: they run one at a time.
 function(tilora_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -10,6 +12,9 @@ function(tilora_add_test)
   set(properties "")
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  if("x11" IN_LIST T_LABELS)
+    list(APPEND properties RESOURCE_LOCK x-display)
   endif()
   if(T_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")

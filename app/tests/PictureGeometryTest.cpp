@@ -48,5 +48,19 @@ TEST(SeeThroughMask, LeavesOutExactlyTheKeyColouredBannerPixels) {
         }
 }
 
+TEST(ClearKeyPixels, MakesExactlyTheKeyColouredPixelsTransparent) {
+    const QColor key(221, 48, 134);
+    const QColor nearKey(221, 48, 135);
+    QImage banner(3, 1, QImage::Format_RGB32);
+    banner.setPixelColor(0, 0, key);
+    banner.setPixelColor(1, 0, nearKey);
+    banner.setPixelColor(2, 0, QColor(10, 20, 30));
+
+    ClearKeyPixels(banner, key);
+    EXPECT_EQ(banner.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(banner.pixelColor(1, 0), nearKey);
+    EXPECT_EQ(banner.pixelColor(2, 0), QColor(10, 20, 30));
+}
+
 }  // namespace
 }  // namespace tilora

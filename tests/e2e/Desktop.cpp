@@ -58,15 +58,15 @@ bool Desktop::Click(QPoint screen, int button) {
     return done;
 }
 
-bool Desktop::Drag(QPoint from, QPoint to) {
-    if (!MoveTo(from) || !Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}))
-        return false;
+bool Desktop::Drag(QPoint from, QPoint to, int button) {
+    const QString buttonName = QString::number(button);
+    if (!MoveTo(from) || !Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), buttonName})) return false;
     for (int i = 1; i <= kDragSteps; ++i) {
         QThread::msleep(kStepPauseMs);
         if (!MoveTo(from + (to - from) * i / kDragSteps)) return false;
     }
     QThread::msleep(kStepPauseMs);
-    const bool released = Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    const bool released = Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), buttonName});
     QThread::msleep(kSettleMs);
     return released;
 }

@@ -25,9 +25,9 @@ public:
 
     bool MoveTo(QPoint screen);
     bool Click(QPoint screen, int button = 1);
-    // Presses the left button at `from`, moves in small steps to `to` so the
-    // program sees a real drag, and releases there.
-    bool Drag(QPoint from, QPoint to);
+    // Presses a button (the left one unless told) at `from`, moves in small
+    // steps to `to` so the program sees a real drag, and releases there.
+    bool Drag(QPoint from, QPoint to, int button = 1);
     bool Type(const QString& text);
     bool Key(const QString& keyName);
 

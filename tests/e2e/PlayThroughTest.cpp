@@ -14,20 +14,14 @@
 
 #include "tests/e2e/BlockPicture.h"
 #include "tests/e2e/Desktop.h"
+#include "tests/e2e/WindowGeometry.h"
 
 namespace tilora::e2e {
 namespace {
 
-// Where the window and its controls are, in window pixels. The window stands
-// at (screen width / 2 - 509, 2).
+// On X the window stands at (screen width / 2 - 509, 2).
 constexpr int kWindowHalfWidth = 509;
 constexpr int kWindowTop = 2;
-constexpr QPoint kBoardInWindow{52, 102};
-constexpr QSize kBoardSize{966, 662};
-constexpr QRgb kEmptyBoard = qRgb(213, 3, 3);
-constexpr QPoint kOpenButton{282, 86};       // "Otwórz", 231..333 x 70..102
-constexpr QPoint kDifficultyButton{497, 86};  // "Trudność", 446..548 x 70..102
-constexpr QPoint kCloseButton{993, 25};       // 969..1017 x 0..49
 // The settings panel opens at (265, 96) on the board.
 constexpr QPoint kSettingsOnBoard{265, 96};
 constexpr QPoint kFourHundredMark = kSettingsOnBoard + QPoint(257 + 12, 168 + 12);  // "ImgP3"

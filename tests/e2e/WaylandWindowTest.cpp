@@ -1,0 +1,163 @@
+// The game on a Wayland desktop (Qt's wayland platform under Weston's
+// desktop shell), driven from outside with the mouse: its hole is see-through
+// and lets presses through, the banner moves the window with either button,
+// and its own buttons minimise and close it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "tests/e2e/Desktop.h"
+#include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WindowGeometry.h"
+
+namespace tilora::e2e {
+namespace {
+
+// Time limits, generous for a sanitizer build on a busy machine.
+constexpr int kStartTimeoutMs = 90000;
+constexpr int kStepTimeoutMs = 30000;
+constexpr int kPollMs = 250;
+
+constexpr QRgb kKeyColour = qRgb(221, 48, 134);
+// The banner drags: the first brings the window this far left of the
+// screen's middle and lower, the second this far right of it and higher, so
+// the window stays whole on the screen wherever the compositor put it.
+constexpr int kOffMiddle = 30;
+constexpr int kFirstDown = 40;
+constexpr int kSecondUp = 30;
+constexpr QPoint kHoleDrag{90, 40};
+
+bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
+
+class WaylandWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+        const QString artifacts = QStringLiteral(WAYLAND_ARTIFACTS "/") +
+                                  QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir(artifacts).removeRecursively();
+        m_desktop.emplace(artifacts);
+        const QImage xScreen = m_desktop->Peek();
+        ASSERT_FALSE(xScreen.isNull()) << "no screenshot of the X screen";
+
+        m_weston = std::make_unique<WestonSession>(xScreen.size(), QDir(artifacts).filePath(QStringLiteral("weston.log")));
+        ASSERT_TRUE(m_weston->Ready()) << m_weston->Error().toStdString();
+        // Weston fades its desktop in from black: the wallpaper is complete once
+        // two screenshots in a row agree below the panel (whose clock runs on).
+        QImage previous;
+        m_wallpaper = ShotWhen(QStringLiteral("desktop"), [&previous](const QImage& s) {
+            const QImage lowerHalf = s.copy(0, s.height() / 2, s.width(), s.height() / 2);
+            const bool settled = lowerHalf == previous && !SameColour(lowerHalf.pixel(0, 0), qRgb(0, 0, 0));
+            previous = lowerHalf;
+            return settled;
+        });
+
+        m_game.setProcessEnvironment(m_weston->ClientEnvironment());
+        m_game.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_game.start(QStringLiteral(TILORA_EXECUTABLE), {});
+        ASSERT_TRUE(m_game.waitForStarted(kStepTimeoutMs));
+        const QImage screen = ShotWhen(QStringLiteral("started"),
+                                       [](const QImage& s) { return FindWindowByEmptyBoard(s).has_value(); },
+                                       kStartTimeoutMs);
+        const std::optional<QPoint> corner = FindWindowByEmptyBoard(screen);
+        ASSERT_TRUE(corner) << "the window did not appear on the Wayland desktop";
+        m_corner = *corner;
+    }
+
+    void TearDown() override {
+        if (m_game.state() != QProcess::NotRunning) {
+            m_game.kill();
+            m_game.waitForFinished(kStepTimeoutMs);
+        }
+        m_weston.reset();
+    }
+
+    // Takes screenshots until the condition holds on one (kept as the step's
+    // artifact) or the time is up (the last one is kept then).
+    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
+                    int timeoutMs = kStepTimeoutMs) {
+        QElapsedTimer clock;
+        clock.start();
+        QImage screen;
+        for (;;) {
+            screen = m_desktop->Peek();
+            if ((!screen.isNull() && holds(screen)) || clock.elapsed() > timeoutMs) break;
+            QThread::msleep(kPollMs);
+        }
+        m_desktop->Shot(step);
+        return screen;
+    }
+
+    // Waits until the window stands at the expected corner; where it stands then.
+    std::optional<QPoint> CornerOnceAt(const QString& step, QPoint expected) {
+        const QImage screen =
+            ShotWhen(step, [expected](const QImage& s) { return FindWindowByEmptyBoard(s) == expected; });
+        return FindWindowByEmptyBoard(screen);
+    }
+
+    std::optional<Desktop> m_desktop;
+    std::unique_ptr<WestonSession> m_weston;
+    QImage m_wallpaper;
+    QProcess m_game;
+    QPoint m_corner;
+};
+
+TEST_F(WaylandWindow, HoleShowsTheDesktopAndLetsPressesThroughAndTheBannerMovesTheWindow) {
+    // The hole shows the wallpaper that was there before the window, and never the key colour.
+    const QImage screen = m_desktop->Shot(QStringLiteral("hole"));
+    const QRect hole = kHoleArea.translated(m_corner);
+    int seeThrough = 0;
+    std::optional<QPoint> throughHole;
+    for (int y = hole.top(); y <= hole.bottom(); ++y)
+        for (int x = hole.left(); x <= hole.right(); ++x) {
+            EXPECT_FALSE(SameColour(screen.pixel(x, y), kKeyColour)) << "key colour shown at " << x << "," << y;
+            if (!SameColour(screen.pixel(x, y), m_wallpaper.pixel(x, y))) continue;
+            ++seeThrough;
+            // A press point well inside the hole: its neighbours show the wallpaper too.
+            bool inside = true;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    inside = inside && SameColour(screen.pixel(x + dx, y + dy), m_wallpaper.pixel(x + dx, y + dy));
+            if (inside && !throughHole) throughHole = QPoint(x, y);
+        }
+    EXPECT_GT(seeThrough, 100) << "the hole does not show the desktop behind the window";
+    ASSERT_TRUE(throughHole) << "no press point inside the hole";
+
+    // A drag that starts in the hole reaches the desktop, not the window.
+    ASSERT_TRUE(m_desktop->Drag(*throughHole, *throughHole + kHoleDrag));
+    EXPECT_EQ(CornerOnceAt(QStringLiteral("hole-drag"), m_corner), m_corner);
+
+    // The banner moves the window by exactly the mouse's way, with the left and the right button.
+    const int middleLeft = (screen.width() - kWindowSize.width()) / 2;
+    const QPoint moved(middleLeft - kOffMiddle, m_corner.y() + kFirstDown);
+    ASSERT_TRUE(m_desktop->Drag(m_corner + kBannerGrip, moved + kBannerGrip, 1));
+    ASSERT_EQ(CornerOnceAt(QStringLiteral("moved-left-button"), moved), moved);
+    const QPoint movedAgain(middleLeft + kOffMiddle, moved.y() - kSecondUp);
+    ASSERT_TRUE(m_desktop->Drag(moved + kBannerGrip, movedAgain + kBannerGrip, 3));
+    EXPECT_EQ(CornerOnceAt(QStringLiteral("moved-right-button"), movedAgain), movedAgain);
+}
+
+TEST_F(WaylandWindow, MinimiseButtonHidesTheWindowAndTheGameGoesOn) {
+    ASSERT_TRUE(m_desktop->Click(m_corner + kMinimiseButton));
+    const QImage screen =
+        ShotWhen(QStringLiteral("minimised"), [](const QImage& s) { return !FindWindowByEmptyBoard(s); });
+    EXPECT_FALSE(FindWindowByEmptyBoard(screen)) << "the window is still shown";
+    EXPECT_EQ(m_game.state(), QProcess::Running);
+}
+
+TEST_F(WaylandWindow, CloseButtonEndsTheGame) {
+    ASSERT_TRUE(m_desktop->Click(m_corner + kCloseButton));
+    ASSERT_TRUE(m_game.waitForFinished(kStepTimeoutMs)) << "the game did not end";
+    EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace tilora::e2e

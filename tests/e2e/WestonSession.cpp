@@ -1,0 +1,70 @@
+#include "tests/e2e/WestonSession.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace tilora::e2e {
+namespace {
+
+const QString kSocketName = QStringLiteral("tilora-test");
+constexpr int kStartTimeoutMs = 30000;
+constexpr int kStopTimeoutMs = 10000;
+constexpr int kPollMs = 100;
+
+}  // namespace
+
+WestonSession::WestonSession(QSize output, const QString& logFile) {
+    if (!m_runtimeDir.isValid()) {
+        m_error = QStringLiteral("no runtime folder");
+        return;
+    }
+    // Wayland refuses a runtime folder that others may read.
+    QFile::setPermissions(m_runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_weston.setProcessEnvironment(environment);
+    m_weston.setStandardOutputFile(logFile);
+    m_weston.setStandardErrorFile(logFile, QIODevice::Append);
+    m_weston.start(QStringLiteral("weston"),
+                   {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                    QStringLiteral("--socket=") + kSocketName, QStringLiteral("--no-config"),
+                    QStringLiteral("--idle-time=0"), QStringLiteral("--width=%1").arg(output.width()),
+                    QStringLiteral("--height=%1").arg(output.height())});
+    if (!m_weston.waitForStarted(kStartTimeoutMs)) {
+        m_error = QStringLiteral("weston did not start: ") + m_weston.errorString();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QString socket = m_runtimeDir.filePath(kSocketName);
+    while (!QFile::exists(socket)) {
+        if (m_weston.state() == QProcess::NotRunning || clock.elapsed() > kStartTimeoutMs) {
+            m_error = QStringLiteral("weston made no socket; see ") + logFile;
+            return;
+        }
+        QThread::msleep(kPollMs);
+    }
+}
+
+WestonSession::~WestonSession() {
+    if (m_weston.state() == QProcess::NotRunning) return;
+    m_weston.terminate();
+    if (!m_weston.waitForFinished(kStopTimeoutMs)) {
+        m_weston.kill();
+        m_weston.waitForFinished(kStopTimeoutMs);
+    }
+}
+
+QProcessEnvironment WestonSession::ClientEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocketName);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.remove(QStringLiteral("DISPLAY"));  // no way back to X
+    return environment;
+}
+
+}  // namespace tilora::e2e

@@ -1,0 +1,36 @@
+#pragma once
+// A Wayland desktop for the game to run in: Weston with its desktop shell,
+// drawing its output into a window on the X server of the test run. Mouse
+// input given to that window through xdotool reaches the Wayland clients as
+// a real pointer, and a screenshot of the X screen shows Weston's output.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tilora::e2e {
+
+class WestonSession {
+public:
+    // Starts Weston with an output of the given size at the X screen's
+    // top-left corner; its log goes to logFile.
+    WestonSession(QSize output, const QString& logFile);
+    ~WestonSession();
+    WestonSession(const WestonSession&) = delete;
+    WestonSession& operator=(const WestonSession&) = delete;
+
+    // Whether Weston took its socket within the time limit; if not, why.
+    bool Ready() const { return m_error.isEmpty(); }
+    QString Error() const { return m_error; }
+
+    // What a program needs to run on this Wayland desktop and nowhere else.
+    QProcessEnvironment ClientEnvironment() const;
+
+private:
+    QTemporaryDir m_runtimeDir;  // Weston's socket lives here
+    QProcess m_weston;
+    QString m_error;
+};
+
+}  // namespace tilora::e2e

@@ -1,0 +1,30 @@
+#pragma once
+// The game's window as a user sees it from outside: where its board and its
+// buttons are, in window pixels, and the colour of an empty board.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+namespace tilora::e2e {
+
+inline constexpr QSize kWindowSize{1018, 764};
+inline constexpr QPoint kBoardInWindow{52, 102};
+inline constexpr QSize kBoardSize{966, 662};
+inline constexpr QRgb kEmptyBoard = qRgb(213, 3, 3);
+inline constexpr QPoint kOpenButton{282, 86};        // "Otwórz", 231..333 x 70..102
+inline constexpr QPoint kDifficultyButton{497, 86};  // "Trudność", 446..548 x 70..102
+inline constexpr QPoint kCloseButton{993, 25};       // 969..1017 x 0..49
+inline constexpr QPoint kMinimiseButton{993, 76};    // 969..1017 x 51..100
+// A plain stretch of the banner, away from its buttons, logo and hole.
+inline constexpr QPoint kBannerGrip{850, 12};
+// The dinosaur's see-through hole lies inside this part of the banner.
+inline constexpr QRect kHoleArea{51, 0, 51, 58};
+
+// The window's top-left corner, found by the first screen row that holds a
+// whole row of empty board: wherever a compositor placed the window.
+std::optional<QPoint> FindWindowByEmptyBoard(const QImage& screen);
+
+}  // namespace tilora::e2e
