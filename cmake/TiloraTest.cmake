@@ -1,11 +1,16 @@
-# tilora_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [ENVIRONMENT VAR=value ...])
+# tilora_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [PLATFORM qpa] [ENVIRONMENT VAR=value])
 # Builds one GoogleTest executable and registers its tests with CTest.
 # Test executables share one main() (common/tests/TestMain.cpp) that starts a
 # QApplication on the offscreen platform unless a platform was chosen.
+# PLATFORM picks Qt's platform plugin (e.g. xcb) for the test runs.
+# ENVIRONMENT takes one variable: the test discovery cannot carry a list.
 # Tests labelled x11 share the one X server of the test run, its screen and
 # its mouse pointer: they run one at a time.
 function(tilora_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;PLATFORM;ENVIRONMENT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tilora_add_test(${T_NAME}): unexpected ${T_UNPARSED_ARGUMENTS}")
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tilora_test_main GTest::gtest)
   # Only properties that were given: an empty value would shift the pairs.
@@ -22,8 +27,13 @@ function(tilora_add_test)
   if(properties)
     set(properties PROPERTIES ${properties})
   endif()
+  set(extra_args "")
+  if(T_PLATFORM)
+    set(extra_args EXTRA_ARGS -platform ${T_PLATFORM})
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
+    ${extra_args}
     ${properties}
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -1,0 +1,64 @@
+// The real window on an X server (Xvfb) scaled by 2 (run with
+// QT_SCALE_FACTOR=2): twice as large in device pixels, each see-through
+// pixel of the banner a 2 x 2 block of the screen behind it, and the banner
+// moving the window by the mouse's way.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "app/Layout.h"
+#include "app/PuzzleMenu.h"
+#include "app/tests/XTools.h"
+#include "art/ItemImages.h"
+
+namespace tilora {
+namespace {
+
+constexpr int kScale = 2;
+
+TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
+    RequireXTools();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
+    RunTool("xsetroot", {"-solid", kRootColour.name()});
+
+    TPuzzleMenu window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The whole banner on the screen: the window centred on a half-size screen would start left of it.
+    window.move(0, 0);
+    QTest::qWait(200);
+    EXPECT_EQ(ClientArea(window), QRect(QPoint(0, 0), layout::WindowSize * kScale));
+
+    // Every device pixel of a see-through banner pixel shows the root window.
+    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.Dane, "tlo"));
+    ASSERT_GE(hole.x(), 0) << "the banner has no see-through pixel";
+    for (int dy = 0; dy < kScale; ++dy)
+        for (int dx = 0; dx < kScale; ++dx) EXPECT_EQ(ScreenPixel(hole * kScale + QPoint(dx, dy)), kRootColour);
+    const QPoint grip(400, 20);
+    EXPECT_NE(ScreenPixel(grip * kScale), kRootColour);
+
+    // A press in the hole passes through; one on the banner reaches the program.
+    PressCounter counter;
+    qApp->installEventFilter(&counter);
+    const QPoint holeOnScreen = hole * kScale;
+    RunTool("xdotool", {"mousemove", QString::number(holeOnScreen.x()), QString::number(holeOnScreen.y()), "click", "1"});
+    EXPECT_EQ(counter.presses, 0);
+    RunTool("xdotool", {"mousemove", QString::number(grip.x() * kScale), QString::number(grip.y() * kScale), "click", "3"});
+    EXPECT_GT(counter.presses, 0);
+    qApp->removeEventFilter(&counter);
+
+    // A banner drag moves the window by the mouse's way: device pixels on the
+    // screen, half as many logical pixels in the program.
+    const QRect before = ClientArea(window);
+    const QPoint logicalBefore = window.pos();
+    const QPoint distance(60, 40);
+    const QPoint from = before.topLeft() + grip * kScale;
+    DragOnScreen("1", from, from + distance);
+    EXPECT_EQ(ClientArea(window), before.translated(distance));
+    EXPECT_EQ(window.pos(), logicalBefore + distance / kScale);
+}
+
+}  // namespace
+}  // namespace tilora

@@ -1,0 +1,47 @@
+#pragma once
+// The real window on an X server with no window manager (Xvfb), seen and
+// driven from outside with the X tools: its client area, screen pixels and
+// the presses that reach the program.
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tilora {
+
+// The root window's colour while these tests run.
+inline const QColor kRootColour(0x1e, 0x90, 0xff);
+
+// Fails the test when one of the X tools is missing.
+void RequireXTools();
+
+// Runs an X tool while the event loop goes on, so the window keeps answering.
+QString RunTool(const QString& program, const QStringList& arguments);
+
+// The window's client area as the X server sees it, in device pixels.
+QRect ClientArea(const QWidget& window);
+
+// One pixel of the X screen, in device pixels.
+QColor ScreenPixel(QPoint at);
+
+// Moves the X pointer with a button held from one screen place to another.
+void DragOnScreen(const QString& button, QPoint from, QPoint to);
+
+// A see-through pixel of the banner artwork, inside its hole rather than on
+// its edge (the middle of the first hole row's run, at most to column 60);
+// (-1, -1) when the banner has none.
+QPoint PointInsideHole(const QImage& banner);
+
+// Counts presses that reach the program.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override;
+};
+
+}  // namespace tilora
