@@ -1,6 +1,7 @@
 #include "tests/e2e/Desktop.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
@@ -13,6 +14,7 @@ constexpr int kDragSteps = 12;
 constexpr int kStepPauseMs = 30;
 constexpr int kSettleMs = 300;
 constexpr int kTypeDelayMs = 15;
+constexpr int kPollMs = 250;  // between screenshots while waiting
 
 }  // namespace
 
@@ -45,6 +47,19 @@ QImage Desktop::Peek() {
     const QString file = QDir(m_artifactDir).filePath(QStringLiteral("latest.png"));
     if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file})) return {};
     return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Desktop::ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QImage screen;
+    for (;;) {
+        screen = Peek();
+        if ((!screen.isNull() && holds(screen)) || clock.elapsed() > timeoutMs) break;
+        QThread::msleep(kPollMs);
+    }
+    Shot(step);
+    return screen;
 }
 
 bool Desktop::MoveTo(QPoint screen) {

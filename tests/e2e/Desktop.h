@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tilora::e2e {
 
 class Desktop {
@@ -22,6 +24,9 @@ public:
     QImage Shot(const QString& step);
     // The whole screen while waiting for something; only the latest is kept.
     QImage Peek();
+    // Takes screenshots until the condition holds on one (kept as the step's
+    // artifact) or the time is up (the last one is kept then).
+    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds, int timeoutMs);
 
     bool MoveTo(QPoint screen);
     bool Click(QPoint screen, int button = 1);

@@ -5,50 +5,37 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <functional>
 #include <optional>
 
 #include "tests/e2e/BlockPicture.h"
 #include "tests/e2e/Desktop.h"
+#include "tests/e2e/GameProcess.h"
+#include "tests/e2e/OpenDialog.h"
 #include "tests/e2e/WindowGeometry.h"
 
 namespace tilora::e2e {
 namespace {
 
-// On X the window stands at (screen width / 2 - 509, 2).
-constexpr int kWindowHalfWidth = 509;
-constexpr int kWindowTop = 2;
-// The settings panel opens at (265, 96) on the board.
-constexpr QPoint kSettingsOnBoard{265, 96};
 constexpr QPoint kFourHundredMark = kSettingsOnBoard + QPoint(257 + 12, 168 + 12);  // "ImgP3"
 constexpr QPoint kConfirmButton = kSettingsOnBoard + QPoint(257 + 108, 302 + 24);   // "Zatwierdź"
 
 // A dropped piece snaps to a neighbour closer than 20 pixels: drop this far off.
 constexpr QPoint kDropOffset{11, -7};
-constexpr int kLongRun = kSolidCore.width();
-constexpr int kMaxTidyMoves = 8;  // a whole easy piece's row of one colour
+constexpr int kLongRun = kSolidCore.width();  // a whole easy piece's row of one colour
+constexpr int kMaxTidyMoves = 16;
+// Where a piece is parked when the board has no empty stretch left: its
+// top-left corner near the board's bottom-right corner, the rest of it past
+// the board's edges, out of the way.
+constexpr QPoint kParkingPlace{kBoardSize.width() - 20, kBoardSize.height() - 20};
 
 // Time limits, generous for a sanitizer build on a busy machine.
 constexpr int kStartTimeoutMs = 90000;
 constexpr int kStepTimeoutMs = 30000;
-constexpr int kPollMs = 250;
+constexpr int kReadyWaitMs = 1000;  // a click away from the dialog's leftovers
 
-QPoint WindowCorner(const QImage& screen) { return {screen.width() / 2 - kWindowHalfWidth, kWindowTop}; }
-
-QImage BoardOf(const QImage& screen) {
-    return screen.copy(QRect(WindowCorner(screen) + kBoardInWindow, kBoardSize));
-}
-
-double ShareNotEmpty(const QImage& board) {
-    qint64 covered = 0;
-    for (int y = 0; y < board.height(); ++y)
-        for (int x = 0; x < board.width(); ++x) covered += (board.pixel(x, y) & RGB_MASK) != (kEmptyBoard & RGB_MASK);
-    return double(covered) / double(qint64(board.width()) * board.height());
-}
 
 // One grid neighbour of a piece and where the piece goes to join it.
 struct Joining {
@@ -93,26 +80,13 @@ std::optional<QPoint> EmptyPlace(const QImage& board) {
     return std::nullopt;
 }
 
-// An uncovered piece, for moving it out of the way.
-std::optional<QPoint> AnyUncoveredPiece(const QImage& board) {
+// A piece whose whole marker shows, for moving it out of the way by its
+// marker (it lies on top there); its top-left corner.
+std::optional<QPoint> AnyPieceToMove(const QImage& board) {
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r)
-            if (const std::optional<QPoint> piece = FindPiece(board, c, r)) return piece;
+            if (const std::optional<QRect> marker = FindMarker(board, c, r)) return marker->topLeft() - kMarkerInPiece;
     return std::nullopt;
-}
-
-// A board point far from every piece (the empty board's colour around it).
-QPoint EmptySpot(const QImage& board) {
-    constexpr int kClearance = 6;
-    for (int y = board.height() - 1 - kClearance; y > kClearance; y -= kClearance)
-        for (int x = kClearance; x < board.width() - kClearance; x += kClearance) {
-            bool empty = true;
-            for (int dy = -kClearance; dy <= kClearance && empty; ++dy)
-                for (int dx = -kClearance; dx <= kClearance && empty; ++dx)
-                    empty = (board.pixel(x + dx, y + dy) & RGB_MASK) == (kEmptyBoard & RGB_MASK);
-            if (empty) return {x, y};
-        }
-    return {board.width() - 1, board.height() - 1};
 }
 
 class PlayThrough : public testing::Test {
@@ -124,44 +98,23 @@ protected:
         m_picture = QDir(QStringLiteral(ARTIFACTS)).filePath(QStringLiteral("blocks.png"));
         ASSERT_TRUE(MakeBlockPicture().save(m_picture));
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_game.setProcessEnvironment(environment);
-        m_game.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_game.start(QStringLiteral(TILORA_EXECUTABLE), {});
-        ASSERT_TRUE(m_game.waitForStarted(kStepTimeoutMs));
+        m_game.emplace(GameProcess::OnX());
+        ASSERT_TRUE(m_game->Started());
     }
 
-    void TearDown() override {
-        if (m_game.state() != QProcess::NotRunning) {
-            m_game.kill();
-            m_game.waitForFinished(kStepTimeoutMs);
-        }
+    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
+                    int timeoutMs = kStepTimeoutMs) {
+        return m_desktop->ShotWhen(step, holds, timeoutMs);
     }
 
-    // Takes screenshots until the condition holds on one (kept as the step's
-    // artifact) or the time is up (the last one is kept then).
-    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds, int timeoutMs = kStepTimeoutMs) {
-        QElapsedTimer clock;
-        clock.start();
-        QImage screen;
-        for (;;) {
-            screen = m_desktop->Peek();
-            if ((!screen.isNull() && holds(screen)) || clock.elapsed() > timeoutMs) break;
-            QThread::msleep(kPollMs);
-        }
-        m_desktop->Shot(step);
-        return screen;
-    }
-
-    QPoint OnScreen(const QImage& screen, QPoint inWindow) const { return WindowCorner(screen) + inWindow; }
+    QPoint OnScreen(const QImage& screen, QPoint inWindow) const { return WindowCornerOnX(screen) + inWindow; }
     QPoint BoardToScreen(const QImage& screen, QPoint onBoard) const {
-        return WindowCorner(screen) + kBoardInWindow + onBoard;
+        return WindowCornerOnX(screen) + kBoardInWindow + onBoard;
     }
 
     std::optional<Desktop> m_desktop;
     QString m_picture;
-    QProcess m_game;
+    std::optional<GameProcess> m_game;
 };
 
 TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
@@ -171,39 +124,30 @@ TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     ASSERT_LT(ShareNotEmpty(BoardOf(screen)), 0.01) << "the empty board did not show";
 
     // "Otwórz": the open dialog takes the typed path and Enter.
-    const QStringList before = Desktop::WindowsOf(m_game.processId());
-    ASSERT_TRUE(m_desktop->Click(OnScreen(screen, kOpenButton)));
-    QString dialog;
-    QElapsedTimer clock;
-    clock.start();
-    while (dialog.isEmpty() && clock.elapsed() < kStepTimeoutMs) {
-        for (const QString& window : Desktop::WindowsOf(m_game.processId()))
-            if (!before.contains(window)) dialog = window;
-        QThread::msleep(kPollMs);
-    }
-    ASSERT_FALSE(dialog.isEmpty()) << "the open dialog did not appear";
-    m_desktop->Shot(QStringLiteral("open-dialog"));
-    ASSERT_TRUE(Desktop::Focus(dialog));
-    ASSERT_TRUE(m_desktop->Type(m_picture));
-    ASSERT_TRUE(m_desktop->Key(QStringLiteral("Return")));
+    const QString opened =
+        OpenThroughDialog(*m_desktop, m_game->Process().processId(), OnScreen(screen, kOpenButton), m_picture);
+    ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
 
     // Pieces cover the board, and some lie uncovered next to each other.
-    screen = ShotWhen(QStringLiteral("pieces"), [](const QImage& s) { return ChooseJoining(BoardOf(s)).has_value(); });
+    screen = ShotWhen(QStringLiteral("pieces"), [](const QImage& s) {
+        return ShareNotEmpty(BoardOf(s)) > 0.3 && LongestCellColourRun(BoardOf(s)) >= kLongRun;
+    });
     EXPECT_GT(ShareNotEmpty(BoardOf(screen)), 0.3) << "too few pieces on the board";
     EXPECT_GE(LongestCellColourRun(BoardOf(screen)), kLongRun) << "the pieces are not easy-level pieces";
     // A press on the empty board does nothing in the game; it closes any
     // popup the dialog may have left open (its completer list).
     ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, EmptySpot(BoardOf(screen)))));
     screen = ShotWhen(QStringLiteral("ready"), [](const QImage& s) { return ChooseJoining(BoardOf(s)).has_value(); },
-                      kPollMs * 4);
+                      kReadyWaitMs);
     // Pieces lie scattered at random and may hide each other: move uncovered
-    // ones to empty stretches of the board until two neighbours show.
+    // ones to empty stretches of the board (or park them past its corner)
+    // until two neighbours show.
     const QPoint grip = kMarkerInPiece + QPoint(kMarkerSide / 2, kMarkerSide / 2);
     for (int tidy = 0; tidy < kMaxTidyMoves && !ChooseJoining(BoardOf(screen)); ++tidy) {
-        const std::optional<QPoint> piece = AnyUncoveredPiece(BoardOf(screen));
-        const std::optional<QPoint> place = EmptyPlace(BoardOf(screen));
-        if (!piece || !place) break;
-        ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, *piece + grip), BoardToScreen(screen, *place + grip)));
+        const std::optional<QPoint> piece = AnyPieceToMove(BoardOf(screen));
+        if (!piece) break;
+        const QPoint place = EmptyPlace(BoardOf(screen)).value_or(kParkingPlace);
+        ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, *piece + grip), BoardToScreen(screen, place + grip)));
         screen = m_desktop->Shot(QStringLiteral("tidied"));
     }
     const std::optional<Joining> joining = ChooseJoining(BoardOf(screen));
@@ -242,10 +186,10 @@ TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
 
     // The close button ends the program normally.
     ASSERT_TRUE(m_desktop->Click(OnScreen(screen, kCloseButton)));
-    ASSERT_TRUE(m_game.waitForFinished(kStepTimeoutMs)) << "the program did not end";
+    ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the program did not end";
     m_desktop->Shot(QStringLiteral("closed"));
-    EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_game.exitCode(), 0);
+    EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game->Process().exitCode(), 0);
 }
 
 }  // namespace

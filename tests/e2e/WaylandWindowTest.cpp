@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "tests/e2e/Desktop.h"
+#include "tests/e2e/GameProcess.h"
 #include "tests/e2e/WestonSession.h"
 #include "tests/e2e/WindowGeometry.h"
 
@@ -23,7 +22,6 @@ namespace {
 // Time limits, generous for a sanitizer build on a busy machine.
 constexpr int kStartTimeoutMs = 90000;
 constexpr int kStepTimeoutMs = 30000;
-constexpr int kPollMs = 250;
 
 constexpr QRgb kKeyColour = qRgb(221, 48, 134);
 // The banner drags: the first brings the window this far left of the
@@ -59,10 +57,8 @@ protected:
             return settled;
         });
 
-        m_game.setProcessEnvironment(m_weston->ClientEnvironment());
-        m_game.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_game.start(QStringLiteral(TILORA_EXECUTABLE), {});
-        ASSERT_TRUE(m_game.waitForStarted(kStepTimeoutMs));
+        m_game.emplace(m_weston->ClientEnvironment());
+        ASSERT_TRUE(m_game->Started());
         const QImage screen = ShotWhen(QStringLiteral("started"),
                                        [](const QImage& s) { return FindWindowByEmptyBoard(s).has_value(); },
                                        kStartTimeoutMs);
@@ -72,27 +68,13 @@ protected:
     }
 
     void TearDown() override {
-        if (m_game.state() != QProcess::NotRunning) {
-            m_game.kill();
-            m_game.waitForFinished(kStepTimeoutMs);
-        }
+        m_game.reset();  // the game goes before its desktop
         m_weston.reset();
     }
 
-    // Takes screenshots until the condition holds on one (kept as the step's
-    // artifact) or the time is up (the last one is kept then).
     QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
                     int timeoutMs = kStepTimeoutMs) {
-        QElapsedTimer clock;
-        clock.start();
-        QImage screen;
-        for (;;) {
-            screen = m_desktop->Peek();
-            if ((!screen.isNull() && holds(screen)) || clock.elapsed() > timeoutMs) break;
-            QThread::msleep(kPollMs);
-        }
-        m_desktop->Shot(step);
-        return screen;
+        return m_desktop->ShotWhen(step, holds, timeoutMs);
     }
 
     // Waits until the window stands at the expected corner; where it stands then.
@@ -105,7 +87,7 @@ protected:
     std::optional<Desktop> m_desktop;
     std::unique_ptr<WestonSession> m_weston;
     QImage m_wallpaper;
-    QProcess m_game;
+    std::optional<GameProcess> m_game;
     QPoint m_corner;
 };
 
@@ -149,14 +131,14 @@ TEST_F(WaylandWindow, MinimiseButtonHidesTheWindowAndTheGameGoesOn) {
     const QImage screen =
         ShotWhen(QStringLiteral("minimised"), [](const QImage& s) { return !FindWindowByEmptyBoard(s); });
     EXPECT_FALSE(FindWindowByEmptyBoard(screen)) << "the window is still shown";
-    EXPECT_EQ(m_game.state(), QProcess::Running);
+    EXPECT_EQ(m_game->Process().state(), QProcess::Running);
 }
 
 TEST_F(WaylandWindow, CloseButtonEndsTheGame) {
     ASSERT_TRUE(m_desktop->Click(m_corner + kCloseButton));
-    ASSERT_TRUE(m_game.waitForFinished(kStepTimeoutMs)) << "the game did not end";
-    EXPECT_EQ(m_game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_game.exitCode(), 0);
+    ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the game did not end";
+    EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game->Process().exitCode(), 0);
 }
 
 }  // namespace

@@ -18,10 +18,26 @@ inline constexpr QPoint kOpenButton{282, 86};        // "Otwórz", 231..333 x 70
 inline constexpr QPoint kDifficultyButton{497, 86};  // "Trudność", 446..548 x 70..102
 inline constexpr QPoint kCloseButton{993, 25};       // 969..1017 x 0..49
 inline constexpr QPoint kMinimiseButton{993, 76};    // 969..1017 x 51..100
+// The settings panel opens at this place on the board.
+inline constexpr QPoint kSettingsOnBoard{265, 96};
+// The preview thumbnail in the banner; the mouse over it shows the enlarged
+// preview in this part of the window.
+inline constexpr QPoint kPreviewThumbnail{609, 64};
+inline constexpr QRect kEnlargedPreview{560, 102, 420, 310};
 // A plain stretch of the banner, away from its buttons, logo and hole.
 inline constexpr QPoint kBannerGrip{850, 12};
 // The dinosaur's see-through hole lies inside this part of the banner.
 inline constexpr QRect kHoleArea{51, 0, 51, 58};
+
+// On X (no window manager) the window stands at (screen width / 2 - 509, 2).
+QPoint WindowCornerOnX(const QImage& screen);
+// The board of a window standing where it does on X.
+QImage BoardOf(const QImage& screen);
+// How much of a board shows something other than empty board, from 0 to 1.
+double ShareNotEmpty(const QImage& board);
+
+// A board point far from every piece (the empty board's colour around it).
+QPoint EmptySpot(const QImage& board);
 
 // The window's top-left corner, found by the first screen row that holds a
 // whole row of empty board: wherever a compositor placed the window.

@@ -1,0 +1,29 @@
+#include "tests/e2e/GameProcess.h"
+
+namespace tilora::e2e {
+namespace {
+
+constexpr int kProcessTimeoutMs = 30000;
+
+}  // namespace
+
+GameProcess::GameProcess(const QProcessEnvironment& environment) {
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(QStringLiteral(TILORA_EXECUTABLE), {});
+    m_started = m_process.waitForStarted(kProcessTimeoutMs);
+}
+
+GameProcess::~GameProcess() {
+    if (m_process.state() == QProcess::NotRunning) return;
+    m_process.kill();
+    m_process.waitForFinished(kProcessTimeoutMs);
+}
+
+QProcessEnvironment GameProcess::OnX() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+}  // namespace tilora::e2e
