@@ -114,17 +114,17 @@ TEST_F(BoardPanelTest, LeftDragKeepsThePressPointUnderThePointerAndSnapsOnReleas
 // On a touch screen a finger drags a piece as the left mouse button does:
 // the board takes no touch events, so Qt turns the finger into a mouse.
 TEST_F(BoardPanelTest, FingerDragMovesAndSnapsAPieceAsTheMouseDoes) {
-    QPointingDevice* touchScreen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
     Place(1, 1, {300, 300});
     Piece& dragged = Place(2, 1, {600, 400});
     Place(3, 3, {500, 500});
-    QTest::touchEvent(window, touchScreen).press(0, {610, 410}, window);
+    QTest::touchEvent(window, touchScreen.get()).press(0, {610, 410}, window);
     EXPECT_EQ(Model().Pieces().back().get(), &dragged);
-    QTest::touchEvent(window, touchScreen).move(0, {550, 350}, window);
+    QTest::touchEvent(window, touchScreen.get()).move(0, {550, 350}, window);
     EXPECT_EQ(dragged.Pos(), QPoint(540, 340));
-    QTest::touchEvent(window, touchScreen).move(0, {483, 315}, window);
+    QTest::touchEvent(window, touchScreen.get()).move(0, {483, 315}, window);
     EXPECT_EQ(dragged.Pos(), QPoint(473, 305));
-    QTest::touchEvent(window, touchScreen).release(0, {483, 315}, window);
+    QTest::touchEvent(window, touchScreen.get()).release(0, {483, 315}, window);
     EXPECT_EQ(dragged.Pos(), QPoint(468, 300));
     EXPECT_EQ(ScreenPixel({480, 320}), dragged.Shown().pixel(12, 20));
 }
