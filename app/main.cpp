@@ -2,6 +2,7 @@
 #include "app/ErrorHandler.h"
 #include "app/Fonts.h"
 #include "app/PuzzleMenu.h"
+#include "app/QtTranslations.h"
 #include "app/Texts.h"
 #include "common/TiloraError.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     tilora::TiloraApplication app(argc, argv);
     tilora::TiloraApplication::setApplicationName(tilora::texts::AppTitle);
     tilora::InstallFontSubstitutes();
+    tilora::InstallQtTranslations(app);
     try {
         tilora::TPuzzleMenu window;
         window.show();
