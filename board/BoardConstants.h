@@ -39,6 +39,11 @@ inline constexpr int kScatterMaxTop = 519;
 // The turn draw: 0..9, of which 1/9 give one quarter turn, 2/8 two, 3/7 three.
 inline constexpr int kTurnDrawMax = 9;
 inline constexpr int kQuarterTurn = 90;
+// A finger has no right button: holding it still on a piece this long turns
+// the piece as a right press does. Moving it further than the slop first
+// makes the touch an ordinary drag.
+inline constexpr int kLongPressMs = 600;
+inline constexpr int kLongPressSlop = 8;
 
 // A dropped piece snaps when its joining edge is closer than this.
 inline constexpr int kSnapDistance = 20;

@@ -5,17 +5,33 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTimer>
 
 namespace tilora {
 
-BoardPanel::BoardPanel(TDane& dane, QWidget* parent) : QWidget(parent), m_board(dane, ClockSeededRandom()) {
+namespace {
+
+// Mouse events Qt made from a finger on a touch screen.
+bool FromTouch(const QMouseEvent& event) {
+    return event.pointingDevice() && event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+}  // namespace
+
+BoardPanel::BoardPanel(TDane& dane, QWidget* parent)
+    : QWidget(parent), m_board(dane, ClockSeededRandom()), m_longPress(new QTimer(this)) {
     setObjectName(QStringLiteral("Panel"));
     setFixedSize(board::kPanelSize);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills the background itself
+    m_longPress->setSingleShot(true);
+    m_longPress->setInterval(board::kLongPressMs);
+    connect(m_longPress, &QTimer::timeout, this, &BoardPanel::LongPressed);
 }
 
 void BoardPanel::BuildPuzzle(const QImage& boardPicture) {
     m_held = nullptr;
+    m_longPress->stop();
     m_board.BuildPuzzle(boardPicture);
     update();
     emit boardPictureChanged(m_board.BoardPicture());
@@ -23,6 +39,7 @@ void BoardPanel::BuildPuzzle(const QImage& boardPicture) {
 
 void BoardPanel::ClearBoard() {
     m_held = nullptr;
+    m_longPress->stop();
     m_board.ClearBoard();
     update();
     emit boardPictureChanged(QImage());
@@ -44,6 +61,19 @@ template <typename Change> void BoardPanel::ChangePiece(Piece& piece, Change cha
     update(piece.Rect());
 }
 
+void BoardPanel::TurnPiece(Piece& piece) {
+    const QRect before = piece.Rect();
+    m_board.TurnPiece(piece, board::kQuarterTurn);
+    update(before);
+    update(piece.Rect());
+}
+
+void BoardPanel::LongPressed() {
+    if (!m_held || !m_dragging) return;
+    TurnPiece(*m_held);
+    m_dragging = false;
+}
+
 Piece* BoardPanel::PieceUnder(QPoint point) const {
     if (!rect().contains(point) || childAt(point)) return nullptr;
     return m_board.PieceAt(point);
@@ -58,10 +88,8 @@ void BoardPanel::mousePressEvent(QMouseEvent* event) {
     if (!piece) return;
     if (m_board.RaisePiece(*piece)) update(piece->Rect());
     if (event->button() == Qt::RightButton) {
-        const QRect before = piece->Rect();
-        m_board.TurnPiece(*piece, board::kQuarterTurn);
-        update(before);
-        update(piece->Rect());
+        m_longPress->stop();
+        TurnPiece(*piece);
         return;
     }
     m_dragging = true;
@@ -72,10 +100,15 @@ void BoardPanel::mousePressEvent(QMouseEvent* event) {
         m_held = piece;
         m_heldButton = event->button();
     }
+    if (FromTouch(*event)) {
+        m_touchStart = point;
+        m_longPress->start();
+    }
 }
 
 void BoardPanel::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
+    if ((point - m_touchStart).manhattanLength() > board::kLongPressSlop) m_longPress->stop();
     Piece* piece = EventTarget(point);
     if (!piece || !m_dragging) return;
     ChangePiece(*piece, [&] { m_board.MovePiece(*piece, point - m_dragStart); });
@@ -84,6 +117,7 @@ void BoardPanel::mouseMoveEvent(QMouseEvent* event) {
 void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     Piece* piece = EventTarget(point);
+    m_longPress->stop();
     if (m_held && event->button() == m_heldButton) m_held = nullptr;
     if (!piece) return;
     m_dragging = false;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QTimer;
+
 namespace tilora {
 
 class TDane;
@@ -15,7 +17,9 @@ class TDane;
 // under the pointer. Child widgets (the settings panel) lie above the pieces
 // and keep their mouse presses. A left or middle press drags the piece with
 // the press point under the pointer, a right press turns it a quarter turn
-// clockwise; every press raises the piece, every release snaps it.
+// clockwise; every press raises the piece, every release snaps it. On a
+// touch screen a finger drags like the left button, and a finger held still
+// on a piece turns it like the right button.
 class BoardPanel : public QWidget {
     Q_OBJECT
 public:
@@ -53,12 +57,18 @@ private:
     Piece* EventTarget(QPoint point) const;
     // Runs a change of the piece and repaints where it was and where it is.
     template <typename Change> void ChangePiece(Piece& piece, Change change);
+    // Turns the piece a quarter turn and repaints both of its places.
+    void TurnPiece(Piece& piece);
+    // A finger held still long enough on the dragged piece: turn it, end the drag.
+    void LongPressed();
 
     PuzzleBoard m_board;
     Piece* m_held = nullptr;  // the piece that keeps the mouse during a drag
     Qt::MouseButton m_heldButton = Qt::NoButton;
     bool m_dragging = false;
     QPoint m_dragStart;  // press point in the dragged piece's own coordinates
+    QTimer* m_longPress;   // runs while a finger rests on a piece
+    QPoint m_touchStart;   // where that finger went down on the board
 };
 
 }  // namespace tilora

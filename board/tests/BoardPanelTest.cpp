@@ -129,6 +129,36 @@ TEST_F(BoardPanelTest, FingerDragMovesAndSnapsAPieceAsTheMouseDoes) {
     EXPECT_EQ(ScreenPixel({480, 320}), dragged.Shown().pixel(12, 20));
 }
 
+// A finger has no right button: held still on a piece it turns the piece and
+// ends the drag; a finger that moves first only drags, and a mouse button
+// held still never turns.
+TEST_F(BoardPanelTest, FingerHeldStillTurnsThePieceOnlyWhenItDoesNotMove) {
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    const int longPressWait = board::kLongPressMs + 200;
+
+    Piece& held = Place(1, 1, {300, 300});
+    QTest::touchEvent(window, touchScreen.get()).press(0, {310, 310}, window);
+    QTest::qWait(longPressWait);
+    EXPECT_EQ(held.Rect(), QRect(300, 300, 144, 188));
+    QTest::touchEvent(window, touchScreen.get()).move(0, {400, 400}, window);
+    EXPECT_EQ(held.Pos(), QPoint(300, 300));
+    QTest::touchEvent(window, touchScreen.get()).release(0, {400, 400}, window);
+    EXPECT_EQ(held.Rect(), QRect(300, 300, 144, 188));
+
+    Piece& dragged = Place(2, 2, {600, 300});
+    QTest::touchEvent(window, touchScreen.get()).press(0, {610, 310}, window);
+    QTest::touchEvent(window, touchScreen.get()).move(0, {640, 330}, window);
+    QTest::qWait(longPressWait);
+    QTest::touchEvent(window, touchScreen.get()).release(0, {640, 330}, window);
+    EXPECT_EQ(dragged.Rect(), QRect(630, 320, 188, 144));
+
+    Piece& clicked = Place(3, 3, {300, 500});
+    QTest::mousePress(window, Qt::LeftButton, {}, {310, 510});
+    QTest::qWait(longPressWait);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {310, 510});
+    EXPECT_EQ(clicked.Rect(), QRect(300, 500, 188, 144));
+}
+
 // The pressed piece keeps the mouse for a middle drag too; otherwise the piece
 // under the pointer would jump to it.
 TEST_F(BoardPanelTest, MiddleDragMovesThePressedPieceOnly) {
