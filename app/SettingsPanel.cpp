@@ -50,8 +50,8 @@ TSettingsPanel::TSettingsPanel(TDane& dane, QWidget* parent) : QWidget(parent), 
         connect(mark, &SkinImage::clicked, this, [this, mark] { ImgP1Click(mark); });
     connect(ImgOT, &SkinImage::clicked, this, &TSettingsPanel::ImgOTClick);
     connect(ImgON, &SkinImage::clicked, this, &TSettingsPanel::ImgONClick);
-    connect(PkZatwierdz, &SkinLabel::clicked, this, &TSettingsPanel::PkZatwierdzClick);
-    connect(PkPowrot, &SkinLabel::clicked, this, &TSettingsPanel::PkPowrotClick);
+    connect(PkZatwierdz, &ClickableLabel::clicked, this, &TSettingsPanel::PkZatwierdzClick);
+    connect(PkPowrot, &ClickableLabel::clicked, this, &TSettingsPanel::PkPowrotClick);
     hide();
 }
 
@@ -65,15 +65,15 @@ SkinImage* TSettingsPanel::MakeMark(QPoint pos, int tag) {
     return mark;
 }
 
-SkinLabel* TSettingsPanel::MakeButtonLabel(const QRect& place) {
-    auto* label = new SkinLabel(this);
+ClickableLabel* TSettingsPanel::MakeButtonLabel(const QRect& place) {
+    auto* label = new ClickableLabel(this);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(PixelFont(kTahoma, layout::PkButtonFontPx, true));
     label->setCursor(Qt::PointingHandCursor);
     SetTextColor(label, layout::PkButtonColor);
-    connect(label, &SkinLabel::entered, label, [label] { SetTextColor(label, layout::PkButtonHoverColor); });
-    connect(label, &SkinLabel::left, label, [label] { SetTextColor(label, layout::PkButtonColor); });
+    connect(label, &ClickableLabel::entered, label, [label] { SetTextColor(label, layout::PkButtonHoverColor); });
+    connect(label, &ClickableLabel::left, label, [label] { SetTextColor(label, layout::PkButtonColor); });
     return label;
 }
 

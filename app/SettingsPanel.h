@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "app/SkinImage.h"
-#include "app/SkinLabel.h"
+#include "common/widgets/ClickableLabel.h"
 #include "store/Dane.h"
 
 namespace tilora {
@@ -32,8 +32,8 @@ public:
     SkinImage* ImgP3;
     SkinImage* ImgP2;
     SkinImage* ImgP1;
-    SkinLabel* PkPowrot;
-    SkinLabel* PkZatwierdz;
+    ClickableLabel* PkPowrot;
+    ClickableLabel* PkZatwierdz;
     QLabel* TkLatwy;
     QLabel* TkSredni;
     QLabel* TkTrudny;
@@ -54,7 +54,7 @@ private:
     void PkPowrotClick();
 
     SkinImage* MakeMark(QPoint pos, int tag);
-    SkinLabel* MakeButtonLabel(const QRect& place);
+    ClickableLabel* MakeButtonLabel(const QRect& place);
     QLabel* MakeOptionLabel(QPoint pos);
     void ShowLevel(int level);
     void ShowRotate(bool rotate);

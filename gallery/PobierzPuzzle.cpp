@@ -2,7 +2,7 @@
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
-#include "gallery/ClickableLabel.h"
+#include "common/widgets/ClickableLabel.h"
 #include "gallery/DownloadToStream.h"
 #include "gallery/GalleryConstants.h"
 #include "gallery/GalleryInputFilter.h"

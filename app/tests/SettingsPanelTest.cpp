@@ -187,7 +187,7 @@ TEST_F(SettingsPanel, LabelsHaveTheirTextsColoursAndPlaces) {
 }
 
 TEST_F(SettingsPanel, ButtonLabelsTurnOrangeUnderTheMouse) {
-    for (SkinLabel* label : {panel->PkPowrot, panel->PkZatwierdz}) {
+    for (ClickableLabel* label : {panel->PkPowrot, panel->PkZatwierdz}) {
         Enter(label);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 160, 0));
         Leave(label);

@@ -1,16 +1,19 @@
 #pragma once
-// A label that reports clicks and the mouse entering and leaving: the text
-// buttons of the settings panel.
+// A label that works as a button of the skin: it reports clicks and the
+// mouse entering and leaving it. The text buttons of the settings panel, the
+// gallery's close button, logo area and retry text.
+#include <QColor>
 #include <QLabel>
 
 namespace tilora {
 
-class SkinLabel : public QLabel {
+class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 
 signals:
+    // A left press and its release, both over the label, as with a button.
     void clicked();
     void entered();
     void left();

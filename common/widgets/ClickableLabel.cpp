@@ -1,25 +1,25 @@
-#include "app/SkinLabel.h"
+#include "common/widgets/ClickableLabel.h"
 
 #include <QMouseEvent>
 
 namespace tilora {
 
-void SkinLabel::enterEvent(QEnterEvent* event) {
+void ClickableLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     emit entered();
 }
 
-void SkinLabel::leaveEvent(QEvent* event) {
+void ClickableLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     emit left();
 }
 
-void SkinLabel::mousePressEvent(QMouseEvent* event) {
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_leftPressed = true;
     event->accept();
 }
 
-void SkinLabel::mouseReleaseEvent(QMouseEvent* event) {
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton) return;
     const bool click = m_leftPressed && rect().contains(event->position().toPoint());
