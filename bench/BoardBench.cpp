@@ -1,6 +1,6 @@
 // Speed of the puzzle board: cutting a puzzle, the two bitmap operations, and
 // repainting the board while a piece is dragged.
-#include "art/BuiltInStores.h"
+#include "art/tests/LoadedStores.h"
 #include "board/BitmapOps.h"
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
@@ -21,15 +21,6 @@ using namespace tilora;
 
 constexpr int kBoardWidth = 840;
 constexpr int kBoardHeight = 620;
-
-TDane& Artwork() {
-    static TDane* store = [] {
-        auto* s = new TDane;
-        LoadDaneStore(*s);
-        return s;
-    }();
-    return *store;
-}
 
 QImage NoisePicture(int width, int height) {
     QImage picture(width, height, QImage::Format_BGR888);
@@ -52,7 +43,7 @@ void BM_BuildPuzzle(benchmark::State& state) {
     cfg::Level = int(state.range(0));
     cfg::RotateOn = true;
     const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
-    PuzzleBoard board(Artwork(), SeededRandom());
+    PuzzleBoard board(test::DaneStore(), SeededRandom());
     board.BuildPuzzle(picture);
     for (auto _ : state) {
         board.BuildPuzzle(picture);
@@ -85,7 +76,7 @@ BENCHMARK(BM_RotateQuarter)->Unit(benchmark::kMillisecond);
 
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {
-    ShownBoard() : panel(Artwork()) {
+    ShownBoard() : panel(test::DaneStore()) {
         cfg::Level = 3;
         panel.SetRandom(SeededRandom());
         panel.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight));

@@ -1,6 +1,6 @@
 #include "store/Dane.h"
 
-#include "store/LittleEndian.h"
+#include "common/LittleEndian.h"
 #include "store/PercentText.h"
 #include "store/StoreConstants.h"
 #include "store/ZlibCodec.h"
@@ -153,7 +153,7 @@ void TDaneItem::ReadStoredItem(QIODevice& payload) {
     const QByteArray prefix = payload.read(store::kLengthPrefixSize);
     if (prefix.size() != store::kLengthPrefixSize)
         throw StoreError(QStringLiteral("The stored item is too short to hold its length"));
-    const qint32 length = store::ReadInt32Le(prefix.constData());
+    const qint32 length = ReadInt32Le(prefix.constData());
     if (length < 0) throw StoreError(QStringLiteral("The stored item announces a negative length %1").arg(length));
     // A damaged length must not make us reserve memory for bytes that are not there.
     if (!payload.isSequential() && payload.bytesAvailable() < length)
@@ -165,7 +165,7 @@ void TDaneItem::ReadStoredItem(QIODevice& payload) {
 }
 
 void TDaneItem::WriteStoredItem(QIODevice& payload) const {
-    WriteAll(payload, store::Int32Le(Size()) + StoredForm());
+    WriteAll(payload, Int32Le(Size()) + StoredForm());
 }
 
 void TDaneItem::CopyItemTo(TDaneItem& destination) const {

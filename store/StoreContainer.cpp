@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "store/LittleEndian.h"
+#include "common/LittleEndian.h"
 #include "store/StoreConstants.h"
 
 namespace tilora {
@@ -82,7 +82,7 @@ ItemRecord ReadItem(ContainerReader& in, int index) {
     const qint32 length = in.I32(item + QStringLiteral(" stored form length"));
     if (length < 0)
         ContainerReader::FailAt(payloadOffset, QStringLiteral("%1 has a negative stored form length %2").arg(item).arg(length));
-    record.storedItem = store::Int32Le(length) + in.Take(length, item + QStringLiteral(" stored form"));
+    record.storedItem = Int32Le(length) + in.Take(length, item + QStringLiteral(" stored form"));
     return record;
 }
 
@@ -114,17 +114,11 @@ struct LoadingScope {
     ~LoadingScope() { store.SetLoading(false); }
 };
 
-void AppendU16(QByteArray& out, quint16 value) {
-    char bytes[2];
-    qToLittleEndian<quint16>(value, bytes);
-    out.append(bytes, 2);
-}
-
 void AppendText(QByteArray& out, const QString& text, const QString& what) {
     const QByteArray utf8 = text.toUtf8();
     if (utf8.size() > std::numeric_limits<quint16>::max())
         throw StoreError(QStringLiteral("%1 is too long for a store container (%2 UTF-8 bytes)").arg(what).arg(utf8.size()));
-    AppendU16(out, quint16(utf8.size()));
+    AppendLe<quint16>(out, quint16(utf8.size()));
     out.append(utf8);
 }
 
@@ -154,16 +148,16 @@ QByteArray WriteStoreContainer(const TDane& store) {
     if (items.Count() > std::numeric_limits<quint16>::max())
         throw StoreError(QStringLiteral("A store container holds at most %1 items, not %2").arg(std::numeric_limits<quint16>::max()).arg(items.Count()));
     QByteArray out(store::kContainerMagic, store::kContainerMagicSize);
-    AppendU16(out, store::kContainerVersion);
-    AppendU16(out, quint16(items.Count()));
+    AppendLe<quint16>(out, store::kContainerVersion);
+    AppendLe<quint16>(out, quint16(items.Count()));
     for (int i = 0; i < items.Count(); ++i) {
         const TDaneItem& item = *items.Item(i);
         out.append(char(item.Compression()));
-        out.append(store::Int32Le(item.Tag()));
+        out.append(Int32Le(item.Tag()));
         AppendText(out, item.Name(), QStringLiteral("The name of item %1").arg(i));
         AppendText(out, item.FileName(), QStringLiteral("The file name of item %1").arg(i));
-        out.append(store::Int32Le(item.FileSize()));
-        out.append(store::Int32Le(item.Size()));
+        out.append(Int32Le(item.FileSize()));
+        out.append(Int32Le(item.Size()));
         out.append(item.StoredForm());
     }
     return out;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "store/LittleEndian.h"
+#include "common/LittleEndian.h"
 #include "store/StoreConstants.h"
 #include "store/StoreError.h"
 

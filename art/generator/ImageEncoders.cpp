@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include "common/LittleEndian.h"
 #include "common/TiloraError.h"
 
 namespace tilora::art {
@@ -19,18 +20,6 @@ constexpr int kPngColourTypeAt = 25;
 constexpr int kPngInterlaceAt = 28;
 constexpr char kPngColourTypeRgba = 6;
 
-void Put16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void Put32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
 }  // namespace
 
 QByteArray EncodeBmp(const QImage& image, int bitsPerPixel) {
@@ -42,22 +31,22 @@ QByteArray EncodeBmp(const QImage& image, int bitsPerPixel) {
     QByteArray out;
     out.reserve(kPixelDataOffset + int(pixelBytes));
     out.append("BM", 2);
-    Put32(out, kPixelDataOffset + pixelBytes);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put32(out, kPixelDataOffset);
+    AppendLe<quint32>(out, kPixelDataOffset + pixelBytes);
+    AppendLe<quint16>(out, 0);
+    AppendLe<quint16>(out, 0);
+    AppendLe<quint32>(out, kPixelDataOffset);
 
-    Put32(out, kInfoHeaderSize);
-    Put32(out, quint32(w));
-    Put32(out, quint32(h));  // positive height: rows bottom-up
-    Put16(out, 1);           // planes
-    Put16(out, quint16(bitsPerPixel));
-    Put32(out, 0);  // BI_RGB, no compression
-    Put32(out, pixelBytes);
-    Put32(out, kPixelsPerMetre);
-    Put32(out, kPixelsPerMetre);
-    Put32(out, 0);  // no colour table
-    Put32(out, 0);
+    AppendLe<quint32>(out, kInfoHeaderSize);
+    AppendLe<quint32>(out, quint32(w));
+    AppendLe<quint32>(out, quint32(h));  // positive height: rows bottom-up
+    AppendLe<quint16>(out, 1);           // planes
+    AppendLe<quint16>(out, quint16(bitsPerPixel));
+    AppendLe<quint32>(out, 0);  // BI_RGB, no compression
+    AppendLe<quint32>(out, pixelBytes);
+    AppendLe<quint32>(out, kPixelsPerMetre);
+    AppendLe<quint32>(out, kPixelsPerMetre);
+    AppendLe<quint32>(out, 0);  // no colour table
+    AppendLe<quint32>(out, 0);
 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = h - 1; y >= 0; --y) {

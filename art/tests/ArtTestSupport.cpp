@@ -5,24 +5,6 @@
 
 namespace tilora::test {
 
-TDane& DaneStore() {
-    static TDane* store = [] {
-        auto* s = new TDane;
-        LoadDaneStore(*s);
-        return s;
-    }();
-    return *store;
-}
-
-TDane& GrafikaStore() {
-    static TDane* store = [] {
-        auto* s = new TDane;
-        LoadGrafikaStore(*s);
-        return s;
-    }();
-    return *store;
-}
-
 QByteArray ItemBytes(TDane& store, const QString& name) {
     TDaneItem* item = store.FindItem(name);
     return item ? item->GetItemStream().data() : QByteArray();

@@ -1,17 +1,15 @@
 #pragma once
-// Shared fixtures of the artwork tests: the two built-in stores, loaded once,
-// and every item decoded.
+// Shared fixtures of the artwork tests: the two built-in stores, loaded once
+// (LoadedStores.h), and every item decoded.
 #include <QImage>
 #include <QString>
 
 #include <vector>
 
+#include "art/tests/LoadedStores.h"
 #include "store/Dane.h"
 
 namespace tilora::test {
-
-TDane& DaneStore();
-TDane& GrafikaStore();
 
 // The plain bytes of an item.
 QByteArray ItemBytes(TDane& store, const QString& name);

@@ -1,20 +1,9 @@
 #include "board/tests/BoardFixtures.h"
 
-#include "art/BuiltInStores.h"
-
 #include <memory>
 #include <random>
 
 namespace tilora::testing {
-
-TDane& ArtworkStore() {
-    static TDane* store = [] {
-        auto* s = new TDane;
-        LoadDaneStore(*s);
-        return s;
-    }();
-    return *store;
-}
 
 QRgb NumberedColour(int x, int y) {
     // Distinct for every pixel of the board picture, and never the colour key.

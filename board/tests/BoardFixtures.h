@@ -1,7 +1,8 @@
 #pragma once
-// Shared helpers of the board tests: the real artwork store, a recognisable
-// board picture and random generators with fixed draws.
+// Shared helpers of the board tests: a recognisable board picture and random
+// generators with fixed draws (the real artwork store: art/tests/LoadedStores.h).
 #include "board/GameSettings.h"
+#include "art/tests/LoadedStores.h"
 #include "board/RandomSource.h"
 #include "store/Dane.h"
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace tilora::testing {
-
-// The main artwork store, filled once from the program's built-in artwork.
-TDane& ArtworkStore();
 
 // An 840 x 620 board picture whose pixel (x, y) has a colour of its own.
 QImage NumberedPicture(int width = 840, int height = 620);

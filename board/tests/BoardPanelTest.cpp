@@ -24,7 +24,7 @@ class BoardPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseSettings(1, false);
-        panel = std::make_unique<BoardPanel>(ArtworkStore());
+        panel = std::make_unique<BoardPanel>(test::DaneStore());
         panel->SetRandom(LowestDraw());
         panel->BuildPuzzle(NumberedPicture());
         for (int c = 0; c < 5; ++c)

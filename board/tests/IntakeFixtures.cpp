@@ -12,39 +12,31 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include "common/LittleEndian.h"
+
 namespace tilora::fixtures {
 namespace {
 
-void put16(QByteArray& b, quint16 v) {
-    char c[2];
-    qToLittleEndian(v, c);
-    b.append(c, 2);
-}
-void put32(QByteArray& b, quint32 v) {
-    char c[4];
-    qToLittleEndian(v, c);
-    b.append(c, 4);
-}
 quint32 colourRef(QRgb c) { return quint32(qRed(c)) | quint32(qGreen(c)) << 8 | quint32(qBlue(c)) << 16; }
 
 QByteArray bmpFile(int width, int height, int bitsPerPixel, quint32 compression, const QByteArray& palette,
                    const QByteArray& pixels) {
     const quint32 dataOffset = 14 + 40 + palette.size();
     QByteArray b("BM");
-    put32(b, dataOffset + pixels.size());
-    put32(b, 0);
-    put32(b, dataOffset);
-    put32(b, 40);
-    put32(b, quint32(width));
-    put32(b, quint32(height));
-    put16(b, 1);
-    put16(b, bitsPerPixel);
-    put32(b, compression);
-    put32(b, pixels.size());
-    put32(b, 3780);
-    put32(b, 3780);
-    put32(b, palette.size() / 4);
-    put32(b, 0);
+    AppendLe<quint32>(b, dataOffset + pixels.size());
+    AppendLe<quint32>(b, 0);
+    AppendLe<quint32>(b, dataOffset);
+    AppendLe<quint32>(b, 40);
+    AppendLe<quint32>(b, quint32(width));
+    AppendLe<quint32>(b, quint32(height));
+    AppendLe<quint16>(b, 1);
+    AppendLe<quint16>(b, bitsPerPixel);
+    AppendLe<quint32>(b, compression);
+    AppendLe<quint32>(b, pixels.size());
+    AppendLe<quint32>(b, 3780);
+    AppendLe<quint32>(b, 3780);
+    AppendLe<quint32>(b, palette.size() / 4);
+    AppendLe<quint32>(b, 0);
     return b + palette + pixels;
 }
 
@@ -224,7 +216,7 @@ QByteArray Bmp24(const QImage& picture, bool topDown) {
 QByteArray BmpRle8(const QImage& picture) {
     const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     QByteArray palette;
-    for (QRgb c : indexed.colorTable()) put32(palette, c & 0xFFFFFF);
+    for (QRgb c : indexed.colorTable()) AppendLe<quint32>(palette, c & 0xFFFFFF);
     QByteArray pixels;
     for (int y = indexed.height() - 1; y >= 0; --y) {  // bottom-up
         for (int x = 0; x < indexed.width();) {
@@ -251,21 +243,21 @@ QByteArray Gif(const QList<QImage>& frames, int transparentIndex) {
     colours.resize(256, qRgb(0, 0, 0));
 
     QByteArray b("GIF89a");
-    put16(b, width);
-    put16(b, height);
+    AppendLe<quint16>(b, width);
+    AppendLe<quint16>(b, height);
     b.append(char(0xF7)).append('\0').append('\0');
     for (QRgb c : colours) b.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
     for (const QImage& frame : frames) {
         const QImage indexed = frame.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
         b.append("\x21\xF9\x04", 3);
         b.append(char(transparentIndex >= 0 ? 0x09 : 0x08));  // restore to background; see-through flag
-        put16(b, 10);
+        AppendLe<quint16>(b, 10);
         b.append(char(transparentIndex >= 0 ? transparentIndex : 0)).append('\0');
         b.append(char(0x2C));
-        put16(b, 0);
-        put16(b, 0);
-        put16(b, width);
-        put16(b, height);
+        AppendLe<quint16>(b, 0);
+        AppendLe<quint16>(b, 0);
+        AppendLe<quint16>(b, width);
+        AppendLe<quint16>(b, height);
         b.append('\0');
         b.append(gifLzw(indexed));
     }
@@ -275,17 +267,17 @@ QByteArray Gif(const QList<QImage>& frames, int transparentIndex) {
 
 QByteArray IconWithSizes(const QList<int>& sizes) {
     QByteArray directory, images;
-    put16(directory, 0);
-    put16(directory, 1);
-    put16(directory, sizes.size());
+    AppendLe<quint16>(directory, 0);
+    AppendLe<quint16>(directory, 1);
+    AppendLe<quint16>(directory, sizes.size());
     quint32 offset = 6 + 16 * sizes.size();
     for (int size : sizes) {
         const QByteArray png = EncodeWithQt(Quarters(size, size, QImage::Format_ARGB32), "png");
         directory.append(char(size % 256)).append(char(size % 256)).append('\0').append('\0');
-        put16(directory, 1);
-        put16(directory, 32);
-        put32(directory, png.size());
-        put32(directory, offset);
+        AppendLe<quint16>(directory, 1);
+        AppendLe<quint16>(directory, 32);
+        AppendLe<quint32>(directory, png.size());
+        AppendLe<quint32>(directory, offset);
         offset += png.size();
         images += png;
     }
@@ -295,60 +287,60 @@ QByteArray IconWithSizes(const QList<int>& sizes) {
 QByteArray Emf(int width, int height, QRect r, QRgb colour, bool tightBounds) {
     constexpr int kHundredthMmPerInch = 2540, kDpi = 96;
     QByteArray records;
-    put32(records, 39);  // create solid brush 1
-    put32(records, 24);
-    put32(records, 1);
-    put32(records, 0);
-    put32(records, colourRef(colour));
-    put32(records, 0);
-    put32(records, 37);  // select it
-    put32(records, 12);
-    put32(records, 1);
-    put32(records, 43);  // rectangle
-    put32(records, 24);
-    put32(records, r.left());
-    put32(records, r.top());
-    put32(records, r.right() + 1);
-    put32(records, r.bottom() + 1);
-    put32(records, 14);  // end of file
-    put32(records, 20);
-    put32(records, 0);
-    put32(records, 16);
-    put32(records, 20);
+    AppendLe<quint32>(records, 39);  // create solid brush 1
+    AppendLe<quint32>(records, 24);
+    AppendLe<quint32>(records, 1);
+    AppendLe<quint32>(records, 0);
+    AppendLe<quint32>(records, colourRef(colour));
+    AppendLe<quint32>(records, 0);
+    AppendLe<quint32>(records, 37);  // select it
+    AppendLe<quint32>(records, 12);
+    AppendLe<quint32>(records, 1);
+    AppendLe<quint32>(records, 43);  // rectangle
+    AppendLe<quint32>(records, 24);
+    AppendLe<quint32>(records, r.left());
+    AppendLe<quint32>(records, r.top());
+    AppendLe<quint32>(records, r.right() + 1);
+    AppendLe<quint32>(records, r.bottom() + 1);
+    AppendLe<quint32>(records, 14);  // end of file
+    AppendLe<quint32>(records, 20);
+    AppendLe<quint32>(records, 0);
+    AppendLe<quint32>(records, 16);
+    AppendLe<quint32>(records, 20);
     QByteArray header;
-    put32(header, 1);
-    put32(header, 88);
+    AppendLe<quint32>(header, 1);
+    AppendLe<quint32>(header, 88);
     const QRect bounds = tightBounds ? r : QRect(0, 0, width, height);
-    put32(header, bounds.left());  // bounds, pixels, inclusive
-    put32(header, bounds.top());
-    put32(header, bounds.right());
-    put32(header, bounds.bottom());
-    put32(header, 0);  // frame, hundredths of a millimetre
-    put32(header, 0);
-    put32(header, width * kHundredthMmPerInch / kDpi);
-    put32(header, height * kHundredthMmPerInch / kDpi);
-    put32(header, 0x464D4520);
-    put32(header, 0x10000);
-    put32(header, 88 + records.size());
-    put32(header, 5);
-    put16(header, 2);
-    put16(header, 0);
-    put32(header, 0);
-    put32(header, 0);
-    put32(header, 0);
-    put32(header, 1920);  // device: pixels and millimetres of a 96 dpi screen
-    put32(header, 1080);
-    put32(header, 508);
-    put32(header, 286);
+    AppendLe<quint32>(header, bounds.left());  // bounds, pixels, inclusive
+    AppendLe<quint32>(header, bounds.top());
+    AppendLe<quint32>(header, bounds.right());
+    AppendLe<quint32>(header, bounds.bottom());
+    AppendLe<quint32>(header, 0);  // frame, hundredths of a millimetre
+    AppendLe<quint32>(header, 0);
+    AppendLe<quint32>(header, width * kHundredthMmPerInch / kDpi);
+    AppendLe<quint32>(header, height * kHundredthMmPerInch / kDpi);
+    AppendLe<quint32>(header, 0x464D4520);
+    AppendLe<quint32>(header, 0x10000);
+    AppendLe<quint32>(header, 88 + records.size());
+    AppendLe<quint32>(header, 5);
+    AppendLe<quint16>(header, 2);
+    AppendLe<quint16>(header, 0);
+    AppendLe<quint32>(header, 0);
+    AppendLe<quint32>(header, 0);
+    AppendLe<quint32>(header, 0);
+    AppendLe<quint32>(header, 1920);  // device: pixels and millimetres of a 96 dpi screen
+    AppendLe<quint32>(header, 1080);
+    AppendLe<quint32>(header, 508);
+    AppendLe<quint32>(header, 286);
     return header + records;
 }
 
 QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour) {
     QByteArray records;
     const auto record = [&](quint16 function, std::initializer_list<quint16> parameters) {
-        put32(records, 3 + quint32(parameters.size()));
-        put16(records, function);
-        for (quint16 p : parameters) put16(records, p);
+        AppendLe<quint32>(records, 3 + quint32(parameters.size()));
+        AppendLe<quint16>(records, function);
+        for (quint16 p : parameters) AppendLe<quint16>(records, p);
     };
     const quint32 ref = colourRef(colour);
     record(0x020B, {0, 0});                                   // window origin
@@ -358,25 +350,25 @@ QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour) {
     record(0x041B, {quint16(r.bottom() + 1), quint16(r.right() + 1), quint16(r.top()), quint16(r.left())});
     record(0x0000, {});                                       // end of file
     QByteArray meta;
-    put16(meta, 1);
-    put16(meta, 9);
-    put16(meta, 0x300);
-    put32(meta, quint32(18 + records.size()) / 2);
-    put16(meta, 1);
-    put32(meta, 7);
-    put16(meta, 0);
+    AppendLe<quint16>(meta, 1);
+    AppendLe<quint16>(meta, 9);
+    AppendLe<quint16>(meta, 0x300);
+    AppendLe<quint32>(meta, quint32(18 + records.size()) / 2);
+    AppendLe<quint16>(meta, 1);
+    AppendLe<quint32>(meta, 7);
+    AppendLe<quint16>(meta, 0);
     QByteArray placeable;
-    put32(placeable, 0x9AC6CDD7);
-    put16(placeable, 0);
-    put16(placeable, 0);
-    put16(placeable, 0);
-    put16(placeable, width);
-    put16(placeable, height);
-    put16(placeable, 96);  // units per inch: one unit is one screen pixel
-    put32(placeable, 0);
+    AppendLe<quint32>(placeable, 0x9AC6CDD7);
+    AppendLe<quint16>(placeable, 0);
+    AppendLe<quint16>(placeable, 0);
+    AppendLe<quint16>(placeable, 0);
+    AppendLe<quint16>(placeable, width);
+    AppendLe<quint16>(placeable, height);
+    AppendLe<quint16>(placeable, 96);  // units per inch: one unit is one screen pixel
+    AppendLe<quint32>(placeable, 0);
     quint16 checksum = 0;
     for (int i = 0; i < 20; i += 2) checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
-    put16(placeable, checksum);
+    AppendLe<quint16>(placeable, checksum);
     return placeable + meta + records;
 }
 

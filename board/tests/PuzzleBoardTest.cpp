@@ -25,7 +25,7 @@ protected:
     std::unique_ptr<PuzzleBoard> Build(int level, RandomInt random, const QImage& picture = NumberedPicture(),
                                        bool rotate = false) {
         UseSettings(level, rotate);
-        auto board = std::make_unique<PuzzleBoard>(ArtworkStore(), std::move(random));
+        auto board = std::make_unique<PuzzleBoard>(test::DaneStore(), std::move(random));
         board->BuildPuzzle(picture);
         return board;
     }
@@ -158,7 +158,7 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
         };
         for (const auto& s : strips) {
             const QString name = QStringLiteral("%1%2%3%4.png").arg(k.prefix).arg(s.kind).arg(k.usedVariant).arg(s.side);
-            const QImage mask = LoadPngItem(ArtworkStore(), name);
+            const QImage mask = LoadPngItem(test::DaneStore(), name);
             int differences = 0;
             for (int y = s.area.top(); y <= s.area.bottom(); ++y)
                 for (int x = s.area.left(); x <= s.area.right(); ++x) {
@@ -263,7 +263,7 @@ TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCel
     EXPECT_EQ(board->CellWidth(), 42);
 
     UseSettings(0, false);  // before any puzzle the cell size is that of level 2
-    PuzzleBoard fresh(ArtworkStore(), LowestDraw());
+    PuzzleBoard fresh(test::DaneStore(), LowestDraw());
     EXPECT_EQ(fresh.CellWidth(), 84);
     EXPECT_EQ(fresh.CellHeight(), 62);
     fresh.BuildPuzzle(NumberedPicture());

@@ -9,9 +9,8 @@
 
 #include <optional>
 
-#include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
-#include "store/Dane.h"
+#include "art/tests/LoadedStores.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/OpenDialog.h"
@@ -21,7 +20,6 @@ namespace tilora::e2e {
 namespace {
 
 const QString kTourPicture = QStringLiteral(TILORA_SITE_DIR "/tapetki/rakieta.jpg");
-constexpr QRgb kKeyColour = qRgb(221, 48, 134);
 constexpr int kStartTimeoutMs = 90000;
 constexpr int kStepTimeoutMs = 30000;
 constexpr double kCoveredBoard = 0.3;
@@ -29,9 +27,8 @@ constexpr double kCoveredBoard = 0.3;
 // The window cut out of a screenshot, its see-through pixels (those of the
 // banner artwork in the key colour) made transparent.
 QImage WindowPicture(const QImage& screen) {
-    TDane store;
-    LoadDaneStore(store);
-    const QImage banner = LoadBitmapItem(store, QStringLiteral("tlo")).convertToFormat(QImage::Format_RGB32);
+    static const QImage banner =
+        LoadBitmapItem(test::DaneStore(), QStringLiteral("tlo")).convertToFormat(QImage::Format_RGB32);
     QImage window = screen.copy(QRect(WindowCornerOnX(screen), kWindowSize)).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < banner.height(); ++y)
         for (int x = 0; x < banner.width(); ++x)

@@ -23,7 +23,6 @@ namespace {
 constexpr int kStartTimeoutMs = 90000;
 constexpr int kStepTimeoutMs = 30000;
 
-constexpr QRgb kKeyColour = qRgb(221, 48, 134);
 // The banner drags: the first brings the window this far left of the
 // screen's middle and lower, the second this far right of it and higher, so
 // the window stays whole on the screen wherever the compositor put it.

@@ -14,6 +14,8 @@ inline constexpr QSize kWindowSize{1018, 764};
 inline constexpr QPoint kBoardInWindow{52, 102};
 inline constexpr QSize kBoardSize{966, 662};
 inline constexpr QRgb kEmptyBoard = qRgb(213, 3, 3);
+// Banner pixels of this colour are the window's see-through hole.
+inline constexpr QRgb kKeyColour = qRgb(221, 48, 134);
 inline constexpr QPoint kOpenButton{282, 86};        // "Otwórz", 231..333 x 70..102
 inline constexpr QPoint kDifficultyButton{497, 86};  // "Trudność", 446..548 x 70..102
 inline constexpr QPoint kCloseButton{993, 25};       // 969..1017 x 0..49
