@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QRgb>
 #include <QSize>
+#include <Qt>
 
 // Fixed values of the puzzle board: the grid of each difficulty level, the
 // geometry of pieces and joints, scattering, snapping and the board panel.
@@ -39,6 +40,10 @@ inline constexpr int kScatterMaxTop = 519;
 // The turn draw: 0..9, of which 1/9 give one quarter turn, 2/8 two, 3/7 three.
 inline constexpr int kTurnDrawMax = 9;
 inline constexpr int kQuarterTurn = 90;
+// The buttons that drag a piece and the one that turns it; any other button
+// (a mouse's side buttons) does nothing on the board.
+inline constexpr Qt::MouseButtons kDragButtons = Qt::LeftButton | Qt::MiddleButton;
+inline constexpr Qt::MouseButton kTurnButton = Qt::RightButton;
 // A finger has no right button: holding it still on a piece this long turns
 // the piece as a right press does. Moving it further than the slop first
 // makes the touch an ordinary drag.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTimer>
+#include <QWindow>
 
 namespace tilora {
 
@@ -30,16 +31,14 @@ BoardPanel::BoardPanel(TDane& dane, QWidget* parent)
 }
 
 void BoardPanel::BuildPuzzle(const QImage& boardPicture) {
-    m_held = nullptr;
-    m_longPress->stop();
+    EndDrag();
     m_board.BuildPuzzle(boardPicture);
     update();
     emit boardPictureChanged(m_board.BoardPicture());
 }
 
 void BoardPanel::ClearBoard() {
-    m_held = nullptr;
-    m_longPress->stop();
+    EndDrag();
     m_board.ClearBoard();
     update();
     emit boardPictureChanged(QImage());
@@ -74,6 +73,19 @@ void BoardPanel::LongPressed() {
     m_dragging = false;
 }
 
+void BoardPanel::EndDrag() {
+    m_longPress->stop();
+    m_held = nullptr;
+    m_heldButton = Qt::NoButton;
+    m_dragging = false;
+    m_piecePresses = {};
+}
+
+void BoardPanel::ForgetLostReleases(Qt::MouseButtons stillDown) {
+    m_piecePresses &= stillDown;
+    if (m_held && !(m_piecePresses & m_heldButton)) EndDrag();
+}
+
 Piece* BoardPanel::PieceUnder(QPoint point) const {
     if (!rect().contains(point) || childAt(point)) return nullptr;
     return m_board.PieceAt(point);
@@ -83,11 +95,17 @@ Piece* BoardPanel::EventTarget(QPoint point) const { return m_held ? m_held : Pi
 
 void BoardPanel::mousePressEvent(QMouseEvent* event) {
     event->accept();  // a press on the board never reaches the window behind it
+    const Qt::MouseButton button = event->button();
+    if (!((board::kDragButtons | board::kTurnButton) & button)) return;
+    // A button pressed again, or reported up, was released where the board
+    // did not see it.
+    ForgetLostReleases(event->buttons() & ~Qt::MouseButtons(button));
     const QPoint point = event->position().toPoint();
     Piece* piece = EventTarget(point);
     if (!piece) return;
+    m_piecePresses |= button;
     if (m_board.RaisePiece(*piece)) update(piece->Rect());
-    if (event->button() == Qt::RightButton) {
+    if (button == board::kTurnButton) {
         m_longPress->stop();
         TurnPiece(*piece);
         return;
@@ -98,7 +116,7 @@ void BoardPanel::mousePressEvent(QMouseEvent* event) {
     // middle button as for the left, so that no other piece jumps.
     if (!m_held) {
         m_held = piece;
-        m_heldButton = event->button();
+        m_heldButton = button;
     }
     if (FromTouch(*event)) {
         m_touchStart = point;
@@ -107,6 +125,7 @@ void BoardPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardPanel::mouseMoveEvent(QMouseEvent* event) {
+    ForgetLostReleases(event->buttons());
     const QPoint point = event->position().toPoint();
     if ((point - m_touchStart).manhattanLength() > board::kLongPressSlop) m_longPress->stop();
     Piece* piece = EventTarget(point);
@@ -114,14 +133,42 @@ void BoardPanel::mouseMoveEvent(QMouseEvent* event) {
     ChangePiece(*piece, [&] { m_board.MovePiece(*piece, point - m_dragStart); });
 }
 
+// Only the release of a button whose press landed on a piece snaps one.
 void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    m_longPress->stop();
+    if (!(m_piecePresses & button)) return;
+    m_piecePresses.setFlag(button, false);
     const QPoint point = event->position().toPoint();
     Piece* piece = EventTarget(point);
-    m_longPress->stop();
-    if (m_held && event->button() == m_heldButton) m_held = nullptr;
+    if (m_held && button == m_heldButton) m_held = nullptr;
     if (!piece) return;
     m_dragging = false;
     ChangePiece(*piece, [&] { m_board.SnapToNeighbours(*piece); });
+}
+
+// Losing the window's focus, being hidden or minimised: the release of a
+// drag may never come, so the drag ends here, without a snap.
+bool BoardPanel::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) EndDrag();
+    return QWidget::event(event);
+}
+
+void BoardPanel::hideEvent(QHideEvent* event) {
+    EndDrag();
+    QWidget::hideEvent(event);
+}
+
+void BoardPanel::showEvent(QShowEvent* event) {
+    // A cancelled touch is told to the top-level window only; installing
+    // the filter again on the same window changes nothing.
+    if (QWindow* handle = window()->windowHandle()) handle->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::TouchCancel) EndDrag();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tilora

@@ -17,9 +17,13 @@ class TDane;
 // under the pointer. Child widgets (the settings panel) lie above the pieces
 // and keep their mouse presses. A left or middle press drags the piece with
 // the press point under the pointer, a right press turns it a quarter turn
-// clockwise; every press raises the piece, every release snaps it. On a
-// touch screen a finger drags like the left button, and a finger held still
-// on a piece turns it like the right button.
+// clockwise; every press raises the piece, and the release of a button whose
+// press landed on a piece snaps it. Other buttons (a mouse's side buttons)
+// and presses on bare board do nothing. A drag whose release never comes (the
+// window loses focus or is hidden, the touch is cancelled, the release went
+// elsewhere) ends where the piece was last drawn. On a touch screen a finger
+// drags like the left button, and a finger held still on a piece turns it
+// like the right button.
 class BoardPanel : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +52,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Watches the top-level window for a cancelled touch.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The piece the pointer is over, unless a child widget lies there.
@@ -61,10 +70,16 @@ private:
     void TurnPiece(Piece& piece);
     // A finger held still long enough on the dragged piece: turn it, end the drag.
     void LongPressed();
+    // Forgets the drag and every press, leaving the pieces where they are.
+    void EndDrag();
+    // Forgets the presses of buttons that are no longer down although their
+    // release never reached the board; the drag ends if its button is one.
+    void ForgetLostReleases(Qt::MouseButtons stillDown);
 
     PuzzleBoard m_board;
     Piece* m_held = nullptr;  // the piece that keeps the mouse during a drag
     Qt::MouseButton m_heldButton = Qt::NoButton;
+    Qt::MouseButtons m_piecePresses;  // buttons down whose press landed on a piece
     bool m_dragging = false;
     QPoint m_dragStart;  // press point in the dragged piece's own coordinates
     QTimer* m_longPress;   // runs while a finger rests on a piece

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace tilora;
@@ -201,4 +202,128 @@ TEST_F(BoardPanelTest, ChildWidgetsLieAbovePiecesAndKeepTheirPresses) {
     QTest::mouseRelease(window, Qt::RightButton, {}, {60, 60});
     EXPECT_EQ(hidden.Rect(), QRect(50, 50, 188, 144));
     EXPECT_EQ(ScreenPixel({100, 100}), qRgb(255, 255, 255));
+}
+
+namespace {
+
+// A piece lies 5 pixels off its right place beside its left neighbour, below
+// another piece: a snap or a raise of it would show.
+struct NearlyJoined {
+    QPoint left{300, 300};
+    QPoint right{473, 305};  // snapped it would lie at (468, 300)
+    QPoint onRight{600, 400};
+    QPoint bareBoard{100, 600};
+};
+
+struct IdleGesture {
+    const char* name;
+    Qt::MouseButton button;
+    QPoint press;
+    QPoint release;
+};
+
+}  // namespace
+
+// Only a press on a piece starts anything, and only the left, middle and
+// right buttons do: a press on bare board released over a piece, or a side
+// button on a piece, neither moves, raises nor snaps it.
+TEST_F(BoardPanelTest, PressesOnBareBoardAndSideButtonsLeaveThePiecesAlone) {
+    const NearlyJoined at;
+    const IdleGesture gestures[] = {
+        {"left press on bare board", Qt::LeftButton, at.bareBoard, at.onRight},
+        {"middle press on bare board", Qt::MiddleButton, at.bareBoard, at.onRight},
+        {"right press on bare board", Qt::RightButton, at.bareBoard, at.onRight},
+        {"back button on a piece", Qt::BackButton, at.onRight, at.onRight + QPoint(40, 20)},
+        {"forward button on a piece", Qt::ForwardButton, at.onRight, at.onRight + QPoint(40, 20)},
+    };
+    for (const IdleGesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        Piece& right = Place(2, 1, at.right);
+        Piece& left = Place(1, 1, at.left);
+        QTest::mousePress(window, gesture.button, {}, gesture.press);
+        QTest::mouseMove(window, gesture.release);
+        QTest::mouseRelease(window, gesture.button, {}, gesture.release);
+        EXPECT_EQ(right.Rect(), QRect(at.right, QSize(188, 144)));
+        EXPECT_EQ(left.Rect(), QRect(at.left, QSize(188, 144)));
+        EXPECT_EQ(Model().Pieces().back().get(), &left);
+    }
+}
+
+namespace {
+
+struct CutOffDrag {
+    const char* name;
+    bool byFinger;
+    // Whatever keeps the drag's release from the board.
+    std::function<void(BoardPanel&, QWindow&, QPointingDevice&)> cutOff;
+};
+
+}  // namespace
+
+// A drag whose release never arrives ends where the piece was last drawn,
+// without a snap: later moves leave it there, and the next press drags the
+// piece it lands on, not the one left behind.
+TEST_F(BoardPanelTest, ADragWhoseReleaseNeverComesEndsWhereThePieceWasDrawn) {
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    const QPoint lastSeen(650, 450);
+    const CutOffDrag cases[] = {
+        {"the window loses focus", false,
+         [](BoardPanel& panel, QWindow&, QPointingDevice&) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             EXPECT_FALSE(panel.isActiveWindow());
+         }},
+        {"the window is minimised", false,
+         [](BoardPanel& panel, QWindow&, QPointingDevice&) {
+             panel.showMinimized();
+             panel.showNormal();
+         }},
+        {"the window is hidden", false,
+         [](BoardPanel& panel, QWindow&, QPointingDevice&) {
+             panel.hide();
+             panel.show();
+         }},
+        // The button went up while another window held the pointer: the
+        // next events report it up.
+        {"the release went to another window", false,
+         [](BoardPanel&, QWindow&, QPointingDevice&) { QTestPrivate::qtestMouseButtons = Qt::NoButton; }},
+        // Qt tells the window that the touch is cancelled, then lifts the
+        // finger's mouse where it was last seen.
+        {"the touch is cancelled", true,
+         [lastSeen](BoardPanel&, QWindow& window, QPointingDevice& device) {
+             QTouchEvent cancel(QEvent::TouchCancel, &device);
+             QCoreApplication::sendEvent(&window, &cancel);
+             QTest::touchEvent(&window, &device).release(0, lastSeen, &window);
+         }},
+    };
+    for (const CutOffDrag& drag : cases) {
+        SCOPED_TRACE(drag.name);
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // Dragged to (640, 440), 5 pixels off its place beside its left neighbour.
+        Place(1, 1, {467, 436});
+        Piece& dragged = Place(2, 1, {600, 400});
+        Piece& next = Place(4, 4, {100, 100});
+        if (drag.byFinger) {
+            QTest::touchEvent(window, touchScreen.get()).press(0, {610, 410}, window);
+            QTest::touchEvent(window, touchScreen.get()).move(0, lastSeen, window);
+        } else {
+            QTest::mousePress(window, Qt::LeftButton, {}, {610, 410});
+            QTest::mouseMove(window, lastSeen);
+        }
+        ASSERT_EQ(dragged.Pos(), QPoint(640, 440));
+        drag.cutOff(*panel, *window, *touchScreen);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::mouseMove(window, {700, 500});
+        EXPECT_EQ(dragged.Pos(), QPoint(640, 440));
+
+        QTest::mousePress(window, Qt::LeftButton, {}, {110, 110});
+        QTest::mouseMove(window, {130, 140});
+        QTest::mouseRelease(window, Qt::LeftButton, {}, {130, 140});
+        EXPECT_EQ(dragged.Pos(), QPoint(640, 440));
+        EXPECT_EQ(next.Pos(), QPoint(120, 130));
+        EXPECT_EQ(Model().Pieces().back().get(), &next);
+    }
 }
