@@ -49,6 +49,7 @@ TPuzzleMenu::TPuzzleMenu(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
         setAttribute(Qt::WA_TranslucentBackground);
     SetBackground(this, layout::WindowColor);
     setFont(PixelFont(kTahoma, layout::DefaultFontPx, false));
+    setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
     CreateControls();
     FormCreate();
 }

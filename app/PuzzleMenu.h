@@ -15,6 +15,9 @@
 #include "app/SkinImage.h"
 #include "store/Dane.h"
 
+class QDropEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
 class QPrinter;
 
 namespace tilora {
@@ -64,6 +67,13 @@ public:
     SkinImage* Podglad;
     QLabel* LabelPrv;
 
+protected:
+    // A local picture file dropped onto the window makes a puzzle, as one
+    // chosen with "Otwórz" does; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void CreateControls();
     SkinImage* MakeImage(QWidget* parent, const QRect& place);
@@ -97,6 +107,10 @@ private:
     void RebuildPuzzle();
     // Replaces the current puzzle by one cut from the picture.
     void MakePuzzle(const QImage& boardPicture);
+    // The file a drag brings, when the window takes it now; empty otherwise.
+    QString DroppedFile(const QDropEvent& event) const;
+    // Accepts a drag, as a copy, when it brings a file the window takes.
+    void AnswerDrag(QDropEvent* event);
 
     PictureOpenDialog* OD = nullptr;      // made on first use; remembers its folder
     std::unique_ptr<QPrinter> m_printer;  // made on first print; keeps the choices made

@@ -1,37 +1,16 @@
 // An error that leaves an event handler travels to the application's one
 // error handler, which shows it and lets the program go on. This needs the
-// program's own application object, so this executable has its own main().
+// program's own application object (ProgramApplicationMain.cpp).
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "app/ErrorHandler.h"
+#include "app/tests/ErrorBoxAnswerer.h"
 #include "app/SkinImage.h"
 
 namespace tilora {
 namespace {
-
-// Answers the next error box with OK, remembering its caption and text.
-struct BoxAnswerer {
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int seen = 0;
-
-    void ArmOnce() {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return ArmOnce();
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            ++seen;
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
-};
 
 TEST(ErrorRoad, AnErrorLeavingAClickHandlerIsShownAndTheProgramGoesOn) {
     SkinImage control;
@@ -64,10 +43,3 @@ TEST(ErrorRoad, AnErrorLeavingAClickHandlerIsShownAndTheProgramGoesOn) {
 
 }  // namespace
 }  // namespace tilora
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    tilora::TiloraApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,192 @@
+// Pictures dropped onto the main window, delivered the way the window system
+// delivers a drag: enter, move and drop events sent to the window.
+#include <QBuffer>
+#include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWindow>
+
+#include <functional>
+
+#include "app/ErrorHandler.h"
+#include "app/Layout.h"
+#include "app/tests/ErrorBoxAnswerer.h"
+#include "app/tests/WindowFixture.h"
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+const QColor kCurrent{200, 40, 40};
+const QColor kGreen{20, 180, 60};
+const QColor kBlue{30, 60, 200};
+constexpr int kCurrentPieces = 25;  // level 1, the settings the current puzzle was cut with
+constexpr int kNewPieces = 100;     // level 2, the settings applied since
+
+// How the window answered each step of a drag.
+struct DragAnswer {
+    bool entered = false;
+    bool moved = false;
+    bool dropped = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+class PictureDrop : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // The current puzzle, cut at level 1; level 2 is applied since.
+    void MakeCurrentPuzzle() {
+        cfg::Level = 1;
+        window->Panel->BuildPuzzle(BoardPicture(kCurrent));
+        ASSERT_EQ(Pieces(), kCurrentPieces);
+        cfg::Level = 2;
+    }
+
+    int Pieces() const { return int(window->Panel->Board().Pieces().size()); }
+    QColor BoardColour() const { return window->Panel->BoardPicture().pixelColor(420, 310); }
+
+    QUrl WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(file.fileName());
+    }
+    QUrl WritePicture(const QString& name, const QColor& colour, const char* format) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, format);
+        return WriteFile(name, bytes);
+    }
+
+    // Drags the data from a file manager (which offers copy and move) over
+    // the board, moves it a little and lets it go; then lets the window
+    // finish what the drop started.
+    DragAnswer Drop(const QMimeData& data) {
+        QWindow* handle = window->windowHandle();
+        const QPoint over = layout::PanelRect.center();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(over, offered, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(handle, &enter);
+        QDragMoveEvent move(over + QPoint(5, 5), offered, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(handle, &move);
+        QDropEvent drop(over + QPoint(5, 5), offered, &data, Qt::NoButton, {});
+        QCoreApplication::sendEvent(handle, &drop);
+        QCoreApplication::processEvents();
+        return {enter.isAccepted(), move.isAccepted(), drop.isAccepted(), drop.dropAction()};
+    }
+
+    QTemporaryDir folder;
+};
+
+struct DropCase {
+    const char* name;
+    std::function<void(QMimeData&)> fill;
+    bool taken;          // the window accepts the drag, as a copy
+    QColor board;        // the board picture afterwards
+    bool brokenPicture;  // the error box shows the error "Otwórz" would show
+};
+
+// The first dropped file goes the way of a file chosen with "Otwórz": read by
+// the same readers, cut with the applied settings, its errors shown in the
+// error box while the current puzzle stays. Anything but a local file is
+// refused, so the pointer shows that it cannot be dropped.
+TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
+    const QUrl green = WritePicture("zielony.png", kGreen, "PNG");
+    const QUrl blue = WritePicture("niebieski.bmp", kBlue, "BMP");
+    const QUrl broken = WriteFile("zepsuty.jpg", QByteArray("\xff\xd8\xff\xe0", 4) + " not really a jpeg");
+    const QUrl web(QStringLiteral("http://127.0.0.1/obrazek.png"));
+    QString brokenError;
+    try {
+        window->OpenPuzzleFile(broken.toLocalFile());
+    } catch (const TiloraError& error) {
+        brokenError = ErrorBoxText(error.text());
+    }
+    ASSERT_FALSE(brokenError.isEmpty());
+
+    const DropCase cases[] = {
+        {"a picture file", [&](QMimeData& data) { data.setUrls({green}); }, true, kGreen, false},
+        {"two picture files", [&](QMimeData& data) { data.setUrls({blue, green}); }, true, kBlue, false},
+        {"a broken picture file", [&](QMimeData& data) { data.setUrls({broken}); }, true, kCurrent, true},
+        {"a text", [&](QMimeData& data) { data.setText(green.toLocalFile()); }, false, kCurrent, false},
+        {"a web address", [&](QMimeData& data) { data.setUrls({web}); }, false, kCurrent, false},
+        {"a web address before a file", [&](QMimeData& data) { data.setUrls({web, green}); }, false, kCurrent, false},
+    };
+    for (const DropCase& drop : cases) {
+        SCOPED_TRACE(drop.name);
+        MakeCurrentPuzzle();
+        BoxAnswerer answerer;
+        answerer.ArmOnce();
+        QMimeData data;
+        drop.fill(data);
+
+        const DragAnswer answer = Drop(data);
+        EXPECT_EQ(answer.entered, drop.taken);
+        EXPECT_EQ(answer.moved, drop.taken);
+        EXPECT_EQ(answer.dropped, drop.taken);
+        if (drop.taken) {
+            EXPECT_EQ(answer.action, Qt::CopyAction);  // never moved away from its folder
+        }
+        EXPECT_EQ(BoardColour(), drop.board);
+        EXPECT_EQ(Pieces(), drop.board == kCurrent ? kCurrentPieces : kNewPieces);
+        EXPECT_EQ(window->Podglad->picture().pixelColor(420, 310), drop.board);
+        EXPECT_EQ(answerer.seen, drop.brokenPicture ? 1 : 0);
+        if (drop.brokenPicture) {
+            EXPECT_EQ(answerer.text, brokenError);
+        }
+    }
+}
+
+struct OpenOverlay {
+    const char* name;
+    // Opens it over the window; the returned function closes it.
+    std::function<std::function<void()>(TPuzzleMenu&)> open;
+};
+
+// While the settings panel or a modal window (the gallery window, a dialog,
+// an error box) is open, a dropped picture is refused; once it is closed the
+// same drop is taken.
+TEST_F(PictureDrop, NothingIsTakenWhileTheSettingsPanelOrAModalWindowIsOpen) {
+    const OpenOverlay overlays[] = {
+        {"the settings panel",
+         [](TPuzzleMenu& menu) -> std::function<void()> {
+             QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::TrudnoscRect.center());
+             EXPECT_TRUE(menu.PanelTrudnosc->isVisible());
+             return [&menu] { menu.PanelTrudnosc->hide(); };
+         }},
+        {"a modal window",
+         [](TPuzzleMenu& menu) -> std::function<void()> {
+             auto* modal = new QDialog(&menu);
+             modal->setWindowModality(Qt::ApplicationModal);
+             modal->show();
+             EXPECT_EQ(QApplication::activeModalWidget(), modal);
+             return [modal] { delete modal; };
+         }},
+    };
+    QMimeData data;
+    data.setUrls({WritePicture("zielony.png", kGreen, "PNG")});
+    for (const OpenOverlay& overlay : overlays) {
+        SCOPED_TRACE(overlay.name);
+        MakeCurrentPuzzle();
+        const std::function<void()> close = overlay.open(*window);
+        const DragAnswer refused = Drop(data);
+        EXPECT_FALSE(refused.entered);
+        EXPECT_FALSE(refused.dropped);
+        EXPECT_EQ(BoardColour(), kCurrent);
+        close();
+        const DragAnswer taken = Drop(data);
+        EXPECT_TRUE(taken.dropped);
+        EXPECT_EQ(BoardColour(), kGreen);
+    }
+}
+
+}  // namespace
+}  // namespace tilora

@@ -1,0 +1,12 @@
+// main() of the tests that need the program's own application object, the
+// one that shows an error leaving an event handler in the error box.
+#include <gtest/gtest.h>
+
+#include "app/ErrorHandler.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    tilora::TiloraApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
