@@ -30,13 +30,15 @@ QString TPuzzleMenu::DroppedFile(const QDropEvent& event) const {
 }
 
 // A refused drag is ignored, so that the pointer shows it cannot be dropped.
-void TPuzzleMenu::AnswerDrag(QDropEvent* event) {
-    if (DroppedFile(*event).isEmpty()) {
+QString TPuzzleMenu::AnswerDrag(QDropEvent* event) {
+    QString file = DroppedFile(*event);
+    if (file.isEmpty()) {
         event->ignore();
-        return;
+        return file;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    return file;
 }
 
 void TPuzzleMenu::dragEnterEvent(QDragEnterEvent* event) {
@@ -50,8 +52,7 @@ void TPuzzleMenu::dragMoveEvent(QDragMoveEvent* event) {
 // The file is opened once the drop has been answered: the program it came
 // from does not wait while the picture is read or an error box is open.
 void TPuzzleMenu::dropEvent(QDropEvent* event) {
-    const QString file = DroppedFile(*event);
-    AnswerDrag(event);
+    const QString file = AnswerDrag(event);
     if (file.isEmpty()) return;
     QMetaObject::invokeMethod(this, [this, file] { OpenPuzzleFile(file); }, Qt::QueuedConnection);
 }

@@ -109,8 +109,9 @@ private:
     void MakePuzzle(const QImage& boardPicture);
     // The file a drag brings, when the window takes it now; empty otherwise.
     QString DroppedFile(const QDropEvent& event) const;
-    // Accepts a drag, as a copy, when it brings a file the window takes.
-    void AnswerDrag(QDropEvent* event);
+    // Accepts a drag, as a copy, when it brings a file the window takes, and
+    // returns that file; refuses it and returns an empty name otherwise.
+    QString AnswerDrag(QDropEvent* event);
 
     PictureOpenDialog* OD = nullptr;      // made on first use; remembers its folder
     std::unique_ptr<QPrinter> m_printer;  // made on first print; keeps the choices made
