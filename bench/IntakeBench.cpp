@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 
@@ -186,6 +187,7 @@ void PhotoToBoardBesidePeers(benchmark::State& state) {
                 peerCpu[i].push_back(work.cpuMs);
             }
         }
+        state.counters["photo_MB"] = double(QFileInfo(photo).size()) / 1e6;
         state.counters["ours_ms"] = median(oursWall);
         state.counters["ours_cpu_ms"] = median(oursCpu);
         for (size_t i = 0; i < kPeerCount; ++i) {
