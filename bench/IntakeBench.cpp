@@ -25,9 +25,13 @@
 #include <QString>
 
 #include "board/JpegDecoder.h"
+#include "bench/ProcessTimes.h"
 #include "board/PictureIntake.h"
 
 namespace {
+
+using tilora::bench::CpuMs;
+using tilora::bench::Median;
 
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
@@ -136,19 +140,12 @@ struct Times {
     Times operator-(const Times& o) const { return {wallMs - o.wallMs, cpuMs - o.cpuMs}; }
 };
 
-double processCpuMs(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 // One run of a peer on a picture: wall time and the child's CPU time.
 Times runPeer(const PeerTool& peer, const QString& picture) {
     QStringList arguments;
     for (const QString& argument : peer.arguments)
         arguments << QString(argument).replace(QStringLiteral("%1"), picture).replace(QStringLiteral("%2"), benchFile(QStringLiteral("out")));
-    const double cpuBefore = processCpuMs(RUSAGE_CHILDREN);
+    const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
     QProcess tool;
@@ -156,12 +153,7 @@ Times runPeer(const PeerTool& peer, const QString& picture) {
     const bool finished = tool.waitForFinished(kToolTimeoutMs);
     const double wall = double(clock.nsecsElapsed()) / 1e6;
     if (!finished || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return {-1, -1};
-    return {wall, processCpuMs(RUSAGE_CHILDREN) - cpuBefore};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {wall, CpuMs(RUSAGE_CHILDREN) - cpuBefore};
 }
 
 // OpenPictureFile of the photo in this process beside each peer on the same
@@ -172,12 +164,12 @@ void PhotoToBoardBesidePeers(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> oursWall, oursCpu, peerWall[kPeerCount], peerCpu[kPeerCount];
         for (int run = 0; run < kRunsEach; ++run) {
-            const double cpuBefore = processCpuMs(RUSAGE_SELF);
+            const double cpuBefore = CpuMs(RUSAGE_SELF);
             QElapsedTimer clock;
             clock.start();
             benchmark::DoNotOptimize(tilora::OpenPictureFile(photo));
             oursWall.push_back(double(clock.nsecsElapsed()) / 1e6);
-            oursCpu.push_back(processCpuMs(RUSAGE_SELF) - cpuBefore);
+            oursCpu.push_back(CpuMs(RUSAGE_SELF) - cpuBefore);
             for (size_t i = 0; i < kPeerCount; ++i) {
                 const Times whole = runPeer(kPeers[i], photo), startUp = runPeer(kPeers[i], tinyPath());
                 if (whole.wallMs < 0 || startUp.wallMs < 0)
@@ -188,14 +180,14 @@ void PhotoToBoardBesidePeers(benchmark::State& state) {
             }
         }
         state.counters["photo_MB"] = double(QFileInfo(photo).size()) / 1e6;
-        state.counters["ours_ms"] = median(oursWall);
-        state.counters["ours_cpu_ms"] = median(oursCpu);
+        state.counters["ours_ms"] = Median(oursWall);
+        state.counters["ours_cpu_ms"] = Median(oursCpu);
         for (size_t i = 0; i < kPeerCount; ++i) {
             const std::string name = kPeers[i].counter;
-            state.counters[name + "_ms"] = median(peerWall[i]);
-            state.counters[name + "_cpu_ms"] = median(peerCpu[i]);
-            state.counters["ours_per_" + name] = median(oursWall) / median(peerWall[i]);
-            state.counters["ours_per_" + name + "_cpu"] = median(oursCpu) / median(peerCpu[i]);
+            state.counters[name + "_ms"] = Median(peerWall[i]);
+            state.counters[name + "_cpu_ms"] = Median(peerCpu[i]);
+            state.counters["ours_per_" + name] = Median(oursWall) / Median(peerWall[i]);
+            state.counters["ours_per_" + name + "_cpu"] = Median(oursCpu) / Median(peerCpu[i]);
         }
     }
     for (const char* suffix : {".ppm", ".bmp"}) QFile::remove(benchFile(QStringLiteral("out")) + QLatin1String(suffix));

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
-#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
@@ -14,7 +13,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,8 +20,13 @@
 
 #include "app/Fonts.h"
 #include "app/PuzzleMenu.h"
+#include "bench/ProcessTimes.h"
 
 namespace {
+
+using tilora::bench::CpuMs;
+using tilora::bench::Median;
+using tilora::bench::StopProcess;
 
 constexpr int kSettleMs = 600;      // resident size unchanged this long counts as started
 constexpr int kMaxWaitMs = 10000;   // give up on a program that never settles
@@ -91,11 +94,7 @@ void BM_ResidentMemoryAfterStart(benchmark::State& state) {
             if (now != resident) settled.restart();
             resident = now;
         }
-        tilora.terminate();
-        if (!tilora.waitForFinished(3000)) {
-            tilora.kill();
-            tilora.waitForFinished();
-        }
+        StopProcess(tilora);
         state.counters["resident_MB"] = double(resident) / 1024.0;
         state.counters["settled_after_ms"] = double(clock.elapsed());
     }
@@ -114,17 +113,11 @@ constexpr int kStartsEach = 9;  // alternating, so a passing load hits both alik
 constexpr int kFramePollUs = 500;
 constexpr uint32_t kBlackRoot = 0;
 
+constexpr uint32_t kRgbBits = 0xFFFFFF;
+
 struct StartTimes {
     double wallMs, cpuMs;
 };
-
-// CPU time of the finished children of this process (the started programs).
-double ChildrenCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 class XvfbServer {
 public:
@@ -145,9 +138,7 @@ public:
     }
     ~XvfbServer() {
         if (m_connection) xcb_disconnect(m_connection);
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) m_process.kill();
-        m_process.waitForFinished();
+        StopProcess(m_process);
     }
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -170,12 +161,10 @@ public:
         const xcb_window_t window = waitForMappedWindow(clock);
         const bool painted = window != XCB_NONE && waitForPaintedCentre(window, clock);
         const double elapsed = double(clock.nsecsElapsed()) / 1e6;
-        const double cpuBefore = ChildrenCpuMs();
-        process.terminate();
-        if (!process.waitForFinished(3000)) process.kill();
-        process.waitForFinished();
+        const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
+        StopProcess(process);
         drainEvents();
-        return {painted ? elapsed : -1, ChildrenCpuMs() - cpuBefore};
+        return {painted ? elapsed : -1, CpuMs(RUSAGE_CHILDREN) - cpuBefore};
     }
 
 private:
@@ -206,7 +195,7 @@ private:
             if (pixel && xcb_get_image_data_length(pixel) >= int(sizeof colour))
                 std::memcpy(&colour, xcb_get_image_data(pixel), sizeof colour);
             std::free(pixel);
-            if ((colour & 0xFFFFFF) != kBlackRoot) return true;
+            if ((colour & kRgbBits) != kBlackRoot) return true;
             QThread::usleep(kFramePollUs);
         }
         return false;
@@ -223,11 +212,6 @@ private:
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_NONE;
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The real program from its start to its first painted frame on an X server,
 // and in the same run a bare Qt Widgets window of the same size (the floor).
