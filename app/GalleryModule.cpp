@@ -3,7 +3,26 @@
 #include "app/GalleryLauncher.h"
 #include "gallery/PobierzPuzzle.h"
 
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+namespace {
+
+// The embedded browser needs the application-wide shared graphics context.
+// The program does not ask for it at start (that alone would load the whole
+// graphics stack at every start), so it is made here, once, before the first
+// browser view; Qt notes on the console that this is late, and it works.
+void PrepareEmbeddedBrowser() {
+    static const bool prepared = [] {
+        QtWebEngineQuick::initialize();
+        return true;
+    }();
+    Q_UNUSED(prepared);
+}
+
+}  // namespace
+
 extern "C" Q_DECL_EXPORT void TiloraRunGallery(QWidget* owner, const tilora::MakePuzzleFromJpeg& makePuzzle) {
+    PrepareEmbeddedBrowser();
     // The window frees itself when it closes.
     auto* gallery = new tilora::TPobierzPuzzle(makePuzzle, owner);
     gallery->exec();

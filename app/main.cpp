@@ -7,9 +7,9 @@
 #include "common/TiloraError.h"
 
 int main(int argc, char** argv) {
-    // The gallery's embedded browser is loaded later from a module; it needs
-    // shared graphics contexts, which can only be asked for before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared graphics contexts are asked for here, though the gallery's
+    // embedded browser wants them: that would load the whole OpenGL stack at
+    // every start. The gallery module makes the context when first opened.
     tilora::TiloraApplication app(argc, argv);
     tilora::TiloraApplication::setApplicationName(tilora::texts::AppTitle);
     tilora::InstallFontSubstitutes();

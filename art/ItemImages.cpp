@@ -11,6 +11,9 @@ QImage DecodeItem(TDane& store, const QString& name, const char* format) {
     TDaneItem* item = store.FindItem(name);
     if (!item) throw TiloraError(QStringLiteral("The artwork item \"%1\" is missing").arg(name));
     QImageReader reader(&item->GetItemStream(), format);
+    // The format is known: without this Qt first loads every image format
+    // plugin (and its libraries) to ask whether it reads the bytes better.
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
         throw TiloraError(

@@ -1,4 +1,5 @@
 // Picture intake speed and memory on a 24-megapixel camera photo, with
+// libjpeg-turbo's own scaled decode (djpeg, the floor), vipsthumbnail and
 // ImageMagick doing the same job in the same run for comparison.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -15,53 +18,86 @@
 #include <jpeglib.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QString>
 
 #include "board/JpegDecoder.h"
+#include "bench/ProcessTimes.h"
 #include "board/PictureIntake.h"
 
 namespace {
 
+using tilora::bench::CpuMs;
+using tilora::bench::Median;
+
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
 constexpr int kPhotoQuality = 90;
+constexpr int kNoiseAmplitude = 34;  // sensor-like noise, each channel its own: about 12 MB
+constexpr int kTinySide = 16;        // the picture that measures a tool's own start-up
+constexpr int kSquareSide = 40;      // the chequer of the blue channel
+constexpr int kRunsEach = 7;         // alternating, so a passing load hits all alike
+constexpr int kToolTimeoutMs = 60000;
 
-// A photo-like JPEG (smooth gradients with sensor-like noise, so it does not
-// compress to nothing), written once per run.
+// Writes a photo-like JPEG: smooth gradients and squares with sensor-like
+// noise in each channel, so it compresses like a camera's photo.
+void writePhoto(const QString& file, int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    FILE* out = std::fopen(file.toLocal8Bit().constData(), "wb");
+    jpeg_stdio_dest(&info, out);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kPhotoQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::minstd_rand noise(7);
+    std::vector<JSAMPLE> row(size_t(width) * 3);
+    const auto noisy = [&](int value) {
+        return JSAMPLE(std::clamp(value + int(noise() % (2 * kNoiseAmplitude + 1)) - kNoiseAmplitude, 0, 255));
+    };
+    while (info.next_scanline < info.image_height) {
+        const int y = int(info.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = noisy(x * 255 / width);
+            row[3 * x + 1] = noisy(y * 255 / height);
+            row[3 * x + 2] = noisy(((x / kSquareSide + y / kSquareSide) % 2) * 120 + 60);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(out);
+}
+
+QString benchFile(const QString& name) {
+    return QDir::temp().filePath(QStringLiteral("tilora-intake-bench-%1-%2").arg(getpid()).arg(name));
+}
+
+// The photo and a tiny picture, written once per run and removed at exit.
 const QString& photoPath() {
     static const QString path = [] {
-        const QString file = QDir::temp().filePath(QStringLiteral("tilora-intake-bench-%1.jpg").arg(getpid()));
-        jpeg_compress_struct info{};
-        jpeg_error_mgr errors{};
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_compress(&info);
-        FILE* out = std::fopen(file.toLocal8Bit().constData(), "wb");
-        jpeg_stdio_dest(&info, out);
-        info.image_width = kPhotoWidth;
-        info.image_height = kPhotoHeight;
-        info.input_components = 3;
-        info.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&info);
-        jpeg_set_quality(&info, kPhotoQuality, TRUE);
-        jpeg_start_compress(&info, TRUE);
-        std::minstd_rand noise(7);
-        std::vector<JSAMPLE> row(kPhotoWidth * 3);
-        while (info.next_scanline < info.image_height) {
-            const int y = int(info.next_scanline);
-            for (int x = 0; x < kPhotoWidth; ++x) {
-                const int n = int(noise() % 17) - 8;
-                row[3 * x] = JSAMPLE(std::clamp(x * 255 / kPhotoWidth + n, 0, 255));
-                row[3 * x + 1] = JSAMPLE(std::clamp(y * 255 / kPhotoHeight + n, 0, 255));
-                row[3 * x + 2] = JSAMPLE(std::clamp(((x / 40 + y / 40) % 2) * 120 + 60 + n, 0, 255));
-            }
-            JSAMPROW rows[1] = {row.data()};
-            jpeg_write_scanlines(&info, rows, 1);
-        }
-        jpeg_finish_compress(&info);
-        jpeg_destroy_compress(&info);
-        std::fclose(out);
+        const QString file = benchFile(QStringLiteral("photo.jpg"));
+        writePhoto(file, kPhotoWidth, kPhotoHeight);
         std::atexit([] { QFile::remove(photoPath()); });
+        return file;
+    }();
+    return path;
+}
+
+const QString& tinyPath() {
+    static const QString path = [] {
+        const QString file = benchFile(QStringLiteral("tiny.jpg"));
+        writePhoto(file, kTinySide, kTinySide);
+        std::atexit([] { QFile::remove(tinyPath()); });
         return file;
     }();
     return path;
@@ -82,17 +118,81 @@ void PhotoDecodedAtFullSize(benchmark::State& state) {
 }
 BENCHMARK(PhotoDecodedAtFullSize)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(3);
 
-// The same photo through ImageMagick, stretched to the board size and saved as BMP.
-void ImageMagickConvertSamePhoto(benchmark::State& state) {
-    const QString& photo = photoPath();
-    const QString out = QDir::temp().filePath(QStringLiteral("tilora-intake-bench-%1.bmp").arg(getpid()));
-    const QByteArray command =
-        QStringLiteral("convert '%1' -resize 840x620! '%2'").arg(photo, out).toLocal8Bit();
-    for (auto _ : state)
-        if (std::system(command.constData()) != 0) state.SkipWithError("ImageMagick convert failed");
-    QFile::remove(out);
+// The same photo through other programs, each run as a user would run it;
+// their own start-up, measured on a tiny picture, is taken off. %1 is the
+// picture, %2 the output file.
+struct PeerTool {
+    const char* counter;
+    QString program;
+    QStringList arguments;
+};
+const PeerTool kPeers[] = {
+    // libjpeg-turbo's own scaled decode at the reduction the intake picks for
+    // this photo (1500 x 1000): the floor of the work.
+    {"djpeg", QStringLiteral("djpeg"), {"-scale", "1/4", "-outfile", "/dev/null", "%1"}},
+    {"vips", QStringLiteral("vipsthumbnail"), {"%1", "--size", "840x620!", "-o", "%2.ppm"}},
+    // ImageMagick's own program, not whatever else may be first on the path.
+    {"magick", QStringLiteral("/usr/bin/convert"), {"%1", "-resize", "840x620!", "%2.bmp"}},
+};
+
+struct Times {
+    double wallMs = 0, cpuMs = 0;
+    Times operator-(const Times& o) const { return {wallMs - o.wallMs, cpuMs - o.cpuMs}; }
+};
+
+// One run of a peer on a picture: wall time and the child's CPU time.
+Times runPeer(const PeerTool& peer, const QString& picture) {
+    QStringList arguments;
+    for (const QString& argument : peer.arguments)
+        arguments << QString(argument).replace(QStringLiteral("%1"), picture).replace(QStringLiteral("%2"), benchFile(QStringLiteral("out")));
+    const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
+    QElapsedTimer clock;
+    clock.start();
+    QProcess tool;
+    tool.start(peer.program, arguments);
+    const bool finished = tool.waitForFinished(kToolTimeoutMs);
+    const double wall = double(clock.nsecsElapsed()) / 1e6;
+    if (!finished || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return {-1, -1};
+    return {wall, CpuMs(RUSAGE_CHILDREN) - cpuBefore};
 }
-BENCHMARK(ImageMagickConvertSamePhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(3);
+
+// OpenPictureFile of the photo in this process beside each peer on the same
+// file, alternating; medians of wall and CPU time, and the ratios to ours.
+void PhotoToBoardBesidePeers(benchmark::State& state) {
+    const QString& photo = photoPath();
+    constexpr size_t kPeerCount = std::size(kPeers);
+    for (auto _ : state) {
+        std::vector<double> oursWall, oursCpu, peerWall[kPeerCount], peerCpu[kPeerCount];
+        for (int run = 0; run < kRunsEach; ++run) {
+            const double cpuBefore = CpuMs(RUSAGE_SELF);
+            QElapsedTimer clock;
+            clock.start();
+            benchmark::DoNotOptimize(tilora::OpenPictureFile(photo));
+            oursWall.push_back(double(clock.nsecsElapsed()) / 1e6);
+            oursCpu.push_back(CpuMs(RUSAGE_SELF) - cpuBefore);
+            for (size_t i = 0; i < kPeerCount; ++i) {
+                const Times whole = runPeer(kPeers[i], photo), startUp = runPeer(kPeers[i], tinyPath());
+                if (whole.wallMs < 0 || startUp.wallMs < 0)
+                    return state.SkipWithError(qPrintable(kPeers[i].program + QStringLiteral(" failed or is missing")));
+                const Times work = whole - startUp;
+                peerWall[i].push_back(work.wallMs);
+                peerCpu[i].push_back(work.cpuMs);
+            }
+        }
+        state.counters["photo_MB"] = double(QFileInfo(photo).size()) / 1e6;
+        state.counters["ours_ms"] = Median(oursWall);
+        state.counters["ours_cpu_ms"] = Median(oursCpu);
+        for (size_t i = 0; i < kPeerCount; ++i) {
+            const std::string name = kPeers[i].counter;
+            state.counters[name + "_ms"] = Median(peerWall[i]);
+            state.counters[name + "_cpu_ms"] = Median(peerCpu[i]);
+            state.counters["ours_per_" + name] = Median(oursWall) / Median(peerWall[i]);
+            state.counters["ours_per_" + name + "_cpu"] = Median(oursCpu) / Median(peerCpu[i]);
+        }
+    }
+    for (const char* suffix : {".ppm", ".bmp"}) QFile::remove(benchFile(QStringLiteral("out")) + QLatin1String(suffix));
+}
+BENCHMARK(PhotoToBoardBesidePeers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Peak resident memory of a fresh process that opens the photo once:
 // reported as the whole process's peak and as the growth caused by opening.

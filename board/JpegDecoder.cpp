@@ -121,11 +121,12 @@ void decodePixels(JpegDecoding& d, int minimumSide) {
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray& bytes, int minimumSide) {
+QImage DecodeJpeg(const QByteArray& bytes, int minimumSide, QSize* fileSize) {
     JpegDecoding d;
     if (setjmp(d.errors.jump)) throwJpegError(d);
     readHeader(d, bytes);
     RefuseOversizedPicture(d.info.image_width, d.info.image_height);
+    if (fileSize) *fileSize = QSize(int(d.info.image_width), int(d.info.image_height));
     if (setjmp(d.errors.jump)) throwJpegError(d);
     decodePixels(d, minimumSide);
     return std::move(d.image);

@@ -15,6 +15,8 @@ namespace tilora {
 // size (libjpeg's scaled decoding, several times faster and lighter), but
 // never with a side shorter than minimumSide: enough for a picture that is
 // only going to be stretched to a smaller size anyway.
-QImage DecodeJpeg(const QByteArray& bytes, int minimumSide = 0);
+// fileSize, when given, receives the picture's own size from the header,
+// which the reduced picture only approximates (1999 x 2000 at 1/2 is square).
+QImage DecodeJpeg(const QByteArray& bytes, int minimumSide = 0, QSize* fileSize = nullptr);
 
 }  // namespace tilora

@@ -87,12 +87,13 @@ QImage readGif(const QByteArray& bytes) {
 }
 
 // A JPEG only ever needs enough pixels for the board, in either orientation.
-QImage decodeJpegForBoard(const QByteArray& bytes) {
-    return DecodeJpeg(bytes, std::max(kBoardPictureWidth, kBoardPictureHeight));
+// ownSize, when given, receives the file's own size.
+QImage decodeJpegForBoard(const QByteArray& bytes, QSize* ownSize = nullptr) {
+    return DecodeJpeg(bytes, std::max(kBoardPictureWidth, kBoardPictureHeight), ownSize);
 }
 
-QImage decodeByContent(const QByteArray& bytes) {
-    if (startsWith(bytes, "\xFF\xD8\xFF")) return decodeJpegForBoard(bytes);
+QImage decodeByContent(const QByteArray& bytes, QSize* ownSize) {
+    if (startsWith(bytes, "\xFF\xD8\xFF")) return decodeJpegForBoard(bytes, ownSize);
     if (startsWith(bytes, "BM")) return readBitmap(bytes);
     if (startsWith(bytes, "GIF8")) return readGif(bytes);
     if (LooksLikeEnhancedMetafile(bytes)) return RenderEnhancedMetafile(bytes);
@@ -100,16 +101,17 @@ QImage decodeByContent(const QByteArray& bytes) {
     return readWithQt(bytes, QByteArray());
 }
 
-QImage decode(Reader reader, const QByteArray& bytes) {
+// Only a JPEG is decoded smaller than its file; it alone sets ownSize.
+QImage decode(Reader reader, const QByteArray& bytes, QSize* ownSize) {
     switch (reader) {
     case Reader::Bitmap: return readBitmap(bytes);
     case Reader::Icon: return readWithQt(bytes, "ico");
     case Reader::EnhancedMetafile: return RenderEnhancedMetafile(bytes);
     case Reader::WindowsMetafile: return RenderWindowsMetafile(bytes);
-    case Reader::Jpeg: return decodeJpegForBoard(bytes);
+    case Reader::Jpeg: return decodeJpegForBoard(bytes, ownSize);
     case Reader::Png: return readWithQt(bytes, "png");
     case Reader::Gif: return readGif(bytes);
-    case Reader::ByContent: return decodeByContent(bytes);
+    case Reader::ByContent: return decodeByContent(bytes, ownSize);
     }
     Q_UNREACHABLE();
 }
@@ -135,15 +137,24 @@ QImage flattenOnWhite(const QImage& picture) {
     return page;
 }
 
+// The picture as LoadPictureFile gives it, and the size of the file's own picture.
+QImage loadPictureFile(const QString& fileName, QSize& ownSize) {
+    const Reader reader = readerForName(fileName);
+    ownSize = QSize();
+    QImage picture = flattenOnWhite(decode(reader, readWholeFile(fileName), &ownSize));
+    if (!ownSize.isValid()) ownSize = picture.size();
+    return picture;
+}
+
 }  // namespace
 
 QImage LoadPictureFile(const QString& fileName) {
-    const Reader reader = readerForName(fileName);
-    return flattenOnWhite(decode(reader, readWholeFile(fileName)));
+    QSize ownSize;
+    return loadPictureFile(fileName, ownSize);
 }
 
-void TurnToLandscape(QImage& picture) {
-    if (picture.width() < picture.height()) RotateQuarter(-90, picture, picture);
+void TurnToLandscape(QImage& picture, const QSize& ownSize) {
+    if (ownSize.width() < ownSize.height()) RotateQuarter(-90, picture, picture);
 }
 
 QImage StretchToBoard(const QImage& picture) {
@@ -153,8 +164,9 @@ QImage StretchToBoard(const QImage& picture) {
 }
 
 QImage OpenPictureFile(const QString& fileName) {
-    QImage picture = LoadPictureFile(fileName);
-    TurnToLandscape(picture);
+    QSize ownSize;
+    QImage picture = loadPictureFile(fileName, ownSize);
+    TurnToLandscape(picture, ownSize);
     return StretchToBoard(picture);
 }
 

@@ -30,9 +30,11 @@ QImage MakeBoardPictureFromJpeg(const QByteArray& bytes);
 // OpenPictureFile.
 QImage LoadPictureFile(const QString& fileName);
 
-// Turns a portrait picture (narrower than high) a quarter turn
-// counter-clockwise; landscape and square pictures stay as they are.
-void TurnToLandscape(QImage& picture);
+// Turns a portrait picture a quarter turn counter-clockwise; landscape and
+// square pictures stay as they are. Portrait means that the file's own
+// picture, of ownSize, is narrower than high: a big JPEG decoded at a
+// fraction of its size may have come out square.
+void TurnToLandscape(QImage& picture, const QSize& ownSize);
 
 // Stretches a picture to the board size with the bilinear resize; a picture
 // of exactly the board size is copied unchanged.

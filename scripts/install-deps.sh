@@ -11,6 +11,7 @@ PACKAGES=(
   libwmf-dev libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
+  libjpeg-turbo-progs libvips-tools libxcb1-dev
   qt6-wayland weston qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev

@@ -18,6 +18,9 @@ inline const QColor kQuarterColours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yell
 enum class JpegKind { Colour, Grey, AdobeCmyk, Progressive };
 // Encodes with libjpeg at high quality.
 QByteArray EncodeJpeg(const QImage& picture, JpegKind kind = JpegKind::Colour);
+// The Quarters picture as a colour JPEG, encoded row by row: a size of tens
+// of megapixels costs no picture held in memory.
+QByteArray QuartersJpeg(int width, int height);
 // Any format Qt can write ("png", "bmp", "ico").
 QByteArray EncodeWithQt(const QImage& picture, const char* format);
 

@@ -149,6 +149,26 @@ TEST_F(IntakeTest, BigJpegsAreDecodedSmallerButNeverBelowTheBoard) {
     expectQuarters(MakeBoardPictureFromJpeg(portrait), 8);
 }
 
+// A big JPEG is decoded at a fraction of its size, where rounding up can make
+// a portrait square; whether it is turned follows the file's own size.
+TEST_F(IntakeTest, NearSquarePortraitsAreTurnedAtEveryReduction) {
+    struct Case { int width, height, decodedSide; bool turned; };
+    for (const Case c : {Case{1999, 2000, 1000, true}, Case{3357, 3360, 840, true}, Case{6713, 6720, 840, true},
+                         Case{2000, 1999, 1000, false}, Case{6720, 6713, 840, false}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const QByteArray jpeg = QuartersJpeg(c.width, c.height);
+        QSize fileSize;
+        EXPECT_EQ(DecodeJpeg(jpeg, 840, &fileSize).size(), QSize(c.decodedSide, c.decodedSide));
+        EXPECT_EQ(fileSize, QSize(c.width, c.height));
+        const QImage board = OpenPictureFile(write("near-square.jpg", jpeg));
+        // Counter-clockwise: the top-right quarter ends at the top left.
+        EXPECT_LE(distance(board, 10, 10, c.turned ? Qt::green : Qt::red), 8);
+        EXPECT_LE(distance(board, 10, 610, c.turned ? Qt::red : Qt::yellow), 8);
+        // Gallery bytes are never turned.
+        EXPECT_LE(distance(MakeBoardPictureFromJpeg(jpeg), 10, 10, Qt::red), 8);
+    }
+}
+
 TEST_F(IntakeTest, SeeThroughPartsComeOutWhite) {
     QImage png(40, 20, QImage::Format_ARGB32);
     png.fill(Qt::transparent);
