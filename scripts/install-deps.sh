@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-webengine-dev qt6-image-formats-plugins
   libqt6svg6 qt6-qpa-plugins
   zlib1g-dev libjpeg62-turbo-dev libcurl4-openssl-dev
-  libwmf-dev libemf2svg-dev fonts-urw-base35
+  libwmf-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   qt6-wayland weston qt6-translations-l10n
