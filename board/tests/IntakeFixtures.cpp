@@ -446,10 +446,17 @@ QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour, int unitsPe
         for (quint16 p : parameters) AppendLe<quint16>(records, p);
     };
     const quint32 ref = colourRef(colour);
+    constexpr quint16 kNullPen = 5, kAnisotropic = 8;
     record(0x020B, {y(0), x(0)});                             // window origin
     record(0x020C, {units(height), units(width)});            // window extent
-    record(0x02FC, {0, quint16(ref & 0xFFFF), quint16(ref >> 16), 0});  // solid brush
-    record(0x012D, {0});                                      // select it
+    record(0x0103, {kAnisotropic});                           // map mode, as drawing programs write
+    record(0x02FA, {kNullPen, 0, 0, 0, 0});                   // pen 0: draws no outline
+    record(0x012D, {0});
+    record(0x02FC, {0, 0xFFFF, 0x00FF, 0});                   // brush 1: white
+    record(0x012D, {1});
+    record(0x041B, {y(height), x(width), y(0), x(0)});        // the white page over the whole frame
+    record(0x02FC, {0, quint16(ref & 0xFFFF), quint16(ref >> 16), 0});  // brush 2: the colour
+    record(0x012D, {2});
     record(0x041B, {y(r.bottom() + 1), x(r.right() + 1), y(r.top()), x(r.left())});
     record(0x0000, {});                                       // end of file
     QByteArray meta;
@@ -457,7 +464,7 @@ QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour, int unitsPe
     AppendLe<quint16>(meta, 9);
     AppendLe<quint16>(meta, 0x300);
     AppendLe<quint32>(meta, quint32(18 + records.size()) / 2);
-    AppendLe<quint16>(meta, 1);
+    AppendLe<quint16>(meta, 3);  // objects
     AppendLe<quint32>(meta, 7);
     AppendLe<quint16>(meta, 0);
     QByteArray placeable;

@@ -54,7 +54,8 @@ QByteArray Gif(const QList<QImage>& frames, int transparentIndex = -1);
 QByteArray IconWithSizes(const QList<int>& sizes);
 
 // Metafiles of width x height pixels (at 96 dpi): white page, one filled
-// rectangle in the colour given. With tightBounds the enhanced metafile's
+// rectangle in the colour given (the Windows metafile draws its white page
+// itself, over its whole frame, in the anisotropic map mode). With tightBounds the enhanced metafile's
 // bounds cover only the rectangle, as drawing programs write them.
 QByteArray Emf(int width, int height, QRect rectangle, QRgb colour, bool tightBounds = false);
 // The placeable Windows metafile counts unitsPerInch logical units to the

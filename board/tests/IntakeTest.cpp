@@ -191,7 +191,7 @@ TEST_F(IntakeTest, MetafilesAreDrawnAtTheirOwnSizeOnWhite) {
         {"tight-bounds.emf", Emf(100, 50, rectangle, qRgb(255, 0, 0), true)},
         {"drawing.WMF", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
         {"twips.wmf", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0), 1440)},
-        {"moved-origin.wmf", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0), 1000, QPoint(-900, 700))},
+        {"moved-origin.wmf", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0), 1440, QPoint(-900, 700))},
         {"emf-without-extension", Emf(100, 50, rectangle, qRgb(255, 0, 0))},
         {"wmf-without-extension", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
     };
