@@ -442,16 +442,35 @@ TEST_F(IntakeTest, MetafilesOverThePictureLimitAreDrawnAtTheLargestSizeWithinIt)
     EXPECT_LE(distance(board, 423, 310, Qt::red), 1);
 }
 
+// Bytes this process has read from files so far (the kernel's count).
+qint64 bytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// A file of several gigabytes that takes no room on disk: a hole of zeros.
+constexpr qint64 kSparseFileBytes = qint64(4) * 1024 * 1024 * 1024;
+// What may be read around refusing it: the process's own small reads.
+constexpr qint64 kSmallReadBytes = 1024 * 1024;
+
+QString sparseFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(kSparseFileBytes)) return {};
+    return path;
+}
+
 TEST_F(IntakeTest, PictureFilesOverTheFileSizeCapAreRefusedUnread) {
-    constexpr qint64 kSparseBytes = qint64(4) * 1024 * 1024 * 1024;
     for (const char* name : {"huge.png", "huge.bmp", "huge.jpg", "huge.wmf", "huge-without-extension"}) {
         SCOPED_TRACE(name);
-        QFile file(m_dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(kSparseBytes));  // no blocks on disk: a hole of zeros
-        file.close();
-        EXPECT_EQ(errorText([&] { OpenPictureFile(file.fileName()); }),
+        const QString path = sparseFile(m_dir.filePath(name));
+        ASSERT_FALSE(path.isEmpty());
+        const qint64 before = bytesReadSoFar();
+        EXPECT_EQ(errorText([&] { OpenPictureFile(path); }),
                   QStringLiteral("Obrazek jest za duży: plik ma 4096 MB (najwyżej 512 MB)."));
+        EXPECT_LT(bytesReadSoFar() - before, kSmallReadBytes);
     }
 }
 
@@ -544,6 +563,21 @@ TEST_F(IntakeTest, DialogStartsOnAllPicturesAndPreviewsOnlyPictures) {
 
     clickFile(dialog, "broken.png");
     EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+}
+
+TEST_F(IntakeTest, DialogPreviewRefusesAHugeFileUnread) {
+    write("photo.png", EncodeWithQt(Quarters(40, 30), "png"));
+    ASSERT_FALSE(sparseFile(m_dir.filePath("huge.png")).isEmpty());
+    PictureOpenDialog dialog;
+    dialog.setDirectory(m_dir.path());
+    dialog.show();
+    clickFile(dialog, "photo.png");
+    ASSERT_FALSE(dialog.preview()->pixmap().isNull());
+
+    const qint64 before = bytesReadSoFar();
+    clickFile(dialog, "huge.png");
+    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+    EXPECT_LT(bytesReadSoFar() - before, kSmallReadBytes);
 }
 
 }  // namespace

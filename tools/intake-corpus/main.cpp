@@ -1,6 +1,7 @@
 // tilora-intake-check FILE [REFERENCE [BOARD_OUT]]
 // Turns FILE into the board picture as "Otwórz" does and prints one line:
-//   ok <digest of the board picture> [<largest> <mean> <share over kFarLevels>]
+//   ok <digest of the board picture> <width>x<height as read>
+//      [<largest> <mean> <share over kFarLevels>]
 //   error <the message the user would see>
 // With REFERENCE (any picture Qt reads, e.g. a reference decoder's PNG on
 // white), the reference goes the same road (turned when portrait, stretched
@@ -64,14 +65,18 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     QImage board;
-    try {
-        board = tilora::OpenPictureFile(arguments[1]);
+    QSize read;
+    try {  // the steps of OpenPictureFile, keeping the size as read
+        QImage picture = tilora::LoadPictureFile(arguments[1]);
+        read = picture.size();
+        tilora::TurnToLandscape(picture);
+        board = tilora::StretchToBoard(picture);
     } catch (const tilora::TiloraError& e) {
         std::printf("error\t%s\n", qPrintable(e.text()));
         return 0;
     }
     if (arguments.size() > 3) board.save(arguments[3], "png");
-    std::printf("ok\t%s", digest(board).constData());
+    std::printf("ok\t%s\t%dx%d", digest(board).constData(), read.width(), read.height());
     if (arguments.size() > 2) {
         QImage reference(arguments[2]);
         if (reference.isNull()) {

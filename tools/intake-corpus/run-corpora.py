@@ -10,7 +10,9 @@ For each row of expectations.tsv (path, class, reference, note):
 - an invalid file must be refused with a message.
 Prints one line per file that is not right and a summary per suite.
 
-usage: run-corpora.py TOOL CORPORA_DIR [WORK_DIR]
+usage: run-corpora.py TOOL CORPORA_DIR [WORK_DIR [PATH_PREFIX]]
+WORK_DIR keeps the references and board pictures; PATH_PREFIX (e.g. "wmf/")
+runs only the files whose path starts with it.
 """
 import collections
 import os
@@ -28,18 +30,25 @@ PERTURB = ("85", "170")
 TIMEOUT_SECONDS = 120
 
 
-def reference(path, kind, out):
-    """Writes the reference picture to out; returns False when there is none."""
+def reference(path, kind, out, size):
+    """Writes the reference picture to out; returns False when there is none.
+    libwmf's tool draws at the size the intake read (WxH), so that lines and
+    letters are drawn at the same resolution."""
     if kind == "wmf2gd":
-        made = subprocess.run(["wmf2gd", "-o", out, path], capture_output=True, timeout=TIMEOUT_SECONDS)
+        fit = [f"--maxwidth={size[0]}", f"--maxheight={size[1]}", "--maxsize"] if size else []
+        made = subprocess.run(["wmf2gd", *fit, "-o", out, path], capture_output=True, timeout=TIMEOUT_SECONDS)
         return made.returncode == 0 and os.path.exists(out)
     if kind not in ("im", "exact"):
         return False
-    frame = largest_frame(path) if path.lower().endswith(".ico") else 0
-    flatten = ["-background", "white", "-flatten"] if path.lower().endswith(".gif") else \
+    lower = path.lower()
+    frame = largest_frame(path) if lower.endswith(".ico") else 0
+    flatten = ["-background", "white", "-flatten"] if lower.endswith(".gif") else \
         ["+repage", "-background", "white", "-alpha", "remove", "-alpha", "off"]
-    made = subprocess.run(["convert", f"{path}[{frame}]", *flatten, "-colorspace", "sRGB", "-depth", "8",
-                           "PNG24:" + out], capture_output=True, timeout=TIMEOUT_SECONDS)
+    # JPEG colour models become RGB; other pictures keep their stored values
+    # (the intake, like Qt, leaves a PNG's gamma alone).
+    colours = ["-colorspace", "sRGB"] if lower.endswith((".jpg", ".jpeg")) else ["-set", "colorspace", "sRGB"]
+    made = subprocess.run(["convert", f"{path}[{frame}]", *colours, *flatten, "-depth", "8", "PNG24:" + out],
+                          capture_output=True, timeout=TIMEOUT_SECONDS)
     return made.returncode == 0 and os.path.exists(out)
 
 
@@ -64,17 +73,21 @@ def check(tool, path, ref, perturb, board_out=None):
 def main():
     tool, corpora = sys.argv[1], sys.argv[2]
     work = sys.argv[3] if len(sys.argv) > 3 else tempfile.mkdtemp(prefix="tilora-corpora.")
+    prefix = sys.argv[4] if len(sys.argv) > 4 else ""
     os.makedirs(work, exist_ok=True)
     totals = collections.defaultdict(collections.Counter)
     with open(os.path.join(corpora, "expectations.tsv"), encoding="utf-8") as table:
-        rows = [line.rstrip("\n").split("\t") for line in table if not line.startswith("#")]
+        rows = [line.rstrip("\n").split("\t") for line in table
+                if not line.startswith("#") and line.startswith(prefix)]
     for row in rows:
         name, kind, ref_kind = row[0], row[1], row[2] if len(row) > 2 else ""
         suite = name.split("/")[0]
         path = os.path.join(corpora, name)
         stem = name.replace("/", "_")
         ref = os.path.join(work, stem + ".ref.png")
-        has_ref = reference(path, ref_kind, ref)
+        plain = check(tool, path, None, PERTURB[0])
+        size = tuple(map(int, plain[2].split("x"))) if plain[0] == "ok" else None
+        has_ref = reference(path, ref_kind, ref, size)
         board = os.path.join(work, stem + ".board.png")
         first = check(tool, path, ref if has_ref else None, PERTURB[0], board)
         second = check(tool, path, ref if has_ref else None, PERTURB[1])
@@ -100,9 +113,9 @@ def judge(kind, has_ref, ref_kind, first, second):
         return "wrongly-accepted", " ".join(first[1:])
     if not has_ref:
         return "drawn", "no reference" + (f" ({ref_kind})" if ref_kind else "")
-    if len(first) < 5:
+    if len(first) < 6:
         return "no-reference", " ".join(first)
-    largest, mean, far = int(first[2]), float(first[3]), float(first[4])
+    largest, mean, far = int(first[3]), float(first[4]), float(first[5])
     if ref_kind == "exact" and largest != 0:
         return "inexact", f"largest {largest}"
     if mean > MEAN_LEVELS or far > FAR_SHARE:
