@@ -166,26 +166,32 @@ Header readHeader(const QByteArray& bytes) {
     return h;
 }
 
+// One row of stored pixels into colours.
+void readRow(const uchar* in, QRgb* out, const Header& h) {
+    const int bits = h.bitsPerPixel;
+    if (bits <= kMaxPaletteBits) {  // the first pixel in the highest bits
+        const int indexMask = (1 << bits) - 1;
+        for (qint64 x = 0, bit = 0; x < h.width; ++x, bit += bits)
+            out[x] = h.palette[size_t((in[bit / 8] >> (8 - bits - bit % 8)) & indexMask)];
+    } else if (bits == 24) {
+        for (qint64 x = 0; x < h.width; ++x) out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+    } else {
+        const bool alpha = h.alpha.present();
+        for (qint64 x = 0; x < h.width; ++x) {
+            const quint32 p =
+                bits == 16 ? qFromLittleEndian<quint16>(in + 2 * x) : qFromLittleEndian<quint32>(in + 4 * x);
+            out[x] = qRgba(h.red(p), h.green(p), h.blue(p), alpha ? h.alpha(p) : 255);
+        }
+    }
+}
+
 QImage readRows(const QByteArray& bytes, const Header& h) {
     const qint64 stride = (h.width * h.bitsPerPixel + 31) / 32 * 4;
     if (h.pixelsAt + stride * h.rows > bytes.size()) invalidBitmap();
     QImage picture = NewPicture(h.width, h.rows, h.alpha.present() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const int bits = h.bitsPerPixel;
-    const int indexMask = (1 << std::min(bits, kMaxPaletteBits)) - 1;
     for (qint64 row = 0; row < h.rows; ++row) {
         const auto* in = reinterpret_cast<const uchar*>(bytes.constData()) + h.pixelsAt + row * stride;
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(int(h.bottomUp ? h.rows - 1 - row : row)));
-        for (qint64 x = 0; x < h.width; ++x) {
-            if (bits <= kMaxPaletteBits) {  // the first pixel in the highest bits
-                const qint64 bit = x * bits;
-                out[x] = h.palette[size_t((in[bit / 8] >> (8 - bits - bit % 8)) & indexMask)];
-            } else if (bits == 24) {
-                out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
-            } else {
-                const quint32 p = bits == 16 ? qFromLittleEndian<quint16>(in + 2 * x) : qFromLittleEndian<quint32>(in + 4 * x);
-                out[x] = qRgba(h.red(p), h.green(p), h.blue(p), h.alpha.present() ? h.alpha(p) : 255);
-            }
-        }
+        readRow(in, reinterpret_cast<QRgb*>(picture.scanLine(int(h.bottomUp ? h.rows - 1 - row : row))), h);
     }
     return picture;
 }
@@ -206,7 +212,9 @@ QImage readRunLengthCode(const QByteArray& bytes, const Header& h) {
         reinterpret_cast<QRgb*>(picture.scanLine(int(h.rows - 1 - row)))[x++] = h.palette[size_t(index)];
     };
     // The n-th pixel of a pair of 4-bit indices, or an 8-bit index.
-    const auto index = [&](uchar value, qint64 n) { return fourBit ? (n % 2 ? value & 0xF : value >> 4) : value; };
+    const auto index = [&](uchar value, qint64 n) {
+        return fourBit ? (n % 2 ? value & 0xF : value >> 4) : value;
+    };
     while (at + 2 <= bytes.size()) {
         const uchar count = data[at], code = data[at + 1];
         at += 2;
