@@ -44,7 +44,8 @@ bool hasMetaHeader(const QByteArray& bytes, int at) {
     return (type == 1 || type == 2) && valueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
 }
 
-// A placeable header gives the picture's size: its frame in units per inch.
+// A placeable header gives the picture's size (its frame, in units per
+// inch): refuses one whose frame is empty or that has no units per inch.
 void checkPlaceableFrame(const QByteArray& bytes) {
     const qint16 left = valueAt<qint16>(bytes, kFrameOffset);
     const qint16 top = valueAt<qint16>(bytes, kFrameOffset + 2);

@@ -11,6 +11,7 @@ namespace tilora {
 QString PngFailureReason(const QByteArray& png) {
     // The simplified interface keeps libpng's error handling to itself and
     // leaves the reason in message. One byte a pixel is enough to find it.
+    if (png.isEmpty()) return {};  // libpng would only say that its argument is invalid
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.constData(), size_t(png.size())))

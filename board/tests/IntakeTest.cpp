@@ -410,10 +410,19 @@ TEST_F(IntakeTest, SixteenBitPngsWithATransparentColourKeepTheRestExact) {
 }
 
 TEST_F(IntakeTest, BrokenPngsNameLibpngsReason) {
-    QByteArray png = EncodeWithQt(Quarters(64, 48), "png");
-    png[30] = char(png[30] ^ 0xFF);  // the check value of the header chunk
-    EXPECT_EQ(errorText([&] { OpenPictureFile(write("bad-crc.png", png)); }),
-              QStringLiteral("PNG image is not valid: IHDR: CRC error"));
+    QByteArray badCheckValue = EncodeWithQt(Quarters(64, 48), "png");
+    badCheckValue[30] = char(badCheckValue[30] ^ 0xFF);  // the check value of the header chunk
+    struct Case { const char* name; QByteArray bytes; QString text; };
+    const Case cases[] = {
+        {"bad-crc.png", badCheckValue, "PNG image is not valid: IHDR: CRC error"},
+        {"not-a-png.png", "GIF89a and then some", "PNG image is not valid: Not a PNG file"},
+        {"empty.png", QByteArray(), "PNG image is not valid"},  // libpng names no reason
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.name, c.bytes);
+        EXPECT_EQ(errorText([&] { OpenPictureFile(path); }), c.text);
+    }
 }
 
 TEST(IntakeLimitsTest, OversizedVectorPicturesFitTheLimitInTheirProportions) {
