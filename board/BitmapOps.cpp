@@ -28,6 +28,10 @@ void RotateQuarter(int angle, const QImage& source, QImage& destination) {
     const int w = s.width();
     const int h = s.height();
     QImage d(h, w, kPixelFormat);
+    if (d.isNull()) {  // no memory for it (or nothing to turn): the caller sees a null picture
+        destination = QImage();
+        return;
+    }
     uchar* dbits = d.bits();
     const qsizetype dstride = d.bytesPerLine();
     const uchar* sbits = s.constBits();
@@ -55,6 +59,10 @@ void RotateQuarter(int angle, const QImage& source, QImage& destination) {
 
 void ResampleBilinear(const QImage& source, QImage& destination) {
     const QImage s = As24Bit(source);
+    if (s.isNull()) {  // nothing to read, or no memory for the 24-bit copy: never an unfilled destination
+        destination = QImage();
+        return;
+    }
     const int ws = s.width();
     const int hs = s.height();
     const int wd = destination.width();
@@ -64,7 +72,7 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
         return;
     }
     if (destination.format() != kPixelFormat) destination = QImage(wd, hd, kPixelFormat);
-    if (ws == 0 || hs == 0 || wd == 0 || hd == 0) return;  // nothing to read or nothing to fill
+    if (destination.isNull()) return;  // nothing to fill, or no memory for it
 
     const uint32_t xstep = uint32_t(MulDiv(ws - 1, int(kOne), wd));
     const uint32_t ystep = uint32_t(MulDiv(hs - 1, int(kOne), hd));

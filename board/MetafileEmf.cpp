@@ -80,7 +80,8 @@ QImage RenderEnhancedMetafile(const QByteArray& bytes) {
     const qint64 width = toPixels(frameWidth);
     const qint64 height = toPixels(frameHeight);
     if (width <= 0 || height <= 0) invalidMetafile();
-    QImage page = NewPicture(width, height, QImage::Format_RGB32);
+    const QSize size = FitWithinPictureLimit(width, height);
+    QImage page = NewPicture(size.width(), size.height(), QImage::Format_RGB32);
 
     QByteArray contents = bytes.left(declaredSize);
     generatorOptions options{};
@@ -96,7 +97,7 @@ QImage RenderEnhancedMetafile(const QByteArray& bytes) {
     if (const QRectF frame = frameInSvg(bytes); frame.isValid()) renderer.setViewBox(frame);
     page.fill(Qt::white);
     QPainter painter(&page);
-    renderer.render(&painter, QRectF(0, 0, width, height));
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return page;
 }
 

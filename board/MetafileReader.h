@@ -5,9 +5,10 @@
 namespace tilora {
 
 // Windows metafiles drawn at their own size (their physical size at the
-// screen's 96 dots per inch) on a white page. Both return Format_RGB32.
-// Throws TiloraError "Metafile is not valid" for bytes that are not a whole
-// metafile of that kind, and the size-limit error for a page too large.
+// screen's 96 dots per inch) on a white page; a drawing whose size is over
+// the picture limit is drawn at the largest size of the same proportions
+// within it. Both return Format_RGB32. Throws TiloraError "Metafile is not
+// valid" for bytes that are not a whole metafile of that kind.
 
 // Enhanced metafile (.emf): converted to SVG by libemf2svg, drawn by Qt SVG.
 QImage RenderEnhancedMetafile(const QByteArray& bytes);

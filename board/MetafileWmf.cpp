@@ -23,8 +23,6 @@ constexpr int kUnitsPerInchOffset = 14;
 // The plain metafile header: type (1 memory, 2 disk), header size in words.
 constexpr int kMetaHeaderSize = 18;
 constexpr quint16 kMetaHeaderWords = 9;
-// libwmf places the picture in points.
-constexpr float kPointsPerInch = 72.0f;
 
 constexpr unsigned long kPlayerOptions =
     WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
@@ -46,22 +44,14 @@ bool hasMetaHeader(const QByteArray& bytes, int at) {
     return (type == 1 || type == 2) && valueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
 }
 
-// The frame of a placeable metafile in libwmf's points; it keeps the blank
-// margins that the picture's author gave it.
-wmfD_Rect placeableFrame(const QByteArray& bytes) {
-    const float unitsPerInch = valueAt<quint16>(bytes, kUnitsPerInchOffset);
+// A placeable header gives the picture's size (its frame, in units per
+// inch): refuses one whose frame is empty or that has no units per inch.
+void checkPlaceableFrame(const QByteArray& bytes) {
     const qint16 left = valueAt<qint16>(bytes, kFrameOffset);
     const qint16 top = valueAt<qint16>(bytes, kFrameOffset + 2);
     const qint16 right = valueAt<qint16>(bytes, kFrameOffset + 4);
     const qint16 bottom = valueAt<qint16>(bytes, kFrameOffset + 6);
-    if (unitsPerInch <= 0 || right <= left || bottom <= top) invalidMetafile();
-    const float scale = kPointsPerInch / unitsPerInch;
-    wmfD_Rect frame;
-    frame.TL.x = left * scale;
-    frame.TL.y = top * scale;
-    frame.BR.x = right * scale;
-    frame.BR.y = bottom * scale;
-    return frame;
+    if (valueAt<quint16>(bytes, kUnitsPerInchOffset) == 0 || right <= left || bottom <= top) invalidMetafile();
 }
 
 // libwmf hands the raster it drew into over to us and never frees it; its
@@ -113,29 +103,31 @@ bool LooksLikeWindowsMetafile(const QByteArray& bytes) {
 
 QImage RenderWindowsMetafile(const QByteArray& bytes) {
     if (!LooksLikeWindowsMetafile(bytes)) invalidMetafile();
-    const bool placeable = isPlaceable(bytes);
-    wmfD_Rect frame{};
-    if (placeable) frame = placeableFrame(bytes);
+    if (isPlaceable(bytes)) checkPlaceableFrame(bytes);
 
     QByteArray contents = bytes;  // libwmf reads from a buffer it may not own
     WmfPlayer player;
     if (wmf_mem_open(player.api, reinterpret_cast<unsigned char*>(contents.data()), long(contents.size())) !=
         wmf_E_None)
         invalidMetafile();
+    // The scan finds the drawing's extent in the player's own coordinates;
+    // the picture's size comes from the placeable header when there is one.
+    // The player maps that extent onto the whole page, as libwmf's own
+    // tools do.
     wmfD_Rect drawn{};
     if (wmf_scan(player.api, 0, &drawn) != wmf_E_None) invalidMetafile();
-    if (!placeable) frame = drawn;  // without a frame, the drawing's own extent
     unsigned int width = 0, height = 0;
     if (wmf_display_size(player.api, &width, &height, kMetafileDotsPerInch, kMetafileDotsPerInch) != wmf_E_None)
         invalidMetafile();
-    QImage page = NewPicture(width, height, QImage::Format_RGB32);
+    const QSize size = FitWithinPictureLimit(width, height);
+    QImage page = NewPicture(size.width(), size.height(), QImage::Format_RGB32);
 
     wmf_gd_t* raster = WMF_GD_GetData(player.api);
     raster->type = wmf_gd_image;
-    raster->bbox = frame;
-    raster->width = width;
-    raster->height = height;
-    if (wmf_play(player.api, 0, &frame) != wmf_E_None || !raster->gd_image) invalidMetafile();
+    raster->bbox = drawn;
+    raster->width = unsigned(size.width());
+    raster->height = unsigned(size.height());
+    if (wmf_play(player.api, 0, &drawn) != wmf_E_None || !raster->gd_image) invalidMetafile();
     const int* pixels = wmf_gd_image_pixels(raster->gd_image);
     if (!pixels) invalidMetafile();
     for (int y = 0; y < page.height(); ++y) {

@@ -1,16 +1,15 @@
 #include "board/PictureIntake.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
-#include "board/BitmapFileCheck.h"
 #include "board/BitmapOps.h"
+#include "board/BitmapReader.h"
 #include "board/GifFileCheck.h"
 #include "board/IntakeLimits.h"
 #include "board/JpegDecoder.h"
 #include "board/MetafileReader.h"
+#include "board/QtPictureReader.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -37,53 +36,41 @@ Reader readerForName(const QString& fileName) {
     throw TiloraError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 }
 
+// A device without a size (a pipe) is read in pieces of this many bytes.
+constexpr qint64 kReadPieceBytes = 64 * 1024;
+
+// Reads the whole file, never more than one byte past the largest picture
+// file we take: a larger file is refused from its size before a byte of it is
+// read, and one that grows while it is read (or a device without a size) as
+// soon as it passes the cap.
 QByteArray readWholeFile(const QString& fileName) {
     QFile file(fileName);
     const bool opened = file.open(QIODevice::ReadOnly);
-    QByteArray bytes = opened ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    if (opened) {
+        RefuseOversizedFile(file.size());
+        bytes = file.read(file.size());
+        while (bytes.size() <= kMaxPictureFileBytes) {
+            const QByteArray piece = file.read(kReadPieceBytes);
+            if (piece.isEmpty()) break;
+            bytes += piece;
+        }
+    }
     if (!opened || file.error() != QFileDevice::NoError)
         throw TiloraError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    RefuseOversizedFile(bytes.size());
     return bytes;
 }
 
-// Reads with one of Qt's readers. The declared size is checked before any
-// pixel memory is taken; Qt's own allocation limit guards the rest.
-// failureText replaces the reader's message when given.
-QImage readWithQt(const QByteArray& bytes, const QByteArray& format, const QString& failureText = {}) {
-    QImageReader::setAllocationLimit(kReaderAllocationLimitMB);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    const auto failure = [&] { return TiloraError(failureText.isEmpty() ? reader.errorString() : failureText); };
-    const QSize declared = reader.size();
-    if (declared.isValid()) RefuseOversizedPicture(declared.width(), declared.height());
-
-    QImage picture;
-    if (!reader.read(&picture)) throw failure();
-    // An icon file holds the same picture at several sizes: take the largest.
-    if (format == "ico") {
-        for (int i = 1; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-            QImage candidate;
-            if (reader.read(&candidate) &&
-                qint64(candidate.width()) * candidate.height() > qint64(picture.width()) * picture.height())
-                picture = std::move(candidate);
-        }
-    }
-    RefuseOversizedPicture(picture.width(), picture.height());
-    return picture;
-}
-
-QImage readBitmap(const QByteArray& bytes) {
-    CheckBitmapFile(bytes);
-    return readWithQt(bytes, "bmp", QStringLiteral("Bitmap image is not valid"));
-}
+const QString kPngFailure = QStringLiteral("PNG image is not valid");
+const QString kIconFailure = QStringLiteral("Icon image is not valid");
+const QString kGifFailure = QStringLiteral("GIF image is not valid");
 
 bool startsWith(const QByteArray& bytes, const char* magic) { return bytes.startsWith(magic); }
 
 QImage readGif(const QByteArray& bytes) {
     CheckGifFile(bytes);
-    return readWithQt(bytes, "gif");
+    return ReadWithQt(bytes, "gif", kGifFailure);
 }
 
 // A JPEG only ever needs enough pixels for the board, in either orientation.
@@ -94,22 +81,23 @@ QImage decodeJpegForBoard(const QByteArray& bytes, QSize* ownSize = nullptr) {
 
 QImage decodeByContent(const QByteArray& bytes, QSize* ownSize) {
     if (startsWith(bytes, "\xFF\xD8\xFF")) return decodeJpegForBoard(bytes, ownSize);
-    if (startsWith(bytes, "BM")) return readBitmap(bytes);
+    if (startsWith(bytes, "BM")) return ReadBitmapFile(bytes);
+    if (startsWith(bytes, "\x89PNG\r\n\x1A\n")) return ReadWithQt(bytes, "png", kPngFailure);
     if (startsWith(bytes, "GIF8")) return readGif(bytes);
     if (LooksLikeEnhancedMetafile(bytes)) return RenderEnhancedMetafile(bytes);
     if (LooksLikeWindowsMetafile(bytes)) return RenderWindowsMetafile(bytes);
-    return readWithQt(bytes, QByteArray());
+    return ReadWithQt(bytes, QByteArray());
 }
 
 // Only a JPEG is decoded smaller than its file; it alone sets ownSize.
 QImage decode(Reader reader, const QByteArray& bytes, QSize* ownSize) {
     switch (reader) {
-    case Reader::Bitmap: return readBitmap(bytes);
-    case Reader::Icon: return readWithQt(bytes, "ico");
+    case Reader::Bitmap: return ReadBitmapFile(bytes);
+    case Reader::Icon: return ReadWithQt(bytes, "ico", kIconFailure);
     case Reader::EnhancedMetafile: return RenderEnhancedMetafile(bytes);
     case Reader::WindowsMetafile: return RenderWindowsMetafile(bytes);
     case Reader::Jpeg: return decodeJpegForBoard(bytes, ownSize);
-    case Reader::Png: return readWithQt(bytes, "png");
+    case Reader::Png: return ReadWithQt(bytes, "png", kPngFailure);
     case Reader::Gif: return readGif(bytes);
     case Reader::ByContent: return decodeByContent(bytes, ownSize);
     }
@@ -120,8 +108,8 @@ QImage decode(Reader reader, const QByteArray& bytes, QSize* ownSize) {
 // see-through ones become white and partly transparent ones are blended
 // over white by their alpha.
 QImage flattenOnWhite(const QImage& picture) {
-    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_BGR888);
-    const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!picture.hasAlphaChannel()) return ConvertPicture(picture, QImage::Format_BGR888);
+    const QImage premultiplied = ConvertPicture(picture, QImage::Format_ARGB32_Premultiplied);
     QImage page = NewPicture(picture.width(), picture.height(), QImage::Format_BGR888);
     for (int y = 0; y < page.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
@@ -154,12 +142,17 @@ QImage LoadPictureFile(const QString& fileName) {
 }
 
 void TurnToLandscape(QImage& picture, const QSize& ownSize) {
-    if (ownSize.width() < ownSize.height()) RotateQuarter(-90, picture, picture);
+    if (ownSize.width() >= ownSize.height()) return;
+    const QSize size = picture.size();
+    RefuseOverAllocationLimit(size.height(), size.width(), QImage::Format_BGR888);
+    RotateQuarter(-90, picture, picture);
+    if (picture.isNull()) RefuseUnallocatedPicture(size.height(), size.width());
 }
 
 QImage StretchToBoard(const QImage& picture) {
-    QImage board(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_BGR888);
+    QImage board = NewPicture(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_BGR888);
     ResampleBilinear(picture, board);
+    if (board.isNull()) RefuseUnallocatedPicture(kBoardPictureWidth, kBoardPictureHeight);
     return board;
 }
 

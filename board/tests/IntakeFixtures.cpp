@@ -1,6 +1,7 @@
 #include "board/tests/IntakeFixtures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -20,27 +21,6 @@ namespace tilora::fixtures {
 namespace {
 
 quint32 colourRef(QRgb c) { return quint32(qRed(c)) | quint32(qGreen(c)) << 8 | quint32(qBlue(c)) << 16; }
-
-QByteArray bmpFile(int width, int height, int bitsPerPixel, quint32 compression, const QByteArray& palette,
-                   const QByteArray& pixels) {
-    const quint32 dataOffset = 14 + 40 + palette.size();
-    QByteArray b("BM");
-    AppendLe<quint32>(b, dataOffset + pixels.size());
-    AppendLe<quint32>(b, 0);
-    AppendLe<quint32>(b, dataOffset);
-    AppendLe<quint32>(b, 40);
-    AppendLe<quint32>(b, quint32(width));
-    AppendLe<quint32>(b, quint32(height));
-    AppendLe<quint16>(b, 1);
-    AppendLe<quint16>(b, bitsPerPixel);
-    AppendLe<quint32>(b, compression);
-    AppendLe<quint32>(b, pixels.size());
-    AppendLe<quint32>(b, 3780);
-    AppendLe<quint32>(b, 3780);
-    AppendLe<quint32>(b, palette.size() / 4);
-    AppendLe<quint32>(b, 0);
-    return b + palette + pixels;
-}
 
 // Stores row y of the picture as LZW codes of 9 bits, clearing the code
 // table often enough that the code width never grows: valid, if not small.
@@ -127,6 +107,126 @@ QByteArray InterlacedPng(const QImage& picture) {
     pngChunk(png, "IDAT", packed);
     pngChunk(png, "IEND", {});
     return png;
+}
+
+QByteArray BmpFile(int width, int height, int bitsPerPixel, quint32 compression, const QByteArray& palette,
+                   const QByteArray& pixels, const QList<quint32>& masks) {
+    constexpr quint32 kInfoHeaderSize = 40, kV4HeaderSize = 108;
+    // Three masks follow the 40-byte header; four (with alpha) sit inside a version 4 header.
+    const quint32 headerSize = masks.size() == 4 ? kV4HeaderSize : kInfoHeaderSize;
+    const quint32 masksAfterHeader = masks.size() == 3 ? 12 : 0;
+    const quint32 dataOffset = 14 + headerSize + masksAfterHeader + palette.size();
+    QByteArray b("BM");
+    AppendLe<quint32>(b, dataOffset + pixels.size());
+    AppendLe<quint32>(b, 0);
+    AppendLe<quint32>(b, dataOffset);
+    AppendLe<quint32>(b, headerSize);
+    AppendLe<quint32>(b, quint32(width));
+    AppendLe<quint32>(b, quint32(height));
+    AppendLe<quint16>(b, 1);
+    AppendLe<quint16>(b, bitsPerPixel);
+    AppendLe<quint32>(b, compression);
+    AppendLe<quint32>(b, pixels.size());
+    AppendLe<quint32>(b, 3780);
+    AppendLe<quint32>(b, 3780);
+    AppendLe<quint32>(b, palette.size() / 4);
+    AppendLe<quint32>(b, 0);
+    for (quint32 mask : masks) AppendLe<quint32>(b, mask);
+    b.append(QByteArray(qsizetype(14 + headerSize + masksAfterHeader) - b.size(), '\0'));
+    return b + palette + pixels;
+}
+
+QByteArray BmpWithMasks(const QImage& picture, int bitsPerPixel, const QList<quint32>& masks) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_ARGB32);
+    const int bytesPerPixel = bitsPerPixel / 8;
+    const int stride = (picture.width() * bytesPerPixel + 3) & ~3;
+    // Each 8-bit channel scaled to its mask's bits, rounded.
+    const auto channel = [](int value, quint32 mask) -> quint32 {
+        if (mask == 0) return 0;
+        const int shift = std::countr_zero(mask);
+        const quint64 largest = mask >> shift;
+        return quint32((value * largest + 127) / 255) << shift;
+    };
+    QByteArray pixels(qsizetype(stride) * picture.height(), '\0');
+    for (int y = 0; y < picture.height(); ++y) {
+        char* out = pixels.data() + qsizetype(picture.height() - 1 - y) * stride;  // bottom-up
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            quint32 value = channel(qRed(c), masks[0]) | channel(qGreen(c), masks[1]) | channel(qBlue(c), masks[2]);
+            if (masks.size() > 3) value |= channel(qAlpha(c), masks[3]);
+            for (int k = 0; k < bytesPerPixel; ++k) out[bytesPerPixel * x + k] = char(value >> (8 * k));
+        }
+    }
+    constexpr quint32 kBitFields = 3;
+    return BmpFile(picture.width(), picture.height(), bitsPerPixel, kBitFields, {}, pixels, masks);
+}
+
+QByteArray Palette(const QList<QRgb>& colours) {
+    QByteArray palette;
+    for (QRgb c : colours) AppendLe<quint32>(palette, c & 0xFFFFFF);
+    return palette;
+}
+
+QByteArray Png16WithColourKey(const QImage& picture, QRgb key, bool grey) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    constexpr int kEightToSixteen = 257;  // 0xAB becomes 0xABAB: exact both ways
+    QByteArray raw;
+    const auto sample = [&](int value) {
+        char bytes[2];
+        qToBigEndian(quint16(value * kEightToSixteen), bytes);
+        raw.append(bytes, 2);
+    };
+    for (int y = 0; y < rgb.height(); ++y) {
+        raw.append('\0');  // no filter
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            if (grey) {
+                sample(qRed(c));
+            } else {
+                sample(qRed(c));
+                sample(qGreen(c));
+                sample(qBlue(c));
+            }
+        }
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    QByteArray packed(qsizetype(packedSize), '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
+             uLong(raw.size()));
+    packed.resize(qsizetype(packedSize));
+
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(rgb.width()), header.data());
+    qToBigEndian(quint32(rgb.height()), header.data() + 4);
+    header[8] = 16;
+    header[9] = grey ? 0 : 2;
+    QByteArray transparent;
+    const auto keySample = [&](int value) {
+        char bytes[2];
+        qToBigEndian(quint16(value * kEightToSixteen), bytes);
+        transparent.append(bytes, 2);
+    };
+    keySample(qRed(key));
+    if (!grey) {
+        keySample(qGreen(key));
+        keySample(qBlue(key));
+    }
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    pngChunk(png, "IHDR", header);
+    pngChunk(png, "tRNS", transparent);
+    pngChunk(png, "IDAT", packed);
+    pngChunk(png, "IEND", {});
+    return png;
+}
+
+void DirtyFreshMemory(qsizetype bytes) {
+    constexpr int kBlocks = 8;
+    constexpr char kDirt = 0x5A;
+    std::vector<std::vector<char>> blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+        blocks.emplace_back(size_t(bytes), kDirt);
+        asm volatile("" : : "r"(blocks.back().data()) : "memory");  // the compiler must not drop the writes
+    }
 }
 
 QImage Quarters(int width, int height, QImage::Format format) {
@@ -245,13 +345,12 @@ QByteArray Bmp24(const QImage& picture, bool topDown) {
             out[3 * x + 2] = char(qRed(c));
         }
     }
-    return bmpFile(picture.width(), topDown ? -picture.height() : picture.height(), 24, 0, {}, pixels);
+    return BmpFile(picture.width(), topDown ? -picture.height() : picture.height(), 24, 0, {}, pixels);
 }
 
 QByteArray BmpRle8(const QImage& picture) {
     const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    QByteArray palette;
-    for (QRgb c : indexed.colorTable()) AppendLe<quint32>(palette, c & 0xFFFFFF);
+    const QByteArray palette = Palette(indexed.colorTable());
     QByteArray pixels;
     for (int y = indexed.height() - 1; y >= 0; --y) {  // bottom-up
         for (int x = 0; x < indexed.width();) {
@@ -265,7 +364,7 @@ QByteArray BmpRle8(const QImage& picture) {
         pixels.append('\0').append('\0');  // end of line
     }
     pixels.append('\0').append('\1');  // end of bitmap
-    return bmpFile(indexed.width(), indexed.height(), 8, 1, palette, pixels);
+    return BmpFile(indexed.width(), indexed.height(), 8, 1, palette, pixels);
 }
 
 QByteArray Gif(const QList<QImage>& frames, int transparentIndex) {
@@ -370,7 +469,11 @@ QByteArray Emf(int width, int height, QRect r, QRgb colour, bool tightBounds) {
     return header + records;
 }
 
-QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour) {
+QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour, int unitsPerInch, QPoint origin) {
+    constexpr int kScreenDpi = 96;
+    const auto units = [&](int pixels) { return quint16(pixels * unitsPerInch / kScreenDpi); };
+    const auto x = [&](int pixels) { return quint16(origin.x() + units(pixels)); };
+    const auto y = [&](int pixels) { return quint16(origin.y() + units(pixels)); };
     QByteArray records;
     const auto record = [&](quint16 function, std::initializer_list<quint16> parameters) {
         AppendLe<quint32>(records, 3 + quint32(parameters.size()));
@@ -378,28 +481,35 @@ QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour) {
         for (quint16 p : parameters) AppendLe<quint16>(records, p);
     };
     const quint32 ref = colourRef(colour);
-    record(0x020B, {0, 0});                                   // window origin
-    record(0x020C, {quint16(height), quint16(width)});        // window extent
-    record(0x02FC, {0, quint16(ref & 0xFFFF), quint16(ref >> 16), 0});  // solid brush
-    record(0x012D, {0});                                      // select it
-    record(0x041B, {quint16(r.bottom() + 1), quint16(r.right() + 1), quint16(r.top()), quint16(r.left())});
+    constexpr quint16 kNullPen = 5, kAnisotropic = 8;
+    record(0x020B, {y(0), x(0)});                             // window origin
+    record(0x020C, {units(height), units(width)});            // window extent
+    record(0x0103, {kAnisotropic});                           // map mode, as drawing programs write
+    record(0x02FA, {kNullPen, 0, 0, 0, 0});                   // pen 0: draws no outline
+    record(0x012D, {0});
+    record(0x02FC, {0, 0xFFFF, 0x00FF, 0});                   // brush 1: white
+    record(0x012D, {1});
+    record(0x041B, {y(height), x(width), y(0), x(0)});        // the white page over the whole frame
+    record(0x02FC, {0, quint16(ref & 0xFFFF), quint16(ref >> 16), 0});  // brush 2: the colour
+    record(0x012D, {2});
+    record(0x041B, {y(r.bottom() + 1), x(r.right() + 1), y(r.top()), x(r.left())});
     record(0x0000, {});                                       // end of file
     QByteArray meta;
     AppendLe<quint16>(meta, 1);
     AppendLe<quint16>(meta, 9);
     AppendLe<quint16>(meta, 0x300);
     AppendLe<quint32>(meta, quint32(18 + records.size()) / 2);
-    AppendLe<quint16>(meta, 1);
+    AppendLe<quint16>(meta, 3);  // objects
     AppendLe<quint32>(meta, 7);
     AppendLe<quint16>(meta, 0);
     QByteArray placeable;
     AppendLe<quint32>(placeable, 0x9AC6CDD7);
     AppendLe<quint16>(placeable, 0);
-    AppendLe<quint16>(placeable, 0);
-    AppendLe<quint16>(placeable, 0);
-    AppendLe<quint16>(placeable, width);
-    AppendLe<quint16>(placeable, height);
-    AppendLe<quint16>(placeable, 96);  // units per inch: one unit is one screen pixel
+    AppendLe<quint16>(placeable, x(0));  // frame: left, top, right, bottom
+    AppendLe<quint16>(placeable, y(0));
+    AppendLe<quint16>(placeable, x(width));
+    AppendLe<quint16>(placeable, y(height));
+    AppendLe<quint16>(placeable, quint16(unitsPerInch));
     AppendLe<quint32>(placeable, 0);
     quint16 checksum = 0;
     for (int i = 0; i < 20; i += 2) checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);

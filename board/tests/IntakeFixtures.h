@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -29,8 +30,25 @@ QByteArray InterlacedPng(const QImage& picture);
 
 // 24-bit BMP stored top-down (negative height) or bottom-up.
 QByteArray Bmp24(const QImage& picture, bool topDown);
+// A BMP with the given header fields, palette and pixel bytes; three masks
+// follow a 40-byte header, four (the last one alpha) go in a version 4 header.
+QByteArray BmpFile(int width, int height, int bitsPerPixel, quint32 compression, const QByteArray& palette,
+                   const QByteArray& pixels, const QList<quint32>& masks = {});
+// A 16 or 32-bit BMP storing each channel in the bits of its mask (red,
+// green, blue and, when given, alpha).
+QByteArray BmpWithMasks(const QImage& picture, int bitsPerPixel, const QList<quint32>& masks);
+// The palette bytes of a BMP: blue, green, red and a zero byte per colour.
+QByteArray Palette(const QList<QRgb>& colours);
 // 8-bit run-length-encoded BMP of the picture's colours (at most 256).
 QByteArray BmpRle8(const QImage& picture);
+
+// 16-bit grey (from the red channel) or colour PNG whose colour key is key.
+QByteArray Png16WithColourKey(const QImage& picture, QRgb key, bool grey);
+
+// Fills and frees a few blocks of that size, so that memory handed out next
+// holds a known pattern instead of zeros: pixels that a reader leaves
+// unwritten then show.
+void DirtyFreshMemory(qsizetype bytes);
 
 // GIF with a 256-colour global palette; each frame is the whole screen.
 // transparentIndex < 0 means no see-through colour.
@@ -39,10 +57,15 @@ QByteArray Gif(const QList<QImage>& frames, int transparentIndex = -1);
 QByteArray IconWithSizes(const QList<int>& sizes);
 
 // Metafiles of width x height pixels (at 96 dpi): white page, one filled
-// rectangle in the colour given. With tightBounds the enhanced metafile's
+// rectangle in the colour given (the Windows metafile draws its white page
+// itself, over its whole frame, in the anisotropic map mode). With tightBounds the enhanced metafile's
 // bounds cover only the rectangle, as drawing programs write them.
 QByteArray Emf(int width, int height, QRect rectangle, QRgb colour, bool tightBounds = false);
-QByteArray PlaceableWmf(int width, int height, QRect rectangle, QRgb colour);
+// The placeable Windows metafile counts unitsPerInch logical units to the
+// inch (96: one unit is one pixel) from the logical origin given, which is
+// the top left of its window and of its frame.
+QByteArray PlaceableWmf(int width, int height, QRect rectangle, QRgb colour, int unitsPerInch = 96,
+                        QPoint origin = {});
 
 // A copy of the bytes whose header declares a picture of width x height.
 QByteArray WithDeclaredSize(const QByteArray& file, const char* format, int width, int height);

@@ -4,12 +4,14 @@
 #include <jpeglib.h>
 
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
 #include "board/BitmapOps.h"
+#include "board/IntakeLimits.h"
 #include "board/JpegDecoder.h"
 #include "board/PictureIntake.h"
 #include "board/PictureOpenDialog.h"
@@ -208,6 +210,8 @@ TEST_F(IntakeTest, MetafilesAreDrawnAtTheirOwnSizeOnWhite) {
         {"drawing.emf", Emf(100, 50, rectangle, qRgb(255, 0, 0))},
         {"tight-bounds.emf", Emf(100, 50, rectangle, qRgb(255, 0, 0), true)},
         {"drawing.WMF", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
+        {"twips.wmf", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0), 1440)},
+        {"moved-origin.wmf", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0), 1440, QPoint(-900, 700))},
         {"emf-without-extension", Emf(100, 50, rectangle, qRgb(255, 0, 0))},
         {"wmf-without-extension", PlaceableWmf(100, 50, rectangle, qRgb(255, 0, 0))},
     };
@@ -233,6 +237,8 @@ TEST_F(IntakeTest, BadFilesGetTheirReadersMessage) {
     const QString bitmap = QStringLiteral("Bitmap image is not valid");
     const QString metafile = QStringLiteral("Metafile is not valid");
     const QString gif = QStringLiteral("GIF image is not valid");
+    const QString png = QStringLiteral("PNG image is not valid");
+    const QString icon = QStringLiteral("Icon image is not valid");
     const QString anyMessage;  // the reader's own wording
     struct Case { QString name; QByteArray bytes; QString text; };
     const Case cases[] = {
@@ -248,19 +254,19 @@ TEST_F(IntakeTest, BadFilesGetTheirReadersMessage) {
         {"truncated.emf", Emf(100, 50, {1, 1, 5, 5}, 0).left(100), metafile},
         {"garbage.wmf", garbage, metafile},
         {"truncated.wmf", PlaceableWmf(100, 50, {1, 1, 5, 5}, 0).left(30), metafile},
-        {"garbage.png", garbage, anyMessage},
-        {"truncated.png", EncodeWithQt(picture, "png").left(60), anyMessage},
-        {"half.png", [&] { const QByteArray b = EncodeWithQt(Quarters(300, 200), "png"); return b.left(b.size() / 2); }(), anyMessage},
-        {"half-interlaced.png", [&] { const QByteArray b = InterlacedPng(picture); return b.left(b.size() / 2); }(), anyMessage},
+        {"garbage.png", garbage, png},
+        {"truncated.png", EncodeWithQt(picture, "png").left(60), png},
+        {"half.png", [&] { const QByteArray b = EncodeWithQt(Quarters(300, 200), "png"); return b.left(b.size() / 2); }(), png},
+        {"half-interlaced.png", [&] { const QByteArray b = InterlacedPng(picture); return b.left(b.size() / 2); }(), png},
         {"half.gif", [&] { const QByteArray b = Gif({picture}); return b.left(b.size() - 200); }(), gif},
         {"no-picture.gif", Gif({picture}).left(13 + 768).append(char(0x3B)), gif},
         {"truncated-rle.bmp", [&] { const QByteArray b = BmpRle8(picture); return b.left(b.size() - 40); }(), bitmap},
         {"garbage.gif", garbage, gif},
         {"truncated.gif", Gif({picture}).left(800), gif},
-        {"garbage.ico", garbage, anyMessage},
-        {"truncated.ico", IconWithSizes({32}).left(40), anyMessage},
-        {"half-png.ico", [&] { const QByteArray b = IconWithSizes({32}); return b.left(b.size() / 2); }(), anyMessage},
-        {"half-dib.ico", [&] { const QByteArray b = EncodeWithQt(Quarters(32, 32), "ico"); return b.left(b.size() / 2); }(), anyMessage},
+        {"garbage.ico", garbage, icon},
+        {"truncated.ico", IconWithSizes({32}).left(40), icon},
+        {"half-png.ico", [&] { const QByteArray b = IconWithSizes({32}); return b.left(b.size() / 2); }(), icon},
+        {"half-dib.ico", [&] { const QByteArray b = EncodeWithQt(Quarters(32, 32), "ico"); return b.left(b.size() / 2); }(), icon},
         {"garbage-without-extension", garbage, anyMessage},
     };
     for (const Case& c : cases) {
@@ -270,6 +276,8 @@ TEST_F(IntakeTest, BadFilesGetTheirReadersMessage) {
         if (c.text.isEmpty()) {
             EXPECT_NE(text, QStringLiteral("<no error>"));
             EXPECT_FALSE(text.isEmpty());
+        } else if (c.text == png || c.text == icon) {  // followed by libpng's reason where it gives one
+            EXPECT_TRUE(text == c.text || text.startsWith(c.text + QStringLiteral(": "))) << text.toStdString();
         } else {
             EXPECT_EQ(text, c.text);
         }
@@ -297,8 +305,6 @@ TEST_F(IntakeTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
         {"huge.png", WithDeclaredSize(EncodeWithQt(small, "png"), "png", 20000, 20000), "20000 x 20000"},
         {"huge.bmp", WithDeclaredSize(Bmp24(small, false), "bmp", 20000, 20000), "20000 x 20000"},
         {"huge.gif", WithDeclaredSize(Gif({small}), "gif", 60000, 60000), "60000 x 60000"},
-        {"huge.emf", Emf(20000, 20000, {1, 1, 5, 5}, 0), "20000 x 20000"},
-        {"huge.wmf", PlaceableWmf(20000, 20000, {1, 1, 5, 5}, 0), "20000 x 20000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -308,6 +314,224 @@ TEST_F(IntakeTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
     }
     EXPECT_TRUE(errorText([&] { MakeBoardPictureFromJpeg(WithDeclaredSize(EncodeJpeg(small), "jpg", 30000, 30000)); })
                     .startsWith(QStringLiteral("Obrazek jest za duży")));
+}
+
+// The picture the hand-written run-length codes below draw: 8 x 4 pixels of
+// palette entries 0 (red) and 1 (blue); '.' is a pixel the code skips.
+constexpr const char* kSkippingRows[] = {"...B....", "RBR.....", "BB...BBB", "RRRRRRRR"};
+
+QImage skippingPicture() {
+    QImage picture(8, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const char c = kSkippingRows[y][x];
+            picture.setPixel(x, y, c == 'R' ? qRgb(255, 0, 0) : c == 'B' ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+        }
+    return picture;
+}
+
+QByteArray rle(std::initializer_list<int> codes) {
+    QByteArray bytes;
+    for (int code : codes) bytes.append(char(code));
+    return bytes;
+}
+
+constexpr quint32 kRle8 = 1, kRle4 = 2;
+
+TEST_F(IntakeTest, BitmapPixelsThatTheFileSkipsOrLacksComeOutWhite) {
+    const QByteArray redBlue = Palette({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    // Bottom row first: runs, line ends, a move of 3 right, a literal of 3, a move one row up, an early end.
+    const QByteArray code8 = rle({8, 0, 0, 0, 2, 1, 0, 2, 3, 0, 3, 1, 0, 0, 0, 3, 0, 1, 0, 0, 0, 2, 0, 1, 1, 1, 0, 1});
+    const QByteArray code4 = rle({8, 0x00, 0, 0, 2, 0x11, 0, 2, 3, 0, 3, 0x11, 0, 0, 0, 3, 0x01, 0x00, 0, 2, 0, 1, 1, 0x11, 0, 1});
+    // Plain 8-bit rows whose index 7 has no palette entry: the skipped places of the picture above.
+    QByteArray rows;
+    for (int y = 3; y >= 0; --y) {
+        for (int x = 0; x < 8; ++x) rows.append(char(kSkippingRows[y][x] == 'R' ? 0 : kSkippingRows[y][x] == 'B' ? 1 : 7));
+    }
+    struct Case { const char* name; QByteArray bytes; };
+    const Case cases[] = {
+        {"rle8.bmp", BmpFile(8, 4, 8, kRle8, redBlue, code8)},
+        {"rle4.bmp", BmpFile(8, 4, 4, kRle4, redBlue, code4)},
+        {"short-palette.bmp", BmpFile(8, 4, 8, 0, redBlue, rows)},
+    };
+    const QImage expected = skippingPicture().convertToFormat(QImage::Format_BGR888);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.name, c.bytes);
+        for (int run = 0; run < 2; ++run) {  // whatever the memory held before, the same picture
+            DirtyFreshMemory(expected.sizeInBytes() * 4);
+            EXPECT_EQ(LoadPictureFile(path), expected);
+        }
+    }
+}
+
+TEST_F(IntakeTest, MalformedRunLengthCodesAreRefused) {
+    const QByteArray redBlue = Palette({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    struct Case { const char* what; int height; QByteArray code; };
+    const Case cases[] = {
+        {"a run past the end of its row", 4, rle({9, 0, 0, 1})},
+        {"a literal past the end of its row", 4, rle({0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})},
+        {"a move out of the picture, then a pixel", 4, rle({0, 2, 9, 0, 1, 1, 0, 1})},
+        {"a pixel above the top row", 4, rle({0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1})},
+        {"a literal cut short by the end of the file", 4, rle({0, 6, 0, 1})},
+        {"a move cut short", 4, rle({0, 2, 1})},
+        {"stored top-down", -4, rle({8, 0, 0, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write("bad-rle.bmp", BmpFile(8, c.height, 8, kRle8, redBlue, c.code));
+        EXPECT_EQ(errorText([&] { OpenPictureFile(path); }), QStringLiteral("Bitmap image is not valid"));
+    }
+}
+
+TEST_F(IntakeTest, BitmapsWithAnyContiguousChannelMasksKeepTheirColours) {
+    const QImage picture = Quarters(64, 48);
+    struct Case { const char* what; int bits; QList<quint32> masks; };
+    const Case cases[] = {
+        {"5-6-5", 16, {0xF800, 0x07E0, 0x001F}},
+        {"3-10-3", 16, {0x0038, 0xFFC0, 0x0007}},
+        {"1-9-2, 4 alpha", 16, {0x0800, 0x01FF, 0x0600, 0xF000}},
+        {"7-18-7", 32, {0xFE000000, 0x01FFFF80, 0x0000007F}},
+        {"11-11-10", 32, {0xFFE00000, 0x001FFC00, 0x000003FF}},
+        {"10-10-10, 2 alpha", 32, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}},
+        {"6-17-5, 4 alpha", 32, {0x0FC00000, 0x003FFFE0, 0x0000001F, 0xF0000000}},
+        {"green above red, 4 alpha", 32, {0x0000FF00, 0x0FFF0000, 0x000000FF, 0xF0000000}},
+    };
+    const QImage expected = picture.convertToFormat(QImage::Format_BGR888);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LoadPictureFile(write("masks.bmp", BmpWithMasks(picture, c.bits, c.masks))), expected);
+    }
+    // Bits that are not side by side make no channel.
+    EXPECT_EQ(errorText([&] { OpenPictureFile(write("gaps.bmp", BmpWithMasks(picture, 16, {0xF00F, 0x0FF0, 0}))); }),
+              QStringLiteral("Bitmap image is not valid"));
+}
+
+TEST_F(IntakeTest, SixteenBitPngsWithATransparentColourKeepTheRestExact) {
+    constexpr QRgb kKey = qRgb(10, 20, 30);
+    QImage picture = Quarters(40, 30);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) picture.setPixel(x, y, kKey);
+    picture.setPixel(30, 25, qRgb(10, 20, 31));  // one level from the key: stays
+    QImage expected = picture.convertToFormat(QImage::Format_BGR888);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) expected.setPixel(x, y, qRgb(255, 255, 255));
+    for (int run = 0; run < 2; ++run) {
+        DirtyFreshMemory(picture.sizeInBytes() * 2);
+        EXPECT_EQ(LoadPictureFile(write("key16.png", Png16WithColourKey(picture, kKey, false))), expected);
+    }
+
+    QImage grey(40, 30, QImage::Format_RGB32);
+    grey.fill(qRgb(200, 200, 200));
+    grey.setPixel(5, 5, qRgb(60, 60, 60));
+    QImage greyExpected = grey.convertToFormat(QImage::Format_BGR888);
+    greyExpected.setPixel(5, 5, qRgb(255, 255, 255));
+    EXPECT_EQ(LoadPictureFile(write("key16-grey.png", Png16WithColourKey(grey, qRgb(60, 60, 60), true))), greyExpected);
+}
+
+TEST_F(IntakeTest, BrokenPngsNameLibpngsReason) {
+    QByteArray badCheckValue = EncodeWithQt(Quarters(64, 48), "png");
+    badCheckValue[30] = char(badCheckValue[30] ^ 0xFF);  // the check value of the header chunk
+    struct Case { const char* name; QByteArray bytes; QString text; };
+    const Case cases[] = {
+        {"bad-crc.png", badCheckValue, "PNG image is not valid: IHDR: CRC error"},
+        {"not-a-png.png", "GIF89a and then some", "PNG image is not valid: Not a PNG file"},
+        {"empty.png", QByteArray(), "PNG image is not valid"},  // libpng names no reason
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.name, c.bytes);
+        EXPECT_EQ(errorText([&] { OpenPictureFile(path); }), c.text);
+    }
+}
+
+TEST(IntakeLimitsTest, OversizedVectorPicturesFitTheLimitInTheirProportions) {
+    struct Case { qint64 width, height; QSize fitted; };
+    const Case cases[] = {
+        {10000, 10000, {10000, 10000}},
+        {20000, 20000, {10000, 10000}},
+        {30000, 10000, {17320, 5773}},
+        {100000000, 2, {70710678, 1}},
+        {3, 200000000, {1, 81649658}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const QSize fitted = FitWithinPictureLimit(c.width, c.height);
+        EXPECT_EQ(fitted, c.fitted);
+        EXPECT_LE(qint64(fitted.width()) * fitted.height(), kMaxPicturePixels);
+    }
+}
+
+TEST_F(IntakeTest, MetafilesOverThePictureLimitAreDrawnAtTheLargestSizeWithinIt) {
+    // 12000 x 10000 pixels at 96 dpi: 120 megapixels. The right half is red.
+    const QImage board = OpenPictureFile(write("big.emf", Emf(12000, 10000, QRect(6000, 0, 6000, 10000), qRgb(255, 0, 0))));
+    EXPECT_EQ(distance(board, 200, 310, Qt::white), 0);
+    EXPECT_EQ(distance(board, 640, 310, Qt::red), 0);
+    EXPECT_LE(distance(board, 417, 310, Qt::white), 1);  // the edge stays in the middle
+    EXPECT_LE(distance(board, 423, 310, Qt::red), 1);
+}
+
+// Bytes this process has read from files so far (the kernel's count).
+qint64 bytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// A file of several gigabytes that takes no room on disk: a hole of zeros.
+constexpr qint64 kSparseFileBytes = qint64(4) * 1024 * 1024 * 1024;
+// What may be read around refusing it: the process's own small reads.
+constexpr qint64 kSmallReadBytes = 1024 * 1024;
+
+QString sparseFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(kSparseFileBytes)) return {};
+    return path;
+}
+
+TEST_F(IntakeTest, PictureFilesOverTheFileSizeCapAreRefusedUnread) {
+    for (const char* name : {"huge.png", "huge.bmp", "huge.jpg", "huge.wmf", "huge-without-extension"}) {
+        SCOPED_TRACE(name);
+        const QString path = sparseFile(m_dir.filePath(name));
+        ASSERT_FALSE(path.isEmpty());
+        const qint64 before = bytesReadSoFar();
+        EXPECT_EQ(errorText([&] { OpenPictureFile(path); }),
+                  QStringLiteral("Obrazek jest za duży: plik ma 4096 MB (najwyżej 512 MB)."));
+        EXPECT_LT(bytesReadSoFar() - before, kSmallReadBytes);
+    }
+}
+
+// Lowers Qt's image allocation limit for one test, as a machine short of
+// memory would, and puts it back afterwards.
+class IntakeMemoryTest : public IntakeTest {
+protected:
+    void SetUp() override {
+        UseReaderAllocationLimit();
+        m_limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(kLimitMB);
+    }
+    void TearDown() override { QImageReader::setAllocationLimit(m_limit); }
+    static constexpr int kLimitMB = 1;
+    int m_limit = 0;
+};
+
+TEST_F(IntakeMemoryTest, AFailedAllocationIsAnErrorNeverABrokenPicture) {
+    struct Case { const char* name; QByteArray bytes; QString size; };
+    const Case cases[] = {
+        {"read by Qt.png", EncodeWithQt(Quarters(700, 500), "png"), "700 x 500"},
+        {"read by us.bmp", Bmp24(Quarters(700, 500), false), "700 x 500"},
+        {"palette turned to colour.png",
+         EncodeWithQt(Quarters(500, 700).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither), "png"), "500 x 700"},
+        {"small, stretched to the board.png", EncodeWithQt(Quarters(100, 100), "png"), "840 x 620"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.name, c.bytes);
+        EXPECT_EQ(errorText([&] { OpenPictureFile(path); }),
+                  QStringLiteral("Za mało pamięci na obrazek %1 pikseli.").arg(c.size));
+    }
 }
 
 TEST_F(IntakeTest, JpegBytesAreStretchedButNeverTurned) {
@@ -368,6 +592,21 @@ TEST_F(IntakeTest, DialogStartsOnAllPicturesAndPreviewsOnlyPictures) {
 
     clickFile(dialog, "broken.png");
     EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+}
+
+TEST_F(IntakeTest, DialogPreviewRefusesAHugeFileUnread) {
+    write("photo.png", EncodeWithQt(Quarters(40, 30), "png"));
+    ASSERT_FALSE(sparseFile(m_dir.filePath("huge.png")).isEmpty());
+    PictureOpenDialog dialog;
+    dialog.setDirectory(m_dir.path());
+    dialog.show();
+    clickFile(dialog, "photo.png");
+    ASSERT_FALSE(dialog.preview()->pixmap().isNull());
+
+    const qint64 before = bytesReadSoFar();
+    clickFile(dialog, "huge.png");
+    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+    EXPECT_LT(bytesReadSoFar() - before, kSmallReadBytes);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace tilora {
+
+// libpng's own words for what is wrong with a PNG file that Qt's reader
+// refused ("IDAT: CRC error"), or an empty text when libpng reads it whole.
+// Qt's reader prints them only on the error output.
+QString PngFailureReason(const QByteArray& png);
+
+}  // namespace tilora

@@ -1,0 +1,59 @@
+#include "board/QtPictureReader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "board/IntakeLimits.h"
+#include "board/PngColourKey.h"
+#include "board/PngFailureReason.h"
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+QImage readDevice(const QByteArray& bytes, const QByteArray& format, const QString& failureText) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const auto failure = [&] {
+        if (failureText.isEmpty()) return TiloraError(reader.errorString());
+        const QString reason = format == "png" ? PngFailureReason(bytes) : QString();
+        return TiloraError(reason.isEmpty() ? failureText : QStringLiteral("%1: %2").arg(failureText, reason));
+    };
+    const QSize declared = reader.size();
+    if (declared.isValid()) {
+        RefuseOversizedPicture(declared.width(), declared.height());
+        // Qt may read into 32 bits a pixel what it announces in fewer (a palette PNG).
+        const QImage::Format announced = reader.imageFormat();
+        const bool wide = announced != QImage::Format_Invalid && QImage::toPixelFormat(announced).bitsPerPixel() > 32;
+        RefuseOverAllocationLimit(declared.width(), declared.height(), wide ? announced : QImage::Format_ARGB32);
+    }
+
+    QImage picture;
+    if (!reader.read(&picture)) throw failure();
+    // An icon file holds the same picture at several sizes: take the largest.
+    if (format == "ico") {
+        for (int i = 1; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+            QImage candidate;
+            if (reader.read(&candidate) &&
+                qint64(candidate.width()) * candidate.height() > qint64(picture.width()) * picture.height())
+                picture = std::move(candidate);
+        }
+    }
+    RefuseOversizedPicture(picture.width(), picture.height());
+    return picture;
+}
+
+}  // namespace
+
+QImage ReadWithQt(const QByteArray& bytes, const QByteArray& format, const QString& failureText) {
+    if (format == "png") {
+        QByteArray withoutKey;
+        if (const auto key = TakeOut16BitColourKey(bytes, withoutKey))
+            return ApplyColourKey(readDevice(withoutKey, format, failureText), *key);
+    }
+    return readDevice(bytes, format, failureText);
+}
+
+}  // namespace tilora
