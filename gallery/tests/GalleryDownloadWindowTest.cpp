@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace tilora {
 namespace {
@@ -42,6 +44,7 @@ constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did
 // Well under the receive time-out, which would end a stalled download by itself.
 constexpr int kPromptMs = int(gallery::kReceiveTimeout.count() / 2);
 constexpr int kTouchStepMs = 16;
+constexpr int kGatePollMs = 10;
 constexpr int kTouchSteps = 12;
 
 QByteArray SmallJpeg() {
@@ -63,6 +66,7 @@ QByteArray LinksPage(quint16 otherPort) {
 <p style="position:absolute;left:300px;top:10px">127.0.0.1</p>
 <a id="wolny" style="top:20px" href="/tapetki/wolny.jpg">wolny</a>
 <a id="obrazek" style="top:100px" href="/tapetki/obrazek.jpg">obrazek</a>
+<a id="brama" style="top:340px" href="/tapetki/brama.jpg">brama</a>
 <a id="zepsuty" style="top:180px" href="/tapetki/zepsuty.jpg">zepsuty</a>
 <a id="inny-port" style="top:260px" href="http://127.0.0.1:PORT/tapetki/obrazek.jpg">inny port</a>
 <script>
@@ -78,13 +82,17 @@ protected:
     HttpReply Route(const HttpRequest& request) {
         if (request.path == "/strona/") return {200, "text/html; charset=utf-8", LinksPage(other.Port()), {}, false, -1};
         if (request.path == "/tapetki/") {  // the gallery's own address: a page without the host name first
-            const QByteArray body = ++galleryPageRequests > 1 ? "<p>127.0.0.1</p>" : "<p>Strona zastępcza</p>";
+            const QByteArray body = ++galleryPageRequests > 1 ? QByteArray("<p>127.0.0.1</p>") : failingPage;
             return {200, "text/html; charset=utf-8", "<html><body>" + body + "</body></html>", {}, false, -1};
         }
         if (request.path == "/tapetki/zepsuty.jpg")
             return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
         HttpReply picture{200, "image/jpeg", jpeg, {}, false, -1};
         if (request.path == "/tapetki/wolny.jpg") picture.stallAfter = 100;  // then silent until the server stops
+        if (request.path == "/tapetki/brama.jpg") {  // answered once the test opens the gate
+            for (int waited = 0; !gateOpen && waited < kLoadTimeoutMs; waited += kGatePollMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kGatePollMs));
+        }
         return picture;
     }
 
@@ -119,17 +127,20 @@ protected:
 
     const QByteArray jpeg = SmallJpeg();
     std::atomic<int> galleryPageRequests{0};
+    std::atomic<bool> gateOpen{false};
+    QByteArray failingPage;  // served at the gallery's address before the gallery itself
     LoopbackHttpServer other{[this](const HttpRequest&) { return HttpReply{200, "image/jpeg", jpeg, {}, false, -1}; }};
     LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
     QList<QByteArray> made;  // what the make-puzzle callback received
 };
 
-TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndTheCloseButtonCancels) {
+// The server holds the picture back until the window has shown that it
+// answers: a download that blocked the window would end in its time-out.
+TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPictureIsNotFetched) {
     QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
-    Click(window, ElementCentre(window, "#wolny"));
-    // The event loop keeps running while the server holds the picture back.
-    ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/wolny.jpg") == 1 && Downloading(window); },
+    Click(window, ElementCentre(window, "#brama"));
+    ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/brama.jpg") == 1 && Downloading(window); },
                           kLoadTimeoutMs));
 
     // A second picture, even one the page navigates to itself, is not fetched.
@@ -139,6 +150,18 @@ TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndTheCloseButton
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(Downloading(window));
 
+    gateOpen = true;
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+    EXPECT_EQ(made, QList<QByteArray>{jpeg});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    WaitForGallery(window);
+    Click(window, ElementCentre(window, "#wolny"));
+    ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/wolny.jpg") == 1 && Downloading(window); },
+                          kLoadTimeoutMs));
     Click(window, Child<QWidget>(window, "zamknij")->geometry().center());
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kPromptMs));
     EXPECT_TRUE(made.isEmpty());
@@ -174,15 +197,29 @@ TEST_F(GalleryDownloadWindowTest, PictureLinkToTheGalleryHostOnAnotherPortIsNotF
     CloseAndWait(window);
 }
 
+// The failing page sits at the gallery's own address; it may also have moved
+// its fragment, after which loading the address would only jump inside it.
 TEST_F(GalleryDownloadWindowTest, RetryAtTheGalleryAddressWithItsFragmentRequestsThePageAnew) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
-    auto* retry = Child<QLabel>(window, "InfoN");
-    ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
-    QTest::mouseClick(retry, Qt::LeftButton);
-    WaitForGallery(window);
-    EXPECT_EQ(galleryPageRequests, 2);
-    EXPECT_TRUE(retry->isHidden());
-    CloseAndWait(window);
+    const struct {
+        const char* name;
+        QByteArray page;
+    } cases[] = {
+        {"same address", "<p>Strona zastępcza</p>"},
+        {"fragment moved", "<p>Strona zastępcza</p><script>history.replaceState(null, '', '#gora')</script>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        failingPage = c.page;
+        galleryPageRequests = 0;
+        QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+        auto* retry = Child<QLabel>(window, "InfoN");
+        ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
+        QTest::mouseClick(retry, Qt::LeftButton);
+        WaitForGallery(window);
+        EXPECT_EQ(galleryPageRequests, 2);
+        EXPECT_TRUE(retry->isHidden());
+        CloseAndWait(window);
+    }
 }
 
 bool AnyMenuShows() {
