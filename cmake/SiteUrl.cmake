@@ -6,7 +6,9 @@
 # address in brackets), an optional port, an optional path, ending in "/".
 function(tilora_site_url_problem url out)
   set(host "([A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?|\\[[0-9A-Fa-f:.]+\\])")
-  set(path_characters "A-Za-z0-9._~!$&'()*+,;=:@%-")
+  # Kept to characters that need no escaping wherever the address is written
+  # (C++ strings, the packaging's XML and desktop files).
+  set(path_characters "A-Za-z0-9._~%-")
   set(problem "")
   if(NOT url MATCHES "^https?://")
     set(problem "must start with http:// or https://")
@@ -15,7 +17,7 @@ function(tilora_site_url_problem url out)
   elseif(NOT url MATCHES "/$")
     set(problem "must end with \"/\"")
   elseif(NOT url MATCHES "^https?://${host}(:[0-9]+)?(/[${path_characters}]*)*/$")
-    set(problem "may contain in its path only letters, digits and the characters ${path_characters} (no query, no fragment, no spaces)")
+    set(problem "may contain in its path only letters, digits and . _ ~ % - (no query, no fragment, no spaces)")
   elseif(url MATCHES "^https?://${host}:([0-9]+)/")
     # CMAKE_MATCH_3 is the port: the host pattern has two groups of its own.
     if(CMAKE_MATCH_3 LESS 1 OR CMAKE_MATCH_3 GREATER 65535)

@@ -8,6 +8,7 @@ set(good_addresses
   "http://127.0.0.1/"
   "http://[::1]:8080/"
   "https://example.org/gry/tilora/"
+  "https://example.org/~tilora/gry_2.0/%C5%BC/"
   "http://a:65535/"
 )
 set(bad_addresses
@@ -25,6 +26,8 @@ set(bad_addresses
   "http://user@localhost/"
   "http://-bad-/"
   "http://localhost/a\"b/"
+  "http://localhost/a&b/"
+  "http://localhost/a<b>/"
   ""
 )
 
