@@ -143,9 +143,12 @@ void CurlInternetClient::Cancel() {
 
 template <typename Ready> bool CurlInternetClient::DriveUntil(Ready ready) {
     for (;;) {
-        CollectFinishedTransfer();
         if (m_cancelled) GiveUp(CURLE_ABORTED_BY_CALLBACK);
         if (Clock::now() >= m_deadline) GiveUp(CURLE_OPERATION_TIMEDOUT);
+        // Bytes already waiting are handed out without driving the transfer:
+        // it runs only when they are used up, not once for every small read.
+        if (ready()) return true;
+        CollectFinishedTransfer();
         if (ready()) return true;
         const auto now = Clock::now();
         const auto silentFor = now - m_lastData;

@@ -64,6 +64,10 @@ inline constexpr int kInfoFontPoints = 10;
 inline const QColor kRetryTextColour{196, 98, 0};
 
 inline constexpr auto kCoverTimerInterval = 100ms;
+// How long a picture click waits for the download before the window shows
+// that it downloads and goes on answering: a picture that arrives within a
+// moment becomes the puzzle at once, without a flash of the cover.
+inline constexpr auto kQuickDownloadWait = 100ms;
 // The pointer over the window while a picture downloads.
 inline constexpr Qt::CursorShape kDownloadCursor = Qt::BusyCursor;
 

@@ -19,6 +19,21 @@ PictureDownload::~PictureDownload() {
     m_worker.join();
 }
 
+bool PictureDownload::WaitForEnd(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    return m_wake.wait_for(lock, timeout, [this] { return m_ended; });
+}
+
+bool PictureDownload::Ended() {
+    std::lock_guard lock(m_mutex);
+    return m_ended;
+}
+
+std::optional<QByteArray> PictureDownload::Picture() {
+    std::lock_guard lock(m_mutex);
+    return m_picture;
+}
+
 void PictureDownload::Run(const QString& url) {
     QBuffer stream;
     stream.open(QIODevice::WriteOnly);
@@ -29,7 +44,11 @@ void PictureDownload::Run(const QString& url) {
         ok = false;  // the picture could not be stored: a failed download like any other
     }
     std::lock_guard lock(m_mutex);
-    if (!m_cancelled) emit finished(ok, ok ? stream.data() : QByteArray());
+    if (m_cancelled) return;
+    if (ok) m_picture = stream.data();
+    m_ended = true;
+    m_wake.notify_all();
+    emit ended();
 }
 
 void PictureDownload::Pause(std::chrono::milliseconds pause) {

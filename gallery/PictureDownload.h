@@ -9,6 +9,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tilora {
@@ -21,10 +22,15 @@ public:
     // Cancels a download under way and waits for the worker, which then ends at once.
     ~PictureDownload() override;
 
+    // Waits at most `timeout` for the download to end; true when it has.
+    bool WaitForEnd(std::chrono::milliseconds timeout);
+    bool Ended();
+    // Once ended: the whole picture, or nothing when the download failed.
+    std::optional<QByteArray> Picture();
+
 signals:
-    // Emitted from the worker thread when the download has ended: `ok` when the
-    // whole body arrived, which `picture` then holds. Not emitted once cancelled.
-    void finished(bool ok, const QByteArray& picture);
+    // Emitted from the worker thread when the download has ended; not once cancelled.
+    void ended();
 
 private:
     void Run(const QString& url);
@@ -32,8 +38,11 @@ private:
 
     CurlInternetClient m_client;
     std::mutex m_mutex;
-    std::condition_variable m_wake;  // ends a pause early when the download is cancelled
+    // Wakes a pause when the download is cancelled, and a waiter when it ends.
+    std::condition_variable m_wake;
     bool m_cancelled = false;
+    bool m_ended = false;
+    std::optional<QByteArray> m_picture;
     std::thread m_worker;
 };
 

@@ -20,6 +20,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <optional>
 #include <utility>
 
 namespace tilora {
@@ -198,33 +199,50 @@ void TPobierzPuzzle::ShowArt(const QString& name, QLabel* image) {
     image->setPixmap(QPixmap::fromImage(LoadBitmapItem(*Grafika, name + QStringLiteral(".bmp"))));
 }
 
-// The download runs on a worker thread; meanwhile the window stays painted
-// and answers, the cover hides the page, and further picture clicks do nothing.
+// The download runs on a worker thread. A picture that arrives within a
+// moment is made into the puzzle at once; a slower one leaves the window
+// painted and answering meanwhile, with the cover over the page, the busy
+// cursor, and further picture clicks doing nothing.
 void TPobierzPuzzle::FetchPicture(const QUrl& url) {
     if (!isVisible() || m_download) return;  // a click queued behind the one that closed the window, or a second one
     m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
     // Queued to this window: the puzzle is made here, on the user-interface
     // thread, and an error it raises reaches the application's error handler
     // like that of any other event handler.
-    connect(m_download, &PictureDownload::finished, this, &TPobierzPuzzle::PictureArrived, Qt::QueuedConnection);
-    InfoT->setText(kDownloadingText);
-    PanelLaduj->show();
-    QApplication::setOverrideCursor(kDownloadCursor);
+    connect(m_download, &PictureDownload::ended, this, &TPobierzPuzzle::PictureArrived, Qt::QueuedConnection);
+    if (m_download->WaitForEnd(kQuickDownloadWait)) {
+        PictureArrived();
+        return;
+    }
+    ShowDownloading(true);
 }
 
-void TPobierzPuzzle::PictureArrived(bool ok, const QByteArray& picture) {
+void TPobierzPuzzle::PictureArrived() {
+    if (!m_download || !m_download->Ended()) return;  // the notice of a download already handled
+    const std::optional<QByteArray> picture = m_download->Picture();
     EndDownload();
     if (!isVisible()) return;  // closed meanwhile: the board stays as it is
     // Making the puzzle may throw (bytes that are no picture): the error leaves
     // here and the window stays open. A failed download closes it silently.
-    if (ok) m_makePuzzle(picture);
+    if (picture) m_makePuzzle(*picture);
     close();
 }
 
 void TPobierzPuzzle::EndDownload() {
     delete std::exchange(m_download, nullptr);
-    QApplication::restoreOverrideCursor();
-    InfoT->setText(kLoadingText);
+    ShowDownloading(false);
+}
+
+void TPobierzPuzzle::ShowDownloading(bool downloading) {
+    if (downloading == m_showingDownload) return;
+    m_showingDownload = downloading;
+    InfoT->setText(downloading ? kDownloadingText : kLoadingText);
+    if (downloading) {
+        PanelLaduj->show();
+        QApplication::setOverrideCursor(kDownloadCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 // The page is the gallery only when its body carries the gallery's host name.

@@ -50,8 +50,9 @@ private:
 
     void ShowArt(const QString& name, QLabel* image);
     void FetchPicture(const QUrl& url);
-    void PictureArrived(bool ok, const QByteArray& picture);
+    void PictureArrived();
     void EndDownload();
+    void ShowDownloading(bool downloading);
     void CheckPage();
     void infoTimer();
     void InfoNClick();
@@ -76,6 +77,7 @@ private:
     bool m_documentComplete = false;  // the last load finished and its page was checked
     int m_loadNumber = 0;             // tells a late page check from the current load's
     PictureDownload* m_download = nullptr;  // the picture download under way, if any
+    bool m_showingDownload = false;         // the cover and the cursor say that a picture downloads
 };
 
 }  // namespace tilora

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <deque>
 #include <optional>
+#include <thread>
 
 namespace tilora {
 namespace {
@@ -385,16 +386,16 @@ TEST(PictureDownloadThread, CancelEndsAStalledDownloadAtOnceWithoutAResult) {
         reply.stallAfter = 100;
         return reply;
     });
-    std::atomic<bool> finished = false;
+    std::atomic<bool> ended = false;
     auto* download = new PictureDownload(server.Url("/tapetki/wolny.jpg"), nullptr);
-    QObject::connect(download, &PictureDownload::finished, [&] { finished = true; });
+    QObject::connect(download, &PictureDownload::ended, [&] { ended = true; });
     ASSERT_TRUE(WaitUntil([&] { return !server.Requests().isEmpty(); }, kWaitMs));
     QElapsedTimer clock;
     clock.start();
     delete download;
     // Ended by the cancel, not by the receive time-out that would end it too.
     EXPECT_LT(clock.elapsed(), gallery::kReceiveTimeout.count() / 2);
-    EXPECT_FALSE(finished);
+    EXPECT_FALSE(ended);
 }
 
 TEST(PictureDownloadThread, ReportsTheWholePictureOrAFailure) {
@@ -409,14 +410,30 @@ TEST(PictureDownloadThread, ReportsTheWholePictureOrAFailure) {
     } cases[] = {{"/tapetki/a.jpg", true, Pattern(3000)}, {"/tapetki/brak.jpg", false, QByteArray()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        std::optional<std::pair<bool, QByteArray>> result;
         PictureDownload download(server.Url(QString::fromLatin1(c.path)), nullptr);
-        QObject::connect(&download, &PictureDownload::finished, &download,
-                         [&](bool ok, const QByteArray& picture) { result.emplace(ok, picture); });
-        ASSERT_TRUE(WaitUntil([&] { return result.has_value(); }, kWaitMs));
-        EXPECT_EQ(result->first, c.ok);
-        EXPECT_EQ(result->second, c.picture);
+        bool noticed = false;  // the notice arrives through the event loop
+        QObject::connect(&download, &PictureDownload::ended, &download, [&] { noticed = true; });
+        ASSERT_TRUE(WaitUntil([&] { return noticed; }, kWaitMs));
+        EXPECT_TRUE(download.Ended());
+        EXPECT_EQ(download.Picture().has_value(), c.ok);
+        EXPECT_EQ(download.Picture().value_or(QByteArray()), c.picture);
     }
+}
+
+// A waiter learns of the end at once, and of a download still under way after its time.
+TEST(PictureDownloadThread, WaitForEndReturnsWhenTheDownloadEndsOrTheWaitIsOver) {
+    std::atomic<bool> gateOpen = false;
+    LoopbackHttpServer server([&](const HttpRequest&) {
+        while (!gateOpen) std::this_thread::sleep_for(1ms);
+        return Picture(Pattern(3000));
+    });
+    PictureDownload download(server.Url("/tapetki/a.jpg"), nullptr);
+    EXPECT_FALSE(download.WaitForEnd(50ms));
+    EXPECT_FALSE(download.Ended());
+    EXPECT_FALSE(download.Picture().has_value());
+    gateOpen = true;
+    EXPECT_TRUE(download.WaitForEnd(std::chrono::milliseconds(kWaitMs)));
+    EXPECT_EQ(download.Picture(), Pattern(3000));
 }
 
 }  // namespace
