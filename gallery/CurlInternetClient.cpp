@@ -1,10 +1,9 @@
 #include "gallery/CurlInternetClient.h"
 
-#include "gallery/GalleryConstants.h"
+#include "gallery/GalleryRules.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace tilora {
 
@@ -18,19 +17,23 @@ constexpr int kHttpSuccessFirst = 200;
 constexpr int kHttpSuccessLast = 299;
 constexpr int kHttpRedirectFirst = 300;
 constexpr int kHttpRedirectLast = 399;
+const QByteArray kLocationHeader = "location:";
 
 void InitialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool StartsWithNoCase(const QByteArray& text, const char* prefix) {
-    return text.left(qsizetype(std::strlen(prefix))).toLower() == prefix;
+bool StartsWithNoCase(const QByteArray& text, const QByteArray& prefix) {
+    return text.left(prefix.size()).toLower() == prefix;
 }
 
 }  // namespace
 
-CurlInternetClient::CurlInternetClient() : m_receiveTimeout(kReceiveTimeout) { InitialiseCurlOnce(); }
+CurlInternetClient::CurlInternetClient(const DownloadLimits& limits)
+    : m_limits(limits), m_receiveTimeout(kReceiveTimeout) {
+    InitialiseCurlOnce();
+}
 
 CurlInternetClient::~CurlInternetClient() {
     CloseUrl();
@@ -40,6 +43,7 @@ CurlInternetClient::~CurlInternetClient() {
 bool CurlInternetClient::Open(const QString& agent) {
     Close();
     m_agent = agent.toUtf8();
+    std::lock_guard lock(m_multiMutex);
     m_multi = curl_multi_init();
     return m_multi != nullptr;
 }
@@ -51,6 +55,7 @@ bool CurlInternetClient::OpenUrl(const QString& url) {
     if (!m_easy) return false;
 
     const QByteArray address = url.toUtf8();
+    m_origin = QUrl::fromEncoded(address);
     curl_easy_setopt(m_easy, CURLOPT_URL, address.constData());
     curl_easy_setopt(m_easy, CURLOPT_USERAGENT, m_agent.constData());
     // Only web addresses, also after a redirect: no link may make us read a local file.
@@ -59,6 +64,10 @@ bool CurlInternetClient::OpenUrl(const QString& url) {
     curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    // A body announced larger than the limit is refused with the headers.
+    curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_limits.maxBodyBytes));
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, m_limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, long(m_limits.lowSpeedTime.count()));
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &CurlInternetClient::OnBody);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &CurlInternetClient::OnHeader);
@@ -70,6 +79,7 @@ bool CurlInternetClient::OpenUrl(const QString& url) {
 
     // Like opening a URL in any client: wait for the final response's headers.
     m_lastData = Clock::now();
+    m_deadline = m_lastData + m_limits.totalTime;
     const bool answered = DriveUntil([this] { return m_headersDone || m_finished; });
     long status = 0;
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
@@ -111,36 +121,62 @@ void CurlInternetClient::CloseUrl() {
         m_easy = nullptr;
     }
     m_pending.clear();
-    m_pendingOffset = 0;
-    m_paused = m_headersDone = m_redirecting = m_finished = false;
+    m_pendingOffset = m_received = 0;
+    m_location.clear();
+    m_paused = m_headersDone = m_finished = false;
     m_result = CURLE_OK;
 }
 
 void CurlInternetClient::Close() {
+    std::lock_guard lock(m_multiMutex);
     if (m_multi) {
         curl_multi_cleanup(m_multi);
         m_multi = nullptr;
     }
 }
 
+void CurlInternetClient::Cancel() {
+    m_cancelled = true;
+    std::lock_guard lock(m_multiMutex);
+    if (m_multi) curl_multi_wakeup(m_multi);  // ends a wait for the server at once
+}
+
 template <typename Ready> bool CurlInternetClient::DriveUntil(Ready ready) {
     for (;;) {
-        int running = 0;
-        curl_multi_perform(m_multi, &running);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
-            if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy) {
-                m_finished = true;
-                m_result = message->data.result;
-            }
-        }
+        if (m_cancelled) GiveUp(CURLE_ABORTED_BY_CALLBACK);
+        if (Clock::now() >= m_deadline) GiveUp(CURLE_OPERATION_TIMEDOUT);
+        // Bytes already waiting are handed out without driving the transfer:
+        // it runs only when they are used up, not once for every small read.
         if (ready()) return true;
-        const auto silentFor = Clock::now() - m_lastData;
+        CollectFinishedTransfer();
+        if (ready()) return true;
+        const auto now = Clock::now();
+        const auto silentFor = now - m_lastData;
         if (silentFor >= m_receiveTimeout) return false;
-        const auto wait = std::min<Clock::duration>(kPollSlice, m_receiveTimeout - silentFor);
+        const auto wait = std::min<Clock::duration>({kPollSlice, m_receiveTimeout - silentFor, m_deadline - now});
         curl_multi_poll(m_multi, nullptr, 0,
                         int(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()) + 1, nullptr);
     }
+}
+
+void CurlInternetClient::CollectFinishedTransfer() {
+    if (m_finished) return;
+    int running = 0;
+    curl_multi_perform(m_multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy) {
+            m_finished = true;
+            m_result = message->data.result;
+        }
+    }
+}
+
+// Ends the transfer as failed; the bytes already received can still be read.
+void CurlInternetClient::GiveUp(CURLcode reason) {
+    if (m_finished) return;
+    m_finished = true;
+    m_result = reason;
 }
 
 bool CurlInternetClient::DataReady() const { return PendingBytes() > 0 || m_finished; }
@@ -150,7 +186,7 @@ void CurlInternetClient::ResumeIfDrained() {
         m_pending.clear();
         m_pendingOffset = 0;
     }
-    if (m_paused && PendingBytes() < kClientBufferLimit) {
+    if (m_paused && !m_finished && PendingBytes() < kClientBufferLimit) {
         m_paused = false;
         curl_easy_pause(m_easy, CURLPAUSE_CONT);
     }
@@ -158,6 +194,8 @@ void CurlInternetClient::ResumeIfDrained() {
 
 size_t CurlInternetClient::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<CurlInternetClient*>(self);
+    const qint64 bytes = qint64(size * count);
+    if (client->m_received + bytes > client->m_limits.maxBodyBytes) return 0;  // too big: the transfer fails
     if (client->PendingBytes() >= kClientBufferLimit) {
         client->m_paused = true;
         return CURL_WRITEFUNC_PAUSE;
@@ -166,32 +204,42 @@ size_t CurlInternetClient::OnBody(char* data, size_t size, size_t count, void* s
         client->m_pending.remove(0, client->m_pendingOffset);
         client->m_pendingOffset = 0;
     }
-    client->m_pending.append(data, qsizetype(size * count));
+    client->m_pending.append(data, bytes);
+    client->m_received += bytes;
     client->m_lastData = Clock::now();
     return size * count;
 }
 
 size_t CurlInternetClient::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<CurlInternetClient*>(self);
-    client->NoteHeaderLine(QByteArray(data, qsizetype(size * count)));
     client->m_lastData = Clock::now();
-    return size * count;
+    // A refused line fails the transfer.
+    return client->NoteHeaderLine(QByteArray(data, qsizetype(size * count))) ? size * count : 0;
 }
 
 // Follows the header lines of each response in turn: the headers of the final
 // response have arrived at the blank line of a response that is neither
-// informational nor a redirect that will be followed.
-void CurlInternetClient::NoteHeaderLine(const QByteArray& line) {
+// informational nor a redirect that will be followed. A redirect off the
+// gallery's server is refused (false) before it is followed.
+bool CurlInternetClient::NoteHeaderLine(const QByteArray& line) {
     if (StartsWithNoCase(line, "http/")) {
-        m_headersDone = m_redirecting = false;
-    } else if (StartsWithNoCase(line, "location:")) {
-        m_redirecting = true;
+        m_headersDone = false;
+        m_location.clear();
+    } else if (StartsWithNoCase(line, kLocationHeader)) {
+        m_location = line.mid(kLocationHeader.size()).trimmed();
     } else if (line.trimmed().isEmpty()) {
         long status = 0;
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
-        const bool followed = status >= kHttpRedirectFirst && status <= kHttpRedirectLast && m_redirecting;
+        const bool followed = status >= kHttpRedirectFirst && status <= kHttpRedirectLast && !m_location.isEmpty();
+        if (followed) {
+            const char* current = nullptr;
+            curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &current);
+            const QUrl target = QUrl::fromEncoded(current).resolved(QUrl::fromEncoded(m_location));
+            if (!MayFollowRedirect(m_origin, target)) return false;
+        }
         m_headersDone = status >= kHttpSuccessFirst && !followed;
     }
+    return true;
 }
 
 }  // namespace tilora

@@ -4,16 +4,30 @@
 // the calling thread inside OpenUrl, QueryDataAvailable and Read, so a read
 // can hand out at most the bytes asked for while the rest waits here.
 #include "gallery/DownloadToStream.h"
+#include "gallery/GalleryConstants.h"
 
 #include <QByteArray>
+#include <QUrl>
+
+#include <atomic>
+#include <mutex>
 
 #include <curl/curl.h>
 
 namespace tilora {
 
+// Hard limits of one request, whatever the server does; reaching any of them
+// fails the transfer (tests scale them down).
+struct DownloadLimits {
+    std::chrono::milliseconds totalTime = gallery::kDownloadTimeLimit;  // from the request on
+    qint64 maxBodyBytes = gallery::kMaxPictureBytes;                     // announced or counted
+    long lowSpeedBytesPerSecond = gallery::kLowSpeedBytesPerSecond;
+    std::chrono::seconds lowSpeedTime = gallery::kLowSpeedTime;
+};
+
 class CurlInternetClient final : public InternetClient {
 public:
-    CurlInternetClient();
+    explicit CurlInternetClient(const DownloadLimits& limits = DownloadLimits());
     ~CurlInternetClient() override;
     CurlInternetClient(const CurlInternetClient&) = delete;
     CurlInternetClient& operator=(const CurlInternetClient&) = delete;
@@ -26,29 +40,41 @@ public:
     void CloseUrl() override;
     void Close() override;
 
+    // May be called from any thread: the transfer under way (and any later
+    // one) fails at once, without waiting for the server.
+    void Cancel();
+
 private:
     // Drives the transfer until `ready()` holds or the receive time-out has
     // passed since the last bytes arrived; returns whether `ready()` holds.
     template <typename Ready> bool DriveUntil(Ready ready);
+    void CollectFinishedTransfer();
+    void GiveUp(CURLcode reason);
     bool DataReady() const;
     qint64 PendingBytes() const { return m_pending.size() - m_pendingOffset; }
     void ResumeIfDrained();
-    void NoteHeaderLine(const QByteArray& line);
+    bool NoteHeaderLine(const QByteArray& line);
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
 
+    const DownloadLimits m_limits;
+    std::mutex m_multiMutex;  // guards m_multi against a Cancel from another thread
+    std::atomic<bool> m_cancelled{false};
     CURLM* m_multi = nullptr;
     CURL* m_easy = nullptr;
     QByteArray m_agent;
+    QUrl m_origin;  // the address asked for; redirects must stay on its server
     std::chrono::milliseconds m_receiveTimeout;
     std::chrono::steady_clock::time_point m_lastData;
+    std::chrono::steady_clock::time_point m_deadline;
 
     QByteArray m_pending;        // received body bytes not yet read
     qint64 m_pendingOffset = 0;  // start of the unread part of m_pending
+    qint64 m_received = 0;       // body bytes received so far
+    QByteArray m_location;       // the current response's Location header
     bool m_paused = false;       // the transfer waits until reads make room
     bool m_headersDone = false;  // the final response's headers have arrived
-    bool m_redirecting = false;  // the current response names a new location
     bool m_finished = false;
     CURLcode m_result = CURLE_OK;
 };

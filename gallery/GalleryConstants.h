@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <Qt>
 
 #include <chrono>
 
@@ -25,7 +26,19 @@ inline constexpr const char* kAllowedProtocols = "http,https";
 // it pauses the transfer.
 inline constexpr qint64 kClientBufferLimit = 256 * 1024;
 
+// Hard limits of one picture download, whatever the server does: each one
+// reached is a failed download.
+inline constexpr auto kDownloadTimeLimit = 30000ms;           // from the request to the end of the body
+inline constexpr qint64 kMaxPictureBytes = 64LL * 1024 * 1024;  // announced or counted body size
+// A transfer slower than this many bytes per second for this long is given up.
+inline constexpr long kLowSpeedBytesPerSecond = 300;
+inline constexpr auto kLowSpeedTime = std::chrono::seconds(10);
+
 // --- Picture links --------------------------------------------------------
+inline const QString kHttpScheme = QStringLiteral("http");
+inline const QString kHttpsScheme = QStringLiteral("https");
+inline constexpr int kHttpDefaultPort = 80;
+inline constexpr int kHttpsDefaultPort = 443;
 inline const QString kPictureExtensionMarker = QStringLiteral(".jpg");
 inline const QString kPictureFolderMarker = QStringLiteral("/tapetki/");
 
@@ -51,6 +64,12 @@ inline constexpr int kInfoFontPoints = 10;
 inline const QColor kRetryTextColour{196, 98, 0};
 
 inline constexpr auto kCoverTimerInterval = 100ms;
+// How long a picture click waits for the download before the window shows
+// that it downloads and goes on answering: a picture that arrives within a
+// moment becomes the puzzle at once, without a flash of the cover.
+inline constexpr auto kQuickDownloadWait = 100ms;
+// The pointer over the window while a picture downloads.
+inline constexpr Qt::CursorShape kDownloadCursor = Qt::BusyCursor;
 
 // --- Banner title -----------------------------------------------------------
 inline const QString kTitle = QStringLiteral("Obrazki");
@@ -71,6 +90,7 @@ inline const QString kArtHoverSuffix = QStringLiteral("1");
 
 // --- Texts --------------------------------------------------------------------
 inline const QString kLoadingText = QStringLiteral("Pobieranie obrazków z serwera...");
+inline const QString kDownloadingText = QStringLiteral("Pobieranie obrazka...");
 inline const QString kRetryText = QStringLiteral(
     "Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
     "z internetem i spróbuj ponownie, kliknij tutaj.");

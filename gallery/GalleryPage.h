@@ -1,6 +1,7 @@
 #pragma once
 // The gallery window's web page: picture clicks are cancelled and reported
-// instead of shown, and nothing may open another browser window.
+// instead of shown, nothing may open another browser window, and touch
+// gestures neither scroll nor zoom the page.
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -9,7 +10,8 @@ namespace tilora {
 class GalleryPage : public QWebEnginePage {
     Q_OBJECT
 public:
-    GalleryPage(const QString& galleryHost, QObject* parent);
+    // `site`: an address on the gallery's server, whose pictures alone are fetched.
+    GalleryPage(const QUrl& site, QObject* parent);
 
 signals:
     // A picture of the gallery was clicked; its navigation has been cancelled.
@@ -20,7 +22,7 @@ protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
 
 private:
-    QString m_galleryHost;
+    QUrl m_site;
 };
 
 }  // namespace tilora

@@ -8,17 +8,20 @@
 #include "gallery/GalleryInputFilter.h"
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryRules.h"
+#include "gallery/PictureDownload.h"
 #include "gallery/WindowMoveBanner.h"
 #include "store/Dane.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDesktopServices>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <optional>
+#include <utility>
 
 namespace tilora {
 
@@ -82,6 +85,8 @@ TPobierzPuzzle::TPobierzPuzzle(MakePuzzleFromJpeg makePuzzle, QWidget* owner, co
     BuildBanner();
     BuildLoadingCover();
 
+    // No context menu in the page, whatever opens it (right double-click, menu key, long touch).
+    WebKolorowanki->setContextMenuPolicy(Qt::NoContextMenu);
     ApplicationEvents = new GalleryInputFilter(WebKolorowanki, this);
     qApp->installEventFilter(ApplicationEvents);
 
@@ -96,6 +101,7 @@ TPobierzPuzzle::TPobierzPuzzle(MakePuzzleFromJpeg makePuzzle, QWidget* owner, co
 }
 
 TPobierzPuzzle::~TPobierzPuzzle() {
+    if (m_download) EndDownload();  // closed while downloading: the download is cancelled
     qApp->removeEventFilter(ApplicationEvents);
     // The browser goes first, while the labels its pending page checks touch still exist.
     delete WebKolorowanki;
@@ -140,7 +146,7 @@ void TPobierzPuzzle::BuildBrowser() {
     WebKolorowanki = new QWebEngineView(Panel1);
     WebKolorowanki->setObjectName(QStringLiteral("WebKolorowanki"));
     WebKolorowanki->setGeometry(kBrowserRect);
-    m_page = new GalleryPage(m_site.hostName, WebKolorowanki);
+    m_page = new GalleryPage(m_site.pageUrl, WebKolorowanki);
     // A failed load leaves an empty page: the browser's own error page names
     // the host it could not reach and would pass for the gallery.
     m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
@@ -151,9 +157,8 @@ void TPobierzPuzzle::BuildBrowser() {
         ++m_loadNumber;
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, &TPobierzPuzzle::CheckPage);
-    // Queued: the download runs from the event loop, after the browser has
-    // cancelled the navigation, and an error it raises reaches the
-    // application's error handler like that of any other event handler.
+    // Queued: the download starts from the event loop, after the browser has
+    // cancelled the navigation.
     connect(m_page, &GalleryPage::pictureClicked, this, &TPobierzPuzzle::FetchPicture, Qt::QueuedConnection);
 
     WebKolorowanki->load(m_site.pageUrl);
@@ -194,14 +199,50 @@ void TPobierzPuzzle::ShowArt(const QString& name, QLabel* image) {
     image->setPixmap(QPixmap::fromImage(LoadBitmapItem(*Grafika, name + QStringLiteral(".bmp"))));
 }
 
+// The download runs on a worker thread. A picture that arrives within a
+// moment is made into the puzzle at once; a slower one leaves the window
+// painted and answering meanwhile, with the cover over the page, the busy
+// cursor, and further picture clicks doing nothing.
 void TPobierzPuzzle::FetchPicture(const QUrl& url) {
-    if (!isVisible()) return;  // a second click queued behind the one that closed the window
-    QBuffer stream;
-    stream.open(QIODevice::WriteOnly);
+    if (!isVisible() || m_download) return;  // a click queued behind the one that closed the window, or a second one
+    m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
+    // Queued to this window: the puzzle is made here, on the user-interface
+    // thread, and an error it raises reaches the application's error handler
+    // like that of any other event handler.
+    connect(m_download, &PictureDownload::ended, this, &TPobierzPuzzle::PictureArrived, Qt::QueuedConnection);
+    if (m_download->WaitForEnd(kQuickDownloadWait)) {
+        PictureArrived();
+        return;
+    }
+    ShowDownloading(true);
+}
+
+void TPobierzPuzzle::PictureArrived() {
+    if (!m_download || !m_download->Ended()) return;  // the notice of a download already handled
+    const std::optional<QByteArray> picture = m_download->Picture();
+    EndDownload();
+    if (!isVisible()) return;  // closed meanwhile: the board stays as it is
     // Making the puzzle may throw (bytes that are no picture): the error leaves
     // here and the window stays open. A failed download closes it silently.
-    if (DownloadToStream(url.toString(QUrl::FullyEncoded), stream)) m_makePuzzle(stream.data());
+    if (picture) m_makePuzzle(*picture);
     close();
+}
+
+void TPobierzPuzzle::EndDownload() {
+    delete std::exchange(m_download, nullptr);
+    ShowDownloading(false);
+}
+
+void TPobierzPuzzle::ShowDownloading(bool downloading) {
+    if (downloading == m_showingDownload) return;
+    m_showingDownload = downloading;
+    InfoT->setText(downloading ? kDownloadingText : kLoadingText);
+    if (downloading) {
+        PanelLaduj->show();
+        QApplication::setOverrideCursor(kDownloadCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 // The page is the gallery only when its body carries the gallery's host name.
@@ -214,13 +255,21 @@ void TPobierzPuzzle::CheckPage() {
     });
 }
 
-// The cover hides the browser while a page loads and while the retry text shows.
-void TPobierzPuzzle::infoTimer() { PanelLaduj->setVisible(!m_documentComplete || !InfoN->isHidden()); }
+// The cover hides the browser while a page loads, while the retry text shows
+// and while a picture downloads.
+void TPobierzPuzzle::infoTimer() {
+    PanelLaduj->setVisible(m_download || !m_documentComplete || !InfoN->isHidden());
+}
 
 void TPobierzPuzzle::InfoNClick() {
     InfoN->hide();
     m_documentComplete = false;  // the cover stays up until the new page is checked
-    WebKolorowanki->load(m_site.pageUrl);
+    // At the gallery's own address a load would only jump to the fragment
+    // inside the failed page: no request, no load. Asking anew takes a reload.
+    if (WebKolorowanki->url().matches(m_site.pageUrl, QUrl::RemoveFragment))
+        m_page->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    else
+        WebKolorowanki->load(m_site.pageUrl);
 }
 
 // The default web browser shows the home page; a failure to start one shows nothing.

@@ -19,6 +19,7 @@ namespace tilora {
 
 class ClickableLabel;
 class GalleryPage;
+class PictureDownload;
 class TDane;
 class WindowMoveBanner;
 
@@ -49,6 +50,9 @@ private:
 
     void ShowArt(const QString& name, QLabel* image);
     void FetchPicture(const QUrl& url);
+    void PictureArrived();
+    void EndDownload();
+    void ShowDownloading(bool downloading);
     void CheckPage();
     void infoTimer();
     void InfoNClick();
@@ -72,6 +76,8 @@ private:
 
     bool m_documentComplete = false;  // the last load finished and its page was checked
     int m_loadNumber = 0;             // tells a late page check from the current load's
+    PictureDownload* m_download = nullptr;  // the picture download under way, if any
+    bool m_showingDownload = false;         // the cover and the cursor say that a picture downloads
 };
 
 }  // namespace tilora

@@ -30,9 +30,9 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # no symbols), and its engine deletes some objects through a base of another
 # size; so its window tests run with those two checks off. Every other memory
 # error and undefined behaviour still fails them.
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E '^(GalleryWindowTest|PlayThrough)\.'
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E '^(GalleryWindowTest|GalleryDownloadWindowTest|PlayThrough)\.'
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:new_delete_type_mismatch=0" \
 LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 --timeout 180 -R '^GalleryWindowTest\.'
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 --timeout 180 -R '^(GalleryWindowTest|GalleryDownloadWindowTest)\.'

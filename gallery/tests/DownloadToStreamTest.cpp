@@ -1,7 +1,11 @@
-// The download loop against a scripted client (waiting and closing rules) and
-// the libcurl client against a real server on loopback.
+// The download loop against a scripted client (waiting and closing rules),
+// the libcurl client against real servers on loopback (also hostile ones that
+// would hold a download for ever, flood memory or send it elsewhere), and a
+// download on its worker thread.
 #include "gallery/CurlInternetClient.h"
 #include "gallery/DownloadToStream.h"
+#include "gallery/PictureDownload.h"
+#include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 
 #include "common/TiloraError.h"
@@ -9,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 
+#include <atomic>
 #include <deque>
+#include <optional>
+#include <thread>
 
 namespace tilora {
 namespace {
@@ -19,6 +27,10 @@ using namespace std::chrono_literals;
 using testing::HttpReply;
 using testing::HttpRequest;
 using testing::LoopbackHttpServer;
+using testing::WaitUntil;
+
+constexpr qint64 kKiB = 1024;
+constexpr int kWaitMs = 15000;
 
 QByteArray Pattern(qint64 size) {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -158,6 +170,7 @@ TEST(DownloadLoop, StreamErrorReachesCallerAfterBothHandlesClose) {
 // Forwards to the real client and notes what the loop asked of it.
 class RecordingClient : public InternetClient {
 public:
+    explicit RecordingClient(const DownloadLimits& limits = DownloadLimits()) : real(limits) {}
     CurlInternetClient real;
     std::vector<std::string> calls;
     std::vector<qint64> readCounts;
@@ -250,6 +263,177 @@ TEST(CurlDownload, BodyThatFallsSilentFailsAfterTheReceiveTimeoutKeepingThePart)
     EXPECT_FALSE(DownloadToStream(server.Url("/silent.jpg"), stream, client, kNoPause));
     EXPECT_EQ(stream.data(), Pattern(1500));
     EXPECT_EQ(client.calls, (std::vector<std::string>{"Open", "OpenUrl", "CloseUrl", "Close"}));
+}
+
+// The limits scaled down so that each one is reached within about a second.
+DownloadLimits ScaledLimits() {
+    DownloadLimits limits;
+    limits.totalTime = 1500ms;
+    limits.maxBodyBytes = 256 * kKiB;
+    limits.lowSpeedTime = 1s;
+    return limits;
+}
+
+HttpReply Picture(const QByteArray& body) { return {200, "image/jpeg", body, {}, false, -1}; }
+
+HttpReply LimitRoutes(const HttpRequest& request) {
+    const QByteArray& path = request.path;
+    HttpReply reply = Picture(Pattern(4 * kKiB));
+    if (path == "/drip.jpg") {  // one byte every 200 ms: far below the lowest speed allowed
+        reply.dripBytes = 1;
+        reply.dripIntervalMs = 200;
+    } else if (path == "/endless.jpg") {  // as fast as loopback goes, never ending
+        reply.endless = true;
+    } else if (path == "/steady.jpg") {  // well above the lowest speed, never ending
+        reply.endless = true;
+        reply.dripBytes = 4 * kKiB;
+        reply.dripIntervalMs = 20;
+    } else if (path == "/announced-huge.jpg") {  // announces more than allowed, then sends slowly
+        reply.announcedLength = 256 * kKiB + 1;
+        reply.dripBytes = 1;
+        reply.dripIntervalMs = 200;
+    } else if (path == "/at-limit.jpg") {
+        reply = Picture(Pattern(256 * kKiB));
+    } else if (path == "/at-limit-chunked.jpg") {
+        reply = Picture(Pattern(256 * kKiB));
+        reply.chunked = true;
+    } else if (path == "/past-limit-chunked.jpg") {  // no length announced: only counting finds it
+        reply = Picture(Pattern(256 * kKiB + 1));
+        reply.chunked = true;
+    }
+    return reply;
+}
+
+const std::vector<std::string> kRefusedAtTheRequest = {"Open", "OpenUrl failed", "Close"};
+// The request was answered and both handles were closed, whether the body arrived or not.
+const std::vector<std::string> kOpenedAndClosed = {"Open", "OpenUrl", "CloseUrl", "Close"};
+
+TEST(DownloadLimits, EachHardLimitFailsTheDownload) {
+    LoopbackHttpServer server(LimitRoutes);
+    const struct {
+        const char* path;
+        bool whole;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"/drip.jpg", false, kOpenedAndClosed},            // too slow for too long
+        {"/endless.jpg", false, {}},                       // counted past the size limit
+        {"/steady.jpg", false, kOpenedAndClosed},          // past the whole download's time
+        {"/announced-huge.jpg", false, kRefusedAtTheRequest},  // refused as soon as announced
+        {"/past-limit-chunked.jpg", false, {}},
+        {"/at-limit.jpg", true, kOpenedAndClosed},          // exactly the limit is allowed
+        {"/at-limit-chunked.jpg", true, kOpenedAndClosed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RecordingClient client(ScaledLimits());
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        EXPECT_EQ(DownloadToStream(server.Url(c.path), stream, client, kNoPause), c.whole);
+        // A body counted past the limit may be refused while the request is
+        // still being answered or during the reads: either way it fails.
+        if (!c.calls.empty()) {
+            EXPECT_EQ(client.calls, c.calls);
+        }
+        EXPECT_EQ(client.calls.back(), "Close");
+        EXPECT_LE(stream.size(), ScaledLimits().maxBodyBytes);
+        if (c.whole) {
+            EXPECT_EQ(stream.data(), Pattern(256 * kKiB));
+        }
+    }
+}
+
+// Redirects are followed only on the server that was asked, or to https on
+// the same host; nothing is requested from anywhere else.
+TEST(DownloadRedirects, FollowedOnlyOnTheSameServer) {
+    LoopbackHttpServer elsewhere([](const HttpRequest&) { return Picture(Pattern(2500)); });
+    LoopbackHttpServer server([&](const HttpRequest& request) {
+        const QByteArray target = QByteArray::fromPercentEncoding(request.path.mid(request.path.indexOf('=') + 1));
+        if (request.path.startsWith("/go?to=")) return HttpReply{302, "text/html", "moved", {{"Location", target}}, false, -1};
+        return Picture(Pattern(2500));
+    });
+    const QByteArray port = QByteArray::number(server.Port());
+    const QByteArray otherPort = QByteArray::number(elsewhere.Port());
+    const struct {
+        const char* name;
+        QByteArray location;
+        bool followed;
+    } cases[] = {
+        {"same server, relative", "/tapetki/a.jpg", true},
+        {"same server, absolute", "http://127.0.0.1:" + port + "/tapetki/a.jpg", true},
+        {"another host name for the same server", "http://localhost:" + port + "/tapetki/a.jpg", false},
+        {"the same host on another port", "http://127.0.0.1:" + otherPort + "/tapetki/a.jpg", false},
+        {"a chain that leaves the server", "/go?to=" + QByteArray("http://localhost:" + port + "/a.jpg").toPercentEncoding(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingClient client;
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        const QString url = server.Url("/go?to=" + QString::fromLatin1(c.location.toPercentEncoding()));
+        EXPECT_EQ(DownloadToStream(url, stream, client, kNoPause), c.followed);
+        EXPECT_EQ(client.calls, c.followed ? kOpenedAndClosed : kRefusedAtTheRequest);
+        EXPECT_EQ(stream.data(), c.followed ? Pattern(2500) : QByteArray());
+    }
+    EXPECT_TRUE(elsewhere.Requests().isEmpty());
+    for (const HttpRequest& request : server.Requests())
+        EXPECT_FALSE(request.head.toLower().contains("\r\nhost: localhost")) << request.head.constData();
+}
+
+// A download on its worker thread, cancelled while the server holds it.
+TEST(PictureDownloadThread, CancelEndsAStalledDownloadAtOnceWithoutAResult) {
+    LoopbackHttpServer server([](const HttpRequest&) {
+        HttpReply reply = Picture(Pattern(4 * kKiB));
+        reply.stallAfter = 100;
+        return reply;
+    });
+    std::atomic<bool> ended = false;
+    auto* download = new PictureDownload(server.Url("/tapetki/wolny.jpg"), nullptr);
+    QObject::connect(download, &PictureDownload::ended, [&] { ended = true; });
+    ASSERT_TRUE(WaitUntil([&] { return !server.Requests().isEmpty(); }, kWaitMs));
+    QElapsedTimer clock;
+    clock.start();
+    delete download;
+    // Ended by the cancel, not by the receive time-out that would end it too.
+    EXPECT_LT(clock.elapsed(), gallery::kReceiveTimeout.count() / 2);
+    EXPECT_FALSE(ended);
+}
+
+TEST(PictureDownloadThread, ReportsTheWholePictureOrAFailure) {
+    LoopbackHttpServer server([](const HttpRequest& request) {
+        if (request.path == "/tapetki/a.jpg") return Picture(Pattern(3000));
+        return HttpReply{404, "text/html", "<html><body>Nie ma</body></html>", {}, false, -1};
+    });
+    const struct {
+        const char* path;
+        bool ok;
+        QByteArray picture;
+    } cases[] = {{"/tapetki/a.jpg", true, Pattern(3000)}, {"/tapetki/brak.jpg", false, QByteArray()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        PictureDownload download(server.Url(QString::fromLatin1(c.path)), nullptr);
+        bool noticed = false;  // the notice arrives through the event loop
+        QObject::connect(&download, &PictureDownload::ended, &download, [&] { noticed = true; });
+        ASSERT_TRUE(WaitUntil([&] { return noticed; }, kWaitMs));
+        EXPECT_TRUE(download.Ended());
+        EXPECT_EQ(download.Picture().has_value(), c.ok);
+        EXPECT_EQ(download.Picture().value_or(QByteArray()), c.picture);
+    }
+}
+
+// A waiter learns of the end at once, and of a download still under way after its time.
+TEST(PictureDownloadThread, WaitForEndReturnsWhenTheDownloadEndsOrTheWaitIsOver) {
+    std::atomic<bool> gateOpen = false;
+    LoopbackHttpServer server([&](const HttpRequest&) {
+        while (!gateOpen) std::this_thread::sleep_for(1ms);
+        return Picture(Pattern(3000));
+    });
+    PictureDownload download(server.Url("/tapetki/a.jpg"), nullptr);
+    EXPECT_FALSE(download.WaitForEnd(50ms));
+    EXPECT_FALSE(download.Ended());
+    EXPECT_FALSE(download.Picture().has_value());
+    gateOpen = true;
+    EXPECT_TRUE(download.WaitForEnd(std::chrono::milliseconds(kWaitMs)));
+    EXPECT_EQ(download.Picture(), Pattern(3000));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // gallery site (and a few test pages) served on loopback.
 #include "gallery/PobierzPuzzle.h"
 #include "gallery/tests/EventLoopWait.h"
+#include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 
 #include "art/BuiltInStores.h"
@@ -26,14 +27,22 @@
 namespace tilora {
 namespace {
 
+using testing::Child;
+using testing::Click;
+using testing::CloseAndWait;
+using testing::ElementCentre;
+using testing::Evaluate;
 using testing::FileReply;
 using testing::HttpReply;
 using testing::HttpRequest;
+using testing::kLoadTimeoutMs;
 using testing::LoopbackHttpServer;
+using testing::PagePoint;
+using testing::RaisedErrors;
 using testing::RunEventLoopFor;
+using testing::WaitForGallery;
 using testing::WaitUntil;
 
-constexpr int kLoadTimeoutMs = 15000;
 constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
 
 const QString kSiteDir = QStringLiteral(TILORA_SITE_DIR);
@@ -76,85 +85,16 @@ protected:
 
     // Opens the gallery window non-blocking (the program opens it modally).
     TPobierzPuzzle* Open(const GallerySite& site) {
-        auto* window = new TPobierzPuzzle(
-            [this](const QByteArray& jpeg) {
-                made.append(jpeg);
-                if (!jpeg.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
-            },
-            nullptr, site);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        return window;
-    }
-
-    template <typename T> static T* Child(QWidget* window, const char* name) {
-        T* child = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    static QVariant Evaluate(QWidget* window, const QString& script) {
-        QVariant result;
-        bool done = false;
-        Child<QWebEngineView>(window, "WebKolorowanki")->page()->runJavaScript(script, [&](const QVariant& value) {
-            result = value;
-            done = true;
+        return testing::OpenGallery(site, [this](const QByteArray& jpeg) {
+            made.append(jpeg);
+            if (!jpeg.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
         });
-        EXPECT_TRUE(WaitUntil([&] { return done; }, kLoadTimeoutMs));
-        return result;
-    }
-
-    static void WaitForGallery(QWidget* window) {
-        ASSERT_TRUE(WaitUntil([&] { return Child<QWidget>(window, "PanelLaduj")->isHidden(); }, kLoadTimeoutMs));
-    }
-
-    // A point of the page, in the window's coordinates.
-    static QPoint PagePoint(QWidget* window, const QPoint& inView) {
-        return Child<QWebEngineView>(window, "WebKolorowanki")->mapTo(window, inView);
-    }
-
-    static QPoint ElementCentre(QWidget* window, const QString& selector) {
-        const QVariantList box = Evaluate(window, QStringLiteral("(() => { const r = document.querySelector('%1')"
-                                                                 ".getBoundingClientRect(); return [r.x + r.width / 2, "
-                                                                 "r.y + r.height / 2]; })()")
-                                                      .arg(selector))
-                                     .toList();
-        return PagePoint(window, QPoint(box.value(0).toInt(), box.value(1).toInt()));
-    }
-
-    // Closes the window and waits until it has freed itself.
-    static void CloseAndWait(QPointer<TPobierzPuzzle>& window) {
-        if (window) window->close();
-        EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
-    }
-
-    static void Click(QWidget* window, const QPoint& at, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(window->windowHandle(), button, {}, at);
     }
 
     bool carryHostOnRetry = false;
     std::atomic<int> pagesWithoutHost{0};
     LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
     QList<QByteArray> made;  // what the make-puzzle callback received
-};
-
-// Errors the window's event handlers raise reach the application's error box
-// through the event loop; here they are collected instead.
-class RaisedErrors : public QObject {
-public:
-    explicit RaisedErrors(QObject* watched) { watched->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MetaCall) return false;
-        try {
-            static_cast<QObject*>(watched)->event(event);
-        } catch (const TiloraError& error) {
-            texts << error.text();
-        }
-        return true;
-    }
 };
 
 TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -117,8 +118,11 @@ void LoopbackHttpServer::Serve(int socket) {
 
     QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonPhrase(reply.status) + "\r\n";
     response += "Content-Type: " + reply.contentType + "\r\n";
-    response += reply.chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
-                              : "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    const qint64 length = reply.announcedLength >= 0 ? reply.announcedLength : reply.body.size();
+    if (reply.chunked)
+        response += "Transfer-Encoding: chunked\r\n";
+    else if (!reply.endless || reply.announcedLength >= 0)
+        response += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
     response += "Connection: close\r\n\r\n";
 
@@ -131,12 +135,27 @@ void LoopbackHttpServer::Serve(int socket) {
         if (sent) SendAll(socket, "0\r\n\r\n");
     } else if (reply.stallAfter >= 0) {
         SendAll(socket, reply.body.left(reply.stallAfter));
-        while (!m_stopping) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+        Wait(-1);
     } else if (sent) {
-        SendAll(socket, reply.body);
+        SendBody(socket, reply);
     }
     ::shutdown(socket, SHUT_WR);
     ::close(socket);
+}
+
+void LoopbackHttpServer::SendBody(int socket, const HttpReply& reply) {
+    const qint64 piece = reply.dripBytes > 0 ? reply.dripBytes : std::max<qint64>(reply.body.size(), 1);
+    do {
+        for (qint64 at = 0; at < reply.body.size(); at += piece)
+            if (!Wait(reply.dripIntervalMs) || !SendAll(socket, reply.body.mid(at, piece))) return;
+    } while (reply.endless && !reply.body.isEmpty());
+}
+
+bool LoopbackHttpServer::Wait(int ms) const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!m_stopping && (ms < 0 || std::chrono::steady_clock::now() < until))
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms < 0 ? kPollMs : std::min(kPollMs, ms)));
+    return !m_stopping;
 }
 
 bool LoopbackHttpServer::SendAll(int socket, const QByteArray& bytes) {

@@ -28,6 +28,10 @@ struct HttpReply {
     QList<std::pair<QByteArray, QByteArray>> headers;  // extra headers, e.g. Location
     bool chunked = false;     // send the body with chunked transfer coding
     qint64 stallAfter = -1;   // send this many body bytes, then stay silent until the server stops
+    qint64 announcedLength = -1;  // the Content-Length to announce instead of the body's size
+    bool endless = false;         // send the body over and over, announcing no length
+    qint64 dripBytes = 0;         // send the body this many bytes at a time...
+    int dripIntervalMs = 0;       // ...pausing this long before each piece
 };
 
 class LoopbackHttpServer {
@@ -50,6 +54,9 @@ private:
     void AcceptLoop();
     void Serve(int socket);
     bool SendAll(int socket, const QByteArray& bytes);
+    void SendBody(int socket, const HttpReply& reply);
+    // Waits, in short steps, unless the server stops first; false when it stops.
+    bool Wait(int ms) const;
 
     Handler m_handler;
     int m_listener = -1;

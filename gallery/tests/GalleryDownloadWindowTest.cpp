@@ -1,0 +1,288 @@
+// The gallery window while a picture downloads and against pages that try to
+// do more than show pictures: the real embedded browser under X, with pages
+// and pictures served on loopback.
+#include "gallery/GalleryConstants.h"
+#include "gallery/PobierzPuzzle.h"
+#include "gallery/tests/EventLoopWait.h"
+#include "gallery/tests/GalleryWindowDriver.h"
+#include "gallery/tests/LoopbackHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace tilora {
+namespace {
+
+using testing::Child;
+using testing::Click;
+using testing::CloseAndWait;
+using testing::ElementCentre;
+using testing::Evaluate;
+using testing::HttpReply;
+using testing::HttpRequest;
+using testing::kLoadTimeoutMs;
+using testing::LoopbackHttpServer;
+using testing::PagePoint;
+using testing::RaisedErrors;
+using testing::RunEventLoopFor;
+using testing::WaitForGallery;
+using testing::WaitUntil;
+
+constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
+// Well under the receive time-out, which would end a stalled download by itself.
+constexpr int kPromptMs = int(gallery::kReceiveTimeout.count() / 2);
+constexpr int kTouchStepMs = 16;
+constexpr int kGatePollMs = 10;
+constexpr int kTouchSteps = 12;
+
+QByteArray SmallJpeg() {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 200));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpg").write(image);
+    return buffer.data();
+}
+
+// A page of the test's own, carrying the server's host name, with links at
+// fixed places and a record of the context-menu events it sees.
+QByteArray LinksPage(quint16 otherPort) {
+    return QByteArray(R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
+  body { margin: 0; height: 3000px; }
+  a { position: absolute; left: 40px; width: 200px; height: 60px; display: block; background: #ddd; }
+</style></head><body>
+<p style="position:absolute;left:300px;top:10px">127.0.0.1</p>
+<a id="wolny" style="top:20px" href="/tapetki/wolny.jpg">wolny</a>
+<a id="obrazek" style="top:100px" href="/tapetki/obrazek.jpg">obrazek</a>
+<a id="brama" style="top:340px" href="/tapetki/brama.jpg">brama</a>
+<a id="zepsuty" style="top:180px" href="/tapetki/zepsuty.jpg">zepsuty</a>
+<a id="inny-port" style="top:260px" href="http://127.0.0.1:PORT/tapetki/obrazek.jpg">inny port</a>
+<script>
+  window.seen = [];
+  document.addEventListener("contextmenu", e => seen.push("contextmenu"));
+</script>
+</body></html>)")
+        .replace("PORT", QByteArray::number(otherPort));
+}
+
+class GalleryDownloadWindowTest : public ::testing::Test {
+protected:
+    HttpReply Route(const HttpRequest& request) {
+        if (request.path == "/strona/") return {200, "text/html; charset=utf-8", LinksPage(other.Port()), {}, false, -1};
+        if (request.path == "/tapetki/") {  // the gallery's own address: a page without the host name first
+            const QByteArray body = ++galleryPageRequests > 1 ? QByteArray("<p>127.0.0.1</p>") : failingPage;
+            return {200, "text/html; charset=utf-8", "<html><body>" + body + "</body></html>", {}, false, -1};
+        }
+        if (request.path == "/tapetki/zepsuty.jpg")
+            return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
+        HttpReply picture{200, "image/jpeg", jpeg, {}, false, -1};
+        if (request.path == "/tapetki/wolny.jpg") picture.stallAfter = 100;  // then silent until the server stops
+        if (request.path == "/tapetki/brama.jpg") {  // answered once the test opens the gate
+            for (int waited = 0; !gateOpen && waited < kLoadTimeoutMs; waited += kGatePollMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kGatePollMs));
+        }
+        return picture;
+    }
+
+    GallerySite SiteAt(const QString& pagePath) const {
+        return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
+    }
+
+    QPointer<TPobierzPuzzle> Open(const GallerySite& site) {
+        return testing::OpenGallery(site, [this](const QByteArray& picture) {
+            made.append(picture);
+            if (!picture.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
+        });
+    }
+
+    int RequestsFor(const QByteArray& path) const {
+        int count = 0;
+        for (const HttpRequest& request : server.Requests()) count += request.path == path;
+        return count;
+    }
+
+    static bool Downloading(QWidget* window) {
+        const QCursor* cursor = QApplication::overrideCursor();
+        return Child<QWidget>(window, "PanelLaduj")->isVisible() &&
+               Child<QLabel>(window, "InfoT")->text() == QStringLiteral("Pobieranie obrazka...") && cursor &&
+               cursor->shape() == gallery::kDownloadCursor;
+    }
+
+    static bool BackToTheGallery(QWidget* window) {
+        return Child<QWidget>(window, "PanelLaduj")->isHidden() && !QApplication::overrideCursor() &&
+               Child<QLabel>(window, "InfoT")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
+    }
+
+    const QByteArray jpeg = SmallJpeg();
+    std::atomic<int> galleryPageRequests{0};
+    std::atomic<bool> gateOpen{false};
+    QByteArray failingPage;  // served at the gallery's address before the gallery itself
+    LoopbackHttpServer other{[this](const HttpRequest&) { return HttpReply{200, "image/jpeg", jpeg, {}, false, -1}; }};
+    LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
+    QList<QByteArray> made;  // what the make-puzzle callback received
+};
+
+// The server holds the picture back until the window has shown that it
+// answers: a download that blocked the window would end in its time-out.
+TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPictureIsNotFetched) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    WaitForGallery(window);
+    Click(window, ElementCentre(window, "#brama"));
+    ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/brama.jpg") == 1 && Downloading(window); },
+                          kLoadTimeoutMs));
+
+    // A second picture, even one the page navigates to itself, is not fetched.
+    Evaluate(window, "location.href = '/tapetki/obrazek.jpg'");
+    RunEventLoopFor(kQuietMs);
+    EXPECT_EQ(RequestsFor("/tapetki/obrazek.jpg"), 0);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(Downloading(window));
+
+    gateOpen = true;
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+    EXPECT_EQ(made, QList<QByteArray>{jpeg});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    WaitForGallery(window);
+    Click(window, ElementCentre(window, "#wolny"));
+    ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/wolny.jpg") == 1 && Downloading(window); },
+                          kLoadTimeoutMs));
+    Click(window, Child<QWidget>(window, "zamknij")->geometry().center());
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kPromptMs));
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTheClick) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    WaitForGallery(window);
+    RaisedErrors errors(window);
+    Click(window, ElementCentre(window, "#zepsuty"));
+    ASSERT_TRUE(WaitUntil([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("To nie jest obrazek JPEG.")});
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(WaitUntil([&] { return BackToTheGallery(window); }, kLoadTimeoutMs));
+
+    // And the next picture is fetched as usual.
+    Click(window, ElementCentre(window, "#obrazek"));
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made.back(), jpeg);
+}
+
+TEST_F(GalleryDownloadWindowTest, PictureLinkToTheGalleryHostOnAnotherPortIsNotFetched) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    WaitForGallery(window);
+    Click(window, ElementCentre(window, "#inny-port"));
+    RunEventLoopFor(kQuietMs);
+    EXPECT_TRUE(other.Requests().isEmpty());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_EQ(Child<QWebEngineView>(window, "WebKolorowanki")->url().path(), "/strona/");
+    CloseAndWait(window);
+}
+
+// The failing page sits at the gallery's own address; it may also have moved
+// its fragment, after which loading the address would only jump inside it.
+TEST_F(GalleryDownloadWindowTest, RetryAtTheGalleryAddressWithItsFragmentRequestsThePageAnew) {
+    const struct {
+        const char* name;
+        QByteArray page;
+    } cases[] = {
+        {"same address", "<p>Strona zastępcza</p>"},
+        {"fragment moved", "<p>Strona zastępcza</p><script>history.replaceState(null, '', '#gora')</script>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        failingPage = c.page;
+        galleryPageRequests = 0;
+        QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+        auto* retry = Child<QLabel>(window, "InfoN");
+        ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
+        QTest::mouseClick(retry, Qt::LeftButton);
+        WaitForGallery(window);
+        EXPECT_EQ(galleryPageRequests, 2);
+        EXPECT_TRUE(retry->isHidden());
+        CloseAndWait(window);
+    }
+}
+
+bool AnyMenuShows() {
+    if (QApplication::activePopupWidget()) return true;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(widget) && widget->isVisible()) return true;
+    return false;
+}
+
+TEST_F(GalleryDownloadWindowTest, RightDoubleClickOpensNoContextMenu) {
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    WaitForGallery(window);
+    for (const QPoint& inView : {QPoint(500, 400), QPoint(140, 130)}) {  // empty page, a picture link
+        QTest::mouseDClick(window->windowHandle(), Qt::RightButton, {}, PagePoint(window, inView));
+        RunEventLoopFor(kQuietMs);
+        EXPECT_FALSE(AnyMenuShows());
+    }
+    CloseAndWait(window);
+}
+
+// Moves one finger (or two, spreading apart) across the page in small steps, as a hand does.
+void Swipe(QWindow* window, QPointingDevice* device, const QList<QPair<QPoint, QPoint>>& fingers) {
+    auto sequence = [&] { return QTest::touchEvent(window, device); };
+    {
+        auto press = sequence();
+        for (int finger = 0; finger < fingers.size(); ++finger) press.press(finger, fingers[finger].first);
+    }
+    for (int step = 1; step <= kTouchSteps; ++step) {
+        RunEventLoopFor(kTouchStepMs);
+        auto move = sequence();
+        for (int finger = 0; finger < fingers.size(); ++finger) {
+            const auto& [from, to] = fingers[finger];
+            move.move(finger, from + (to - from) * step / kTouchSteps);
+        }
+    }
+    auto release = sequence();
+    for (int finger = 0; finger < fingers.size(); ++finger) release.release(finger, fingers[finger].second);
+}
+
+TEST_F(GalleryDownloadWindowTest, TouchGesturesNeitherScrollNorZoomButATapPicksAPicture) {
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    WaitForGallery(window);
+    QWindow* handle = window->windowHandle();
+
+    Swipe(handle, touchScreen, {{PagePoint(window, QPoint(400, 450)), PagePoint(window, QPoint(400, 50))}});
+    RunEventLoopFor(kQuietMs);
+    EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
+    Swipe(handle, touchScreen,
+          {{PagePoint(window, QPoint(380, 300)), PagePoint(window, QPoint(300, 220))},
+           {PagePoint(window, QPoint(420, 340)), PagePoint(window, QPoint(500, 420))}});
+    RunEventLoopFor(kQuietMs);
+    EXPECT_EQ(Evaluate(window, "window.visualViewport.scale").toDouble(), 1.0);
+    EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
+    ASSERT_TRUE(made.isEmpty());  // no swipe counted as a tap
+
+    const QPoint picture = ElementCentre(window, "#obrazek");
+    QTest::touchEvent(handle, touchScreen).press(0, picture);
+    RunEventLoopFor(kTouchStepMs);
+    QTest::touchEvent(handle, touchScreen).release(0, picture);
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+    EXPECT_EQ(made, QList<QByteArray>{jpeg});
+}
+
+}  // namespace
+}  // namespace tilora
