@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace tilora {
 namespace {
 
 using namespace board;
+
+constexpr int kBytesPerPixel = 3;  // blue, green, red
 
 const LevelGrid& GridOf(int level) { return kLevelGrids[level - kFirstLevel]; }
 
@@ -28,13 +31,24 @@ QImage CuttablePicture(const QImage& boardPicture) {
     for (int y = 0; y < picture.height(); ++y) {
         const uchar* row = picture.constScanLine(y);
         for (int x = 0; x < width; ++x) {
-            if (!IsKeyPixel(row + x * 3)) continue;
+            if (!IsKeyPixel(row + x * kBytesPerPixel)) continue;
             uchar* writable = picture.scanLine(y);  // the first write detaches from the caller's picture
-            writable[x * 3] = uchar(qBlue(kNudgedKey));
+            writable[x * kBytesPerPixel] = uchar(qBlue(kNudgedKey));
             row = writable;
         }
     }
     return picture;
+}
+
+// A row of `width` pixels of the colour key, blue, green, red.
+std::vector<uchar> KeyRow(int width) {
+    std::vector<uchar> row(size_t(width) * kBytesPerPixel);
+    for (size_t i = 0; i < row.size(); i += kBytesPerPixel) {
+        row[i] = uchar(qBlue(kColourKey));
+        row[i + 1] = uchar(qGreen(kColourKey));
+        row[i + 2] = uchar(qRed(kColourKey));
+    }
+    return row;
 }
 
 // Quarter turns for each value of the turn draw 0..9.
@@ -89,19 +103,29 @@ Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
     const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
     const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
 
-    // The piece shows the picture from (column * CellWidth + inset, row * CellHeight + inset);
-    // what lies beyond the picture stays white.
+    // The piece shows the picture from (column * CellWidth - inset, row * CellHeight - inset),
+    // so the band by which a row of pieces is wider than the picture is split over both
+    // outer edges. What lies beyond the picture is see-through, as the cut-away parts of
+    // the joints are.
     QImage bitmap = m_spareBitmaps.Take({CellWidth() + kJointBand, CellHeight() + kJointBand}, QImage::Format_BGR888);
-    const int sx = column * CellWidth() + kPictureInset;
-    const int sy = row * CellHeight() + kPictureInset;
-    const int copyWidth = std::clamp(picture.width() - sx, 0, bitmap.width());
-    const int copyBytes = copyWidth * 3;
-    const int rowBytes = bitmap.width() * 3;
+    const int sx = column * CellWidth() - kPictureInset;
+    const int sy = row * CellHeight() - kPictureInset;
+    const int firstInside = std::clamp(-sx, 0, bitmap.width());
+    const int endInside = std::clamp(picture.width() - sx, firstInside, bitmap.width());
+    const std::vector<uchar> keyRow = KeyRow(bitmap.width());
+    const size_t rowBytes = keyRow.size();
     for (int y = 0; y < bitmap.height(); ++y) {
         uchar* to = bitmap.scanLine(y);
-        const int copied = sy + y < picture.height() ? copyBytes : 0;
-        if (copied) std::memcpy(to, picture.constScanLine(sy + y) + sx * 3, size_t(copied));
-        std::memset(to + copied, 0xFF, size_t(rowBytes - copied));  // white
+        const bool rowInside = sy + y >= 0 && sy + y < picture.height();
+        if (!rowInside) {
+            std::memcpy(to, keyRow.data(), rowBytes);
+            continue;
+        }
+        const size_t before = size_t(firstInside) * kBytesPerPixel;
+        const size_t inside = size_t(endInside - firstInside) * kBytesPerPixel;
+        std::memcpy(to, keyRow.data(), before);
+        std::memcpy(to + before, picture.constScanLine(sy + y) + (sx + firstInside) * kBytesPerPixel, inside);
+        std::memcpy(to + before + inside, keyRow.data(), rowBytes - before - inside);
     }
 
     m_stack.push_back(std::unique_ptr<Piece>(

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,39 +38,59 @@ struct LevelCase {
 };
 const LevelCase kLevels[] = {{1, 168, 124, 4, 25}, {2, 84, 62, 9, 100}, {3, 42, 31, 19, 400}};
 
-QRgb ExpectedAssembled(int x, int y, const QImage& picture) {
-    const int px = x + board::kPictureInset, py = y + board::kPictureInset;
-    if (px >= picture.width() || py >= picture.height()) return board::kBlankPiece;
-    const QRgb colour = picture.pixel(px, py);
+// The picture as the pieces show it: pixels of the colour key all but unchanged.
+QRgb ShownColour(const QImage& picture, int x, int y) {
+    const QRgb colour = picture.pixel(x, y);
     return colour == board::kColourKey ? board::kNudgedKey : colour;
 }
 
-// Lays every piece at its grid place and counts, per pixel, how many pieces show it.
+// Where a piece lies, in picture coordinates, when the puzzle is assembled.
+QPoint GridPlace(const PuzzleBoard& board, const Piece& piece) {
+    return {PieceColumn(piece) * board.CellWidth() - board::kPictureInset,
+            PieceRow(piece) * board.CellHeight() - board::kPictureInset};
+}
+
+// Lays every piece at its grid place and counts, per pixel, how many pieces
+// show it. The area reaches kPictureInset beyond every edge of the picture,
+// where the edge pieces overhang it.
 struct Assembly {
-    int width, height;
+    QRect area;
     std::vector<int> count;
     std::vector<QRgb> colour;
     int mismatches = 0;  // pixels shown by two pieces in different colours
+
+    size_t Index(int x, int y) const { return size_t((y - area.top()) * area.width() + x - area.left()); }
 };
 
 Assembly Assemble(const PuzzleBoard& board) {
-    Assembly a{(board.LastColumn() + 1) * board.CellWidth() + board::kJointBand,
-               (board.LastRow() + 1) * board.CellHeight() + board::kJointBand, {}, {}};
-    a.count.assign(size_t(a.width * a.height), 0);
+    const int inset = board::kPictureInset;
+    Assembly a{QRect(-inset, -inset, (board.LastColumn() + 1) * board.CellWidth() + 2 * inset,
+                     (board.LastRow() + 1) * board.CellHeight() + 2 * inset), {}, {}};
+    a.count.assign(size_t(a.area.width() * a.area.height()), 0);
     a.colour.assign(a.count.size(), 0);
     for (const auto& piece : board.Pieces()) {
-        const QPoint at(PieceColumn(*piece) * board.CellWidth(), PieceRow(*piece) * board.CellHeight());
+        const QPoint at = GridPlace(board, *piece);
         const QImage& shown = piece->Shown();
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb p = shown.pixel(x, y);
                 if (qAlpha(p) == 0) continue;
-                const size_t i = size_t((at.y() + y) * a.width + at.x() + x);
-                if (a.count[i]++ && a.colour[i] != (p)) ++a.mismatches;
+                const size_t i = a.Index(at.x() + x, at.y() + y);
+                if (a.count[i]++ && a.colour[i] != p) ++a.mismatches;
                 a.colour[i] = p;
             }
     }
     return a;
+}
+
+// The pieces painted at their grid places onto the bare board, as the board
+// panel paints them: the part of the board the picture covers.
+QImage PaintAssembled(const PuzzleBoard& board) {
+    QImage canvas(board.BoardPicture().size(), QImage::Format_RGB32);
+    canvas.fill(board::kPanelColour);
+    QPainter painter(&canvas);
+    for (const auto& piece : board.Pieces()) painter.drawImage(GridPlace(board, *piece), piece->Shown());
+    return canvas;
 }
 
 }  // namespace
@@ -105,36 +127,81 @@ TEST_F(PuzzleBoardTest, FindPieceFiveZeroIsNoneOnLevelOne) {
     EXPECT_NE(board->FindPiece(4, 0), nullptr);
 }
 
-// Assembled at their grid places, the pieces give back the picture from its
-// 11th column and row on, white beyond it, each pixel shown by exactly one
-// piece. On level 3 the side masks sit 10 pixels high, so the lowest 10 rows
-// of each side band are unmasked on both pieces; in the last row nothing
-// covers them and both pieces show them.
-TEST_F(PuzzleBoardTest, AssembledPiecesShowEveryPixelOnce) {
+// Assembled at their grid places, the pieces give back the whole picture and
+// nothing else: each pixel of it shown by exactly one piece in its own colour
+// (never white, never the board showing through), and the outer margins by
+// which the edge pieces overhang the picture see-through. Pixels of the key
+// colour in the picture must not turn see-through.
+TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
     QImage picture = NumberedPicture();
     for (int y = 200; y < 210; ++y)
-        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, board::kColourKey);  // must not turn see-through
+        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, board::kColourKey);
     for (const auto& k : kLevels) {
         for (unsigned seed : {1u, 2u}) {
             auto board = Build(k.level, SeededDraw(seed), picture);
             const Assembly a = Assemble(*board);
             EXPECT_EQ(a.mismatches, 0) << "level " << k.level;
             int wrong = 0;
-            for (int y = 0; y < a.height; ++y)
-                for (int x = 0; x < a.width; ++x) {
-                    const size_t i = size_t(y * a.width + x);
-                    const bool lastRowStrip = k.level == 3 && y >= 19 * 31 + 41 && x >= 42 && x < 20 * 42 && x % 42 < 20;
-                    const int expectedCount = lastRowStrip ? 2 : 1;
-                    if (a.count[i] != expectedCount || a.colour[i] != ExpectedAssembled(x, y, picture)) {
-                        if (++wrong <= 5)
-                            ADD_FAILURE() << "level " << k.level << " at " << x << "," << y << " shown " << a.count[i]
-                                          << " times, colour " << std::hex << a.colour[i];
-                    }
+            for (int y = a.area.top(); y <= a.area.bottom(); ++y)
+                for (int x = a.area.left(); x <= a.area.right(); ++x) {
+                    const size_t i = a.Index(x, y);
+                    const bool inPicture = picture.rect().contains(x, y);
+                    const bool right = inPicture ? a.count[i] == 1 && a.colour[i] == ShownColour(picture, x, y)
+                                                 : a.count[i] == 0;
+                    if (!right && ++wrong <= 5)
+                        ADD_FAILURE() << "level " << k.level << " at " << x << "," << y << " shown " << a.count[i]
+                                      << " times, colour " << std::hex << a.colour[i];
                 }
             EXPECT_EQ(wrong, 0) << "level " << k.level;
+
+            const QImage painted = PaintAssembled(*board);
+            int paintedWrong = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    paintedWrong += (painted.pixel(x, y) & RGB_MASK) != (ShownColour(picture, x, y) & RGB_MASK);
+            EXPECT_EQ(paintedWrong, 0) << "level " << k.level;
         }
     }
     EXPECT_EQ(picture.pixel(300, 200), board::kColourKey);
+}
+
+// The parts of the edge pieces beyond the picture are key-coloured, exactly
+// like the cut-away parts of the joints, and a press there finds the piece as
+// a press on a cut-away part does.
+TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
+    for (const auto& k : kLevels) {
+        auto board = Build(k.level, SeededDraw(4));
+        const int inset = board::kPictureInset;
+        for (const auto& piece : board->Pieces()) {
+            const int c = PieceColumn(*piece), r = PieceRow(*piece);
+            const QRect inside = QRect(GridPlace(*board, *piece), piece->Picture().size())
+                                     .intersected(board->BoardPicture().rect())
+                                     .translated(-GridPlace(*board, *piece));
+            const QRect expectedInside(c == 0 ? inset : 0, r == 0 ? inset : 0,
+                                       piece->Width() - inset * ((c == 0) + (c == k.lastIndex)),
+                                       piece->Height() - inset * ((r == 0) + (r == k.lastIndex)));
+            ASSERT_EQ(inside, expectedInside) << piece->Hint().toStdString();
+            int opaqueOutside = 0;
+            for (int y = 0; y < piece->Height(); ++y)
+                for (int x = 0; x < piece->Width(); ++x)
+                    if (!inside.contains(x, y))
+                        opaqueOutside += piece->Picture().pixel(x, y) != board::kColourKey || qAlpha(piece->Shown().pixel(x, y)) != 0;
+            EXPECT_EQ(opaqueOutside, 0) << "level " << k.level << " piece " << piece->Hint().toStdString();
+        }
+    }
+
+    auto board = Build(1, LowestDraw());
+    Piece& corner = *board->FindPiece(0, 0);
+    Piece& joined = *board->FindPiece(1, 1);
+    board->MovePiece(corner, {600, 400});  // away from each other and from the pile at (21, 21)
+    board->MovePiece(joined, {300, 100});
+    QPoint cutAway(-1, -1);  // a cut-away pixel of the left joint of (1, 1)
+    for (int y = 0; y < joined.Height() && cutAway.x() < 0; ++y)
+        if (joined.Picture().pixel(1, y) == board::kColourKey) cutAway = {1, y};
+    ASSERT_GE(cutAway.y(), 0);
+    EXPECT_EQ(board->PieceAt(joined.Pos() + cutAway), &joined);
+    EXPECT_EQ(corner.Picture().pixel(2, 2), board::kColourKey);
+    EXPECT_EQ(board->PieceAt(corner.Pos() + QPoint(2, 2)), &corner);
 }
 
 // Each joint uses the drawn variant (always 3 on level 3): the "1" mask on the
