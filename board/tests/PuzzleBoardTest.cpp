@@ -93,6 +93,83 @@ QImage PaintAssembled(const PuzzleBoard& board) {
     return canvas;
 }
 
+// A plain cutting of the picture from the same draws, pixel by pixel through
+// QImage's accessors: the picture from 10 pixels up and left of the cell, the
+// colour key beyond it, the joint masks drawn by their alpha, then the turns.
+struct PlainPiece {
+    QImage picture;
+    QPoint pos;
+};
+
+void DrawMaskPlainly(const QImage& mask, QImage& bitmap, QPoint at) {
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const QPoint to = at + QPoint(x, y);
+            const QRgb m = mask.pixel(x, y);
+            const int a = qAlpha(m);
+            if (a == 0 || !bitmap.rect().contains(to)) continue;
+            const QRgb b = bitmap.pixel(to);
+            const auto mix = [&](int (*channel)(QRgb)) { return (channel(m) * a + channel(b) * (255 - a) + 255) / 256; };
+            bitmap.setPixel(to, a == 255 ? (m & RGB_MASK) | 0xFF000000 : qRgb(mix(qRed), mix(qGreen), mix(qBlue)));
+        }
+}
+
+std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, RandomInt random, bool rotate) {
+    const int w = level.cellWidth + 20, h = level.cellHeight + 20, n = level.lastIndex + 1;
+    const char prefix = "lst"[level.level - 1];
+    const auto mask = [&](char kind, int variant, int side) {
+        return LoadPngItem(test::DaneStore(), QStringLiteral("%1%2%3%4.png").arg(prefix).arg(kind).arg(variant).arg(side));
+    };
+    std::vector<PlainPiece> pieces;  // column by column
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r) {
+            const int left = 20 + random(1, 799);
+            const int top = 20 + random(1, 519);
+            QImage bitmap(w, h, QImage::Format_BGR888);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const QPoint at(c * level.cellWidth - 10 + x, r * level.cellHeight - 10 + y);
+                    bitmap.setPixel(x, y, picture.rect().contains(at) ? ShownColour(picture, at.x(), at.y()) : board::kColourKey);
+                }
+            pieces.push_back({bitmap, {left, top}});
+            PlainPiece& piece = pieces.back();
+            if (c > 0) {
+                const int drawn = random(1, 3);
+                const int variant = level.level == 3 ? 3 : drawn;
+                const int y0 = level.level == 3 ? -10 : 0;
+                DrawMaskPlainly(mask('b', variant, 1), piece.picture, {0, y0});
+                const QImage earlier = mask('b', variant, 0);
+                QImage& leftPicture = pieces[size_t((c - 1) * n + r)].picture;
+                DrawMaskPlainly(earlier, leftPicture, {leftPicture.width() - earlier.width(), y0});
+            }
+            if (r > 0) {
+                const int drawn = random(1, 3);
+                const int variant = level.level == 3 ? 3 : drawn;
+                DrawMaskPlainly(mask('d', variant, 1), piece.picture, {0, 0});
+                const QImage earlier = mask('d', variant, 0);
+                QImage& upperPicture = pieces[size_t(c * n + r - 1)].picture;
+                DrawMaskPlainly(earlier, upperPicture, {0, upperPicture.height() - earlier.height()});
+            }
+        }
+    if (rotate) {
+        const int quarters[10] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1};
+        for (auto& piece : pieces)
+            for (int q = quarters[random(0, 9)]; q > 0; --q) piece.picture = PlainQuarterTurn(90, piece.picture);
+    }
+    return pieces;
+}
+
+// The picture as painted: key-coloured pixels transparent, all others opaque.
+QImage PlainShown(const QImage& picture) {
+    QImage shown(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            shown.setPixel(x, y, (p & RGB_MASK) == (board::kColourKey & RGB_MASK) ? 0 : p | 0xFF000000);
+        }
+    return shown;
+}
+
 }  // namespace
 
 TEST_F(PuzzleBoardTest, EachLevelCutsItsGridColumnByColumn) {
@@ -202,6 +279,30 @@ TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
     EXPECT_EQ(board->PieceAt(joined.Pos() + cutAway), &joined);
     EXPECT_EQ(corner.Picture().pixel(2, 2), board::kColourKey);
     EXPECT_EQ(board->PieceAt(corner.Pos() + QPoint(2, 2)), &corner);
+}
+
+// Every piece, bit for bit, against the plain cutting from the same draws,
+// with and without turning, on every level.
+TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
+    QImage picture = NumberedPicture();
+    for (int x = 0; x < 840; x += 7) picture.setPixel(x, 100, board::kColourKey);
+    for (const auto& k : kLevels)
+        for (const bool rotate : {false, true}) {
+            const unsigned seed = unsigned(k.level * 10 + rotate);
+            auto board = Build(k.level, SeededDraw(seed), picture, rotate);
+            const std::vector<PlainPiece> expected = PlainCut(picture, k, SeededDraw(seed), rotate);
+            ASSERT_EQ(board->Pieces().size(), expected.size());
+            int wrong = 0;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const Piece& piece = *board->Pieces()[i];
+                const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos &&
+                                  piece.Shown() == PlainShown(expected[i].picture);
+                if (!same && ++wrong <= 3)
+                    ADD_FAILURE() << "level " << k.level << (rotate ? " turned" : "") << ", piece "
+                                  << piece.Hint().toStdString() << " differs";
+            }
+            EXPECT_EQ(wrong, 0) << "level " << k.level;
+        }
 }
 
 // Each joint uses the drawn variant (always 3 on level 3): the "1" mask on the
