@@ -63,8 +63,8 @@ QString JointMaskName(char prefix, char kind, int variant, int side) {
 
 const JointMask& JointMaskCache::Get(const QString& name) {
     auto found = m_masks.find(name);
-    if (found == m_masks.end()) found = m_masks.insert(name, MakeJointMask(LoadPngItem(m_store, name)));
-    return *found;
+    if (found == m_masks.end()) found = m_masks.emplace(name, MakeJointMask(LoadPngItem(m_store, name))).first;
+    return found->second;
 }
 
 }  // namespace tilora

@@ -239,5 +239,30 @@ TEST(RotateQuarter, MatchesThePlainTurnOnRandomPictures) {
             QImage inPlace = source;
             RotateQuarter(angle, inPlace, inPlace);
             EXPECT_TRUE(inPlace == expected) << "in place, " << size.width() << "x" << size.height();
+
+            // A destination of the right shape is written over, unless another image shares its pixels.
+            QImage reused(expected.size(), QImage::Format_BGR888);
+            reused.fill(Qt::black);
+            const QImage sharer = reused;
+            RotateQuarter(angle, source, reused);
+            EXPECT_TRUE(reused == expected);
+            EXPECT_EQ(sharer.pixel(0, 0), qRgb(0, 0, 0));
+            RotateQuarter(angle, source, reused);
+            EXPECT_TRUE(reused == expected);
         }
+}
+
+TEST(RotateHalf, MatchesTwoPlainQuarterTurnsOnRandomPictures) {
+    std::mt19937 engine(29);
+    const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {188, 144}, {33, 65}};
+    for (const QSize size : sizes) {
+        const QImage source = RandomPicture(size.width(), size.height(), engine);
+        const QImage expected = PlainQuarterTurn(90, PlainQuarterTurn(90, source));
+        QImage turned;
+        tilora::RotateHalf(source, turned);
+        EXPECT_TRUE(turned == expected) << size.width() << "x" << size.height() << ": " << FirstDifference(turned, expected);
+        QImage inPlace = source;
+        tilora::RotateHalf(inPlace, inPlace);
+        EXPECT_TRUE(inPlace == expected) << "in place, " << size.width() << "x" << size.height();
+    }
 }
