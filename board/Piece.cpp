@@ -1,6 +1,7 @@
 #include "board/Piece.h"
 
 #include "board/BoardConstants.h"
+#include "board/VectorClones.h"
 
 #include <utility>
 
@@ -35,7 +36,7 @@ QImage KeyedImage(const QImage& picture) {
     return shown;
 }
 
-void WriteKeyedImage(const QImage& picture, QImage& shown) {
+TILORA_VECTOR_CLONES void WriteKeyedImage(const QImage& picture, QImage& shown) {
     const QImage source = picture.format() == QImage::Format_BGR888 ? picture : picture.convertToFormat(QImage::Format_BGR888);
     const int width = source.width();
     const int height = source.height();

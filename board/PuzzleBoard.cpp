@@ -3,6 +3,7 @@
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
 #include "board/GameSettings.h"
+#include "board/VectorClones.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,10 +26,10 @@ bool IsKeyPixel(const uchar* bgr) {
 
 // True when the 24-bit row holds a pixel of exactly the colour key. Looks at
 // every pixel without stopping early, so that the loop runs in vector registers.
-bool HasKeyPixel(const uchar* row, int width) {
-    bool found = false;
-    for (int x = 0; x < width; ++x) found |= IsKeyPixel(row + x * kBytesPerPixel);
-    return found;
+TILORA_VECTOR_CLONES bool HasKeyPixel(const uchar* row, int width) {
+    int found = 0;
+    for (int x = 0; x < width; ++x) found += IsKeyPixel(row + x * kBytesPerPixel);
+    return found > 0;
 }
 
 // The board picture in 24 bits with no pixel of the colour key, so that no
