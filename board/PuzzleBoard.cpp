@@ -131,15 +131,20 @@ Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
     const size_t before = size_t(firstInside) * kBytesPerPixel;
     const size_t inside = size_t(endInside - firstInside) * kBytesPerPixel;
     uchar* bits = bitmap.bits();
-    for (int y = 0; y < bitmap.height(); ++y) {
-        uchar* to = bits + y * bitmap.bytesPerLine();
-        const bool rowInside = sy + y >= 0 && sy + y < picture.height();
+    const qsizetype stride = bitmap.bytesPerLine();
+    const int height = bitmap.height();
+    const uchar* from = picture.constBits() + (sx + firstInside) * kBytesPerPixel;
+    const qsizetype pictureStride = picture.bytesPerLine();
+    const int pictureHeight = picture.height();
+    for (int y = 0; y < height; ++y) {
+        uchar* to = bits + y * stride;
+        const bool rowInside = sy + y >= 0 && sy + y < pictureHeight;
         if (!rowInside) {
             std::memcpy(to, m_keyRow.data(), rowBytes);
             continue;
         }
         std::memcpy(to, m_keyRow.data(), before);
-        std::memcpy(to + before, picture.constScanLine(sy + y) + (sx + firstInside) * kBytesPerPixel, inside);
+        std::memcpy(to + before, from + (sy + y) * pictureStride, inside);
         std::memcpy(to + before + inside, m_keyRow.data(), rowBytes - before - inside);
     }
 
