@@ -136,6 +136,18 @@ void BM_RotateQuarter(benchmark::State& state) {
 }
 BENCHMARK(BM_RotateQuarter)->Unit(benchmark::kMillisecond);
 
+// A portrait picture turned in place, as the picture intake does: the result
+// needs a new bitmap every time.
+void BM_RotateQuarterInPlace(benchmark::State& state) {
+    const QImage picture = NoisePicture(kBoardHeight, kBoardWidth);
+    for (auto _ : state) {
+        QImage turned = picture;
+        RotateQuarter(-90, turned, turned);
+        benchmark::DoNotOptimize(turned.constBits());
+    }
+}
+BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
+
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {
     ShownBoard() : panel(test::DaneStore()) {
