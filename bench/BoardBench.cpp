@@ -13,7 +13,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdint>
+#include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,9 @@ using namespace tilora;
 
 constexpr int kBoardWidth = 840;
 constexpr int kBoardHeight = 620;
+constexpr int kPhotoWidth = 4000;
+constexpr int kPhotoHeight = 3000;
+constexpr int kBytesPerPixel = 3;
 
 QImage NoisePicture(int width, int height) {
     QImage picture(width, height, QImage::Format_BGR888);
@@ -54,8 +60,64 @@ void BM_BuildPuzzle(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPuzzle)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// The floors beside which the board's operations are measured, in the same
+// run: the memory traffic alone of each, with no arithmetic.
+
+// Writing the 24-bit bitmaps of a hard puzzle's 400 pieces, row by row from the picture.
+void BM_FloorWriteHardPieces(benchmark::State& state) {
+    constexpr int kPieces = 400;
+    constexpr int kPieceWidth = 62;
+    constexpr int kPieceHeight = 51;
+    const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
+    std::vector<QImage> pieces(kPieces, QImage(kPieceWidth, kPieceHeight, QImage::Format_BGR888));
+    for (auto& piece : pieces) piece.detach();
+    for (auto _ : state)
+        for (int i = 0; i < kPieces; ++i)
+            for (int y = 0; y < kPieceHeight; ++y)
+                std::memcpy(pieces[size_t(i)].scanLine(y), picture.constScanLine(y) + i % (kBoardWidth / kPieceWidth) * kPieceWidth * kBytesPerPixel,
+                            size_t(kPieceWidth) * kBytesPerPixel);
+    benchmark::DoNotOptimize(pieces.data());
+}
+BENCHMARK(BM_FloorWriteHardPieces)->Unit(benchmark::kMillisecond);
+
+// Reading the four source pixels of every destination pixel of the photo's
+// stretch, in the same order, and storing their plain sum.
+void BM_FloorResampleReads(benchmark::State& state) {
+    const QImage photo = NoisePicture(kPhotoWidth, kPhotoHeight);
+    QImage board(kBoardWidth, kBoardHeight, QImage::Format_BGR888);
+    const qsizetype stride = photo.bytesPerLine();
+    const uint32_t xstep = uint32_t((int64_t(photo.width() - 1) << 16) / kBoardWidth);
+    const uint32_t ystep = uint32_t((int64_t(photo.height() - 1) << 16) / kBoardHeight);
+    for (auto _ : state) {
+        uint32_t sy = 0;
+        for (int y = 0; y < kBoardHeight; ++y, sy += ystep) {
+            const uchar* row0 = photo.constScanLine(int(sy >> 16));
+            uchar* out = board.scanLine(y);
+            uint32_t sx = 0;
+            for (int x = 0; x < kBoardWidth * kBytesPerPixel; x += kBytesPerPixel, sx += xstep) {
+                const uchar* p = row0 + (sx >> 16) * kBytesPerPixel;
+                for (int k = 0; k < kBytesPerPixel; ++k)
+                    out[x + k] = uchar(p[k] + p[k + kBytesPerPixel] + p[k + stride] + p[k + stride + kBytesPerPixel]);
+            }
+        }
+        benchmark::DoNotOptimize(board.constBits());
+    }
+}
+BENCHMARK(BM_FloorResampleReads)->Unit(benchmark::kMillisecond);
+
+// Copying the board picture's bytes once, what a quarter turn reads and writes.
+void BM_FloorCopyBoardPicture(benchmark::State& state) {
+    const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
+    QImage copy(picture.size(), picture.format());
+    for (auto _ : state) {
+        std::memcpy(copy.bits(), picture.constBits(), size_t(picture.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_FloorCopyBoardPicture)->Unit(benchmark::kMillisecond);
+
 void BM_ResampleBilinear(benchmark::State& state) {
-    const QImage photo = NoisePicture(4000, 3000);
+    const QImage photo = NoisePicture(kPhotoWidth, kPhotoHeight);
     QImage board(kBoardWidth, kBoardHeight, QImage::Format_BGR888);
     for (auto _ : state) {
         ResampleBilinear(photo, board);
@@ -73,6 +135,18 @@ void BM_RotateQuarter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RotateQuarter)->Unit(benchmark::kMillisecond);
+
+// A portrait picture turned in place, as the picture intake does: the result
+// needs a new bitmap every time.
+void BM_RotateQuarterInPlace(benchmark::State& state) {
+    const QImage picture = NoisePicture(kBoardHeight, kBoardWidth);
+    for (auto _ : state) {
+        QImage turned = picture;
+        RotateQuarter(-90, turned, turned);
+        benchmark::DoNotOptimize(turned.constBits());
+    }
+}
+BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
 
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {

@@ -24,8 +24,10 @@ inline constexpr int kInitialLevel = 2;
 // A piece is this much wider and higher than its cell: the strip it shares
 // with each neighbour, where the joint masks decide which piece shows a pixel.
 inline constexpr int kJointBand = 20;
-// The picture is drawn this far up and left of a piece's cell.
-inline constexpr int kPictureInset = 10;
+// A piece shows the picture from this far up and left of its cell: half the
+// joint band, so that the pieces of a row overhang both outer edges of the
+// picture alike. Their parts beyond the picture are see-through.
+inline constexpr int kPictureInset = kJointBand / 2;
 // Level 3 side masks sit this many pixels higher than the piece.
 inline constexpr int kFineSideMaskOffset = -10;
 inline constexpr int kFineLevel = 3;
@@ -58,7 +60,6 @@ inline constexpr QRgb kColourKey = qRgb(255, 254, 253);
 // Picture pixels of the key colour are shown in this all but equal colour, so
 // that only the cut-away parts of the joints are see-through.
 inline constexpr QRgb kNudgedKey = qRgb(255, 254, 252);
-inline constexpr QRgb kBlankPiece = qRgb(255, 255, 255);
 
 inline constexpr QSize kPanelSize(966, 662);
 inline constexpr QRgb kPanelColour = qRgb(213, 3, 3);

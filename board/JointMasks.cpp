@@ -1,6 +1,7 @@
 #include "board/JointMasks.h"
 
 #include "art/ItemImages.h"
+#include "board/VectorClones.h"
 
 #include <algorithm>
 #include <tuple>
@@ -33,24 +34,27 @@ JointMask MakeJointMask(const QImage& png) {
     return mask;
 }
 
-void DrawJointMask(const JointMask& mask, QImage& bitmap, QPoint at) {
+TILORA_VECTOR_CLONES void DrawJointMask(const JointMask& mask, QImage& bitmap, QPoint at) {
     uchar* bits = bitmap.bits();
     const qsizetype stride = bitmap.bytesPerLine();
+    const int width = bitmap.width();
+    const int height = bitmap.height();
     for (const auto& run : mask.runs) {
         const int y = at.y() + run.y;
+        if (y < 0 || y >= height) continue;
         const int first = std::max(at.x() + run.x, 0);
-        const int end = std::min(at.x() + run.x + run.length, bitmap.width());
-        if (y < 0 || y >= bitmap.height()) continue;
-        for (uchar* target = bits + y * stride + first * 3; target < bits + y * stride + end * 3; target += 3) {
-            target[0] = run.blue;
-            target[1] = run.green;
-            target[2] = run.red;
+        const int end = std::min(at.x() + run.x + run.length, width);
+        uchar* row = bits + y * stride;  // blue, green, red
+        for (int x = first; x < end; ++x) {
+            row[3 * x] = run.blue;
+            row[3 * x + 1] = run.green;
+            row[3 * x + 2] = run.red;
         }
     }
     for (const auto& p : mask.blends) {
         const int x = at.x() + p.x;
         const int y = at.y() + p.y;
-        if (x < 0 || y < 0 || x >= bitmap.width() || y >= bitmap.height()) continue;
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
         uchar* target = bits + y * stride + x * 3;  // blue, green, red
         const uchar colour[3] = {p.blue, p.green, p.red};
         for (int k = 0; k < 3; ++k) target[k] = uchar((colour[k] * p.alpha + target[k] * (255 - p.alpha) + 255) >> 8);
@@ -63,8 +67,8 @@ QString JointMaskName(char prefix, char kind, int variant, int side) {
 
 const JointMask& JointMaskCache::Get(const QString& name) {
     auto found = m_masks.find(name);
-    if (found == m_masks.end()) found = m_masks.insert(name, MakeJointMask(LoadPngItem(m_store, name)));
-    return *found;
+    if (found == m_masks.end()) found = m_masks.emplace(name, MakeJointMask(LoadPngItem(m_store, name))).first;
+    return found->second;
 }
 
 }  // namespace tilora

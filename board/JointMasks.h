@@ -1,10 +1,10 @@
 #pragma once
-#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 namespace tilora {
@@ -39,7 +39,8 @@ void DrawJointMask(const JointMask& mask, QImage& bitmap, QPoint at);
 QString JointMaskName(char prefix, char kind, int variant, int side);
 
 // Decodes each joint mask of the store once and keeps it: a hard puzzle draws
-// 1520 masks, far too many to decode one by one.
+// 1520 masks, far too many to decode one by one. A mask, once decoded, stays
+// at the same address.
 class JointMaskCache {
 public:
     explicit JointMaskCache(TDane& store) : m_store(store) {}
@@ -47,7 +48,7 @@ public:
 
 private:
     TDane& m_store;
-    QHash<QString, JointMask> m_masks;
+    std::map<QString, JointMask> m_masks;
 };
 
 }  // namespace tilora

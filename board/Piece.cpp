@@ -1,6 +1,7 @@
 #include "board/Piece.h"
 
 #include "board/BoardConstants.h"
+#include "board/VectorClones.h"
 
 #include <utility>
 
@@ -35,17 +36,22 @@ QImage KeyedImage(const QImage& picture) {
     return shown;
 }
 
-void WriteKeyedImage(const QImage& picture, QImage& shown) {
+TILORA_VECTOR_CLONES void WriteKeyedImage(const QImage& picture, QImage& shown) {
     const QImage source = picture.format() == QImage::Format_BGR888 ? picture : picture.convertToFormat(QImage::Format_BGR888);
     const int width = source.width();
     const int height = source.height();
     if (shown.size() != source.size() || shown.format() != QImage::Format_ARGB32_Premultiplied)
         shown = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    const uchar* sbits = source.constBits();
+    const qsizetype sstride = source.bytesPerLine();
+    uchar* dbits = shown.bits();
+    const qsizetype dstride = shown.bytesPerLine();
     for (int y = 0; y < height; ++y) {
-        const uchar* from = source.constScanLine(y);
-        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3) {
-            const QRgb colour = qRgb(from[2], from[1], from[0]);
+        const uchar* from = sbits + y * sstride;  // blue, green, red
+        auto* to = reinterpret_cast<QRgb*>(dbits + y * dstride);
+        // Indexed, with no call per pixel, so that the loop runs in vector registers.
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = qRgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
             to[x] = colour == board::kColourKey ? 0 : colour;
         }
     }

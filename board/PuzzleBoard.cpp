@@ -3,20 +3,33 @@
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
 #include "board/GameSettings.h"
+#include "board/VectorClones.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace tilora {
 namespace {
 
 using namespace board;
 
+constexpr int kBytesPerPixel = 3;  // blue, green, red
+
 const LevelGrid& GridOf(int level) { return kLevelGrids[level - kFirstLevel]; }
 
 bool IsKeyPixel(const uchar* bgr) {
-    return bgr[0] == qBlue(kColourKey) && bgr[1] == qGreen(kColourKey) && bgr[2] == qRed(kColourKey);
+    return (bgr[0] == qBlue(kColourKey)) & (bgr[1] == qGreen(kColourKey)) & (bgr[2] == qRed(kColourKey));
+}
+
+// True when the 24-bit row holds a pixel of exactly the colour key. Looks at
+// every pixel without stopping early, so that the loop runs in vector registers.
+TILORA_VECTOR_CLONES bool HasKeyPixel(const uchar* row, int width) {
+    int found = 0;
+    for (int x = 0; x < width; ++x) found += IsKeyPixel(row + x * kBytesPerPixel);
+    return found > 0;
 }
 
 // The board picture in 24 bits with no pixel of the colour key, so that no
@@ -26,15 +39,23 @@ QImage CuttablePicture(const QImage& boardPicture) {
     QImage picture = boardPicture.convertToFormat(QImage::Format_BGR888);
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
-        const uchar* row = picture.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            if (!IsKeyPixel(row + x * 3)) continue;
-            uchar* writable = picture.scanLine(y);  // the first write detaches from the caller's picture
-            writable[x * 3] = uchar(qBlue(kNudgedKey));
-            row = writable;
-        }
+        if (!HasKeyPixel(picture.constScanLine(y), width)) continue;
+        uchar* row = picture.scanLine(y);  // the first write detaches from the caller's picture
+        for (int x = 0; x < width; ++x)
+            if (IsKeyPixel(row + x * kBytesPerPixel)) row[x * kBytesPerPixel] = uchar(qBlue(kNudgedKey));
     }
     return picture;
+}
+
+// A row of `width` pixels of the colour key, blue, green, red.
+std::vector<uchar> KeyRow(int width) {
+    std::vector<uchar> row(size_t(width) * kBytesPerPixel);
+    for (size_t i = 0; i < row.size(); i += kBytesPerPixel) {
+        row[i] = uchar(qBlue(kColourKey));
+        row[i + 1] = uchar(qGreen(kColourKey));
+        row[i + 2] = uchar(qRed(kColourKey));
+    }
+    return row;
 }
 
 // Quarter turns for each value of the turn draw 0..9.
@@ -55,6 +76,7 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture) {
     ClearBoard();
     m_level = level;
     m_boardPicture = boardPicture;
+    m_keyRow = KeyRow(CellWidth() + kJointBand);
 
     const QImage picture = CuttablePicture(boardPicture);
     const int columns = picture.width() / CellWidth();
@@ -80,32 +102,54 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture) {
 
 void PuzzleBoard::LoadMasks(int level) {
     const int firstVariant = level == kFineLevel ? kFineLevelVariant : kFirstVariant;
-    for (const char kind : {'b', 'd'})
+    m_levelMasks = {};
+    for (const JointKind kind : {JointKind::Side, JointKind::Bottom})
         for (int variant = firstVariant; variant <= kLastVariant; ++variant)
-            for (const int side : {0, 1}) m_masks.Get(JointMaskName(GridOf(level).maskPrefix, kind, variant, side));
+            for (const int side : {kEarlierSide, kLaterSide})
+                LevelMask(kind, variant, side) =
+                    &m_masks.Get(JointMaskName(GridOf(level).maskPrefix, MaskKindLetter(kind), variant, side));
+}
+
+const JointMask*& PuzzleBoard::LevelMask(JointKind kind, int variant, int side) {
+    return m_levelMasks[size_t(kind)][size_t(variant - kFirstVariant)][size_t(side)];
 }
 
 Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
     const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
     const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
 
-    // The piece shows the picture from (column * CellWidth + inset, row * CellHeight + inset);
-    // what lies beyond the picture stays white.
+    // The piece shows the picture from (column * CellWidth - inset, row * CellHeight - inset),
+    // so the band by which a row of pieces is wider than the picture is split over both
+    // outer edges. What lies beyond the picture is see-through, as the cut-away parts of
+    // the joints are.
     QImage bitmap = m_spareBitmaps.Take({CellWidth() + kJointBand, CellHeight() + kJointBand}, QImage::Format_BGR888);
-    const int sx = column * CellWidth() + kPictureInset;
-    const int sy = row * CellHeight() + kPictureInset;
-    const int copyWidth = std::clamp(picture.width() - sx, 0, bitmap.width());
-    const int copyBytes = copyWidth * 3;
-    const int rowBytes = bitmap.width() * 3;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        uchar* to = bitmap.scanLine(y);
-        const int copied = sy + y < picture.height() ? copyBytes : 0;
-        if (copied) std::memcpy(to, picture.constScanLine(sy + y) + sx * 3, size_t(copied));
-        std::memset(to + copied, 0xFF, size_t(rowBytes - copied));  // white
+    const int sx = column * CellWidth() - kPictureInset;
+    const int sy = row * CellHeight() - kPictureInset;
+    const int firstInside = std::clamp(-sx, 0, bitmap.width());
+    const int endInside = std::clamp(picture.width() - sx, firstInside, bitmap.width());
+    const size_t rowBytes = m_keyRow.size();
+    const size_t before = size_t(firstInside) * kBytesPerPixel;
+    const size_t inside = size_t(endInside - firstInside) * kBytesPerPixel;
+    uchar* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    const int height = bitmap.height();
+    const uchar* from = picture.constBits() + (sx + firstInside) * kBytesPerPixel;
+    const qsizetype pictureStride = picture.bytesPerLine();
+    const int pictureHeight = picture.height();
+    for (int y = 0; y < height; ++y) {
+        uchar* to = bits + y * stride;
+        const bool rowInside = sy + y >= 0 && sy + y < pictureHeight;
+        if (!rowInside) {
+            std::memcpy(to, m_keyRow.data(), rowBytes);
+            continue;
+        }
+        std::memcpy(to, m_keyRow.data(), before);
+        std::memcpy(to + before, from + (sy + y) * pictureStride, inside);
+        std::memcpy(to + before + inside, m_keyRow.data(), rowBytes - before - inside);
     }
 
-    m_stack.push_back(std::unique_ptr<Piece>(
-        new Piece(QStringLiteral("%1,%2").arg(column).arg(row), std::move(bitmap), QPoint(left, top))));
+    QString hint = QString::number(column) + u',' + QString::number(row);
+    m_stack.push_back(std::unique_ptr<Piece>(new Piece(std::move(hint), std::move(bitmap), QPoint(left, top))));
     m_grid.push_back(m_stack.back().get());
     return *m_stack.back();
 }
@@ -118,17 +162,15 @@ int PuzzleBoard::JointVariant() {
 void PuzzleBoard::CutSideJoint(Piece& left, Piece& piece) {
     const int variant = JointVariant();
     const int y0 = m_level == kFineLevel ? kFineSideMaskOffset : 0;
-    const char prefix = GridOf(m_level).maskPrefix;
-    DrawJointMask(m_masks.Get(JointMaskName(prefix, 'b', variant, 1)), piece.m_picture, QPoint(0, y0));
-    const JointMask& earlier = m_masks.Get(JointMaskName(prefix, 'b', variant, 0));
+    DrawJointMask(*LevelMask(JointKind::Side, variant, kLaterSide), piece.m_picture, QPoint(0, y0));
+    const JointMask& earlier = *LevelMask(JointKind::Side, variant, kEarlierSide);
     DrawJointMask(earlier, left.m_picture, QPoint(left.Width() - earlier.size.width(), y0));
 }
 
 void PuzzleBoard::CutBottomJoint(Piece& upper, Piece& piece) {
     const int variant = JointVariant();
-    const char prefix = GridOf(m_level).maskPrefix;
-    DrawJointMask(m_masks.Get(JointMaskName(prefix, 'd', variant, 1)), piece.m_picture, QPoint(0, 0));
-    const JointMask& earlier = m_masks.Get(JointMaskName(prefix, 'd', variant, 0));
+    DrawJointMask(*LevelMask(JointKind::Bottom, variant, kLaterSide), piece.m_picture, QPoint(0, 0));
+    const JointMask& earlier = *LevelMask(JointKind::Bottom, variant, kEarlierSide);
     DrawJointMask(earlier, upper.m_picture, QPoint(0, upper.Height() - earlier.size.height()));
 }
 
@@ -156,14 +198,17 @@ Piece* PuzzleBoard::PieceAt(QPoint point) const {
 }
 
 void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
-    // The same pixels as `quarters` clockwise quarter turns, in one pass.
+    // The same pixels as `quarters` clockwise quarter turns, in one pass, into a spare bitmap.
+    const int turns = quarters % 4;
+    if (turns == 0) return;
     QImage& picture = piece.m_picture;
-    switch (quarters % 4) {
-        case 1: RotateQuarter(kQuarterTurn, picture, picture); break;
-        case 2: picture = picture.mirrored(true, true); break;
-        case 3: RotateQuarter(-kQuarterTurn, picture, picture); break;
-        default: break;
-    }
+    const bool half = turns == 2;
+    QImage turned = m_spareBitmaps.Take(half ? picture.size() : picture.size().transposed(), QImage::Format_BGR888);
+    if (half)
+        RotateHalf(picture, turned);
+    else
+        RotateQuarter(turns == 1 ? kQuarterTurn : -kQuarterTurn, picture, turned);
+    m_spareBitmaps.Give(std::exchange(picture, std::move(turned)));
 }
 
 void PuzzleBoard::TurnPiece(Piece& piece, int angle) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "board/BitmapPool.h"
+#include "board/BoardConstants.h"
 #include "board/JointMasks.h"
 #include "board/Piece.h"
 #include "board/RandomSource.h"
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -57,14 +59,25 @@ public:
     int LastRow() const { return m_lastRow; }
 
 private:
+    enum class JointKind { Side, Bottom };
+    static constexpr int kEarlierSide = 0;  // the mask drawn on the left or upper piece
+    static constexpr int kLaterSide = 1;    // the mask drawn on the new piece
+    static char MaskKindLetter(JointKind kind) { return kind == JointKind::Side ? 'b' : 'd'; }
+
+    // Decodes the level's masks (once per run) and keeps them at hand for the build.
     void LoadMasks(int level);
+    const JointMask*& LevelMask(JointKind kind, int variant, int side);
     Piece& CutPiece(const QImage& picture, int column, int row);
     void CutSideJoint(Piece& left, Piece& piece);
     void CutBottomJoint(Piece& upper, Piece& piece);
     int JointVariant();
-    static void TurnPicture(Piece& piece, int quarters);
+    void TurnPicture(Piece& piece, int quarters);
 
     JointMaskCache m_masks;
+    // The masks of the level being built, by kind, variant and side.
+    static constexpr size_t kKinds = 2, kVariants = board::kLastVariant - board::kFirstVariant + 1, kSides = 2;
+    std::array<std::array<std::array<const JointMask*, kSides>, kVariants>, kKinds> m_levelMasks{};
+    std::vector<uchar> m_keyRow;  // one row of a piece in the colour key
     BitmapPool m_spareBitmaps;  // bitmaps of the last removed puzzle, for the next one
     RandomInt m_random;
     std::vector<std::unique_ptr<Piece>> m_stack;  // bottom first

@@ -1,11 +1,21 @@
 #include "board/BitmapOps.h"
 
+#include "board/tests/BoardFixtures.h"
+
+#include "common/MulDiv.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using tilora::ResampleBilinear;
 using tilora::RotateQuarter;
+using tilora::testing::PlainQuarterTurn;
 
 namespace {
 
@@ -124,4 +134,135 @@ TEST(ResampleBilinear, OneWideSourceFillsEveryColumnAlike) {
     ResampleBilinear(Picture(1, 2, {qRgb(0, 200, 255), qRgb(255, 40, 0)}), destination);
     for (int y = 0; y < 4; ++y)
         for (int x = 1; x < 5; ++x) EXPECT_EQ(destination.pixel(x, y), destination.pixel(0, y)) << x << "," << y;
+}
+
+// Plain implementations of the same formulas, pixel by pixel through QImage's
+// own accessors, to hold the fast ones to every bit on pictures of all shapes.
+namespace reference {
+
+QImage ResampleBilinear(const QImage& source, QSize size) {
+    const int ws = source.width(), hs = source.height(), wd = size.width(), hd = size.height();
+    if (ws == wd && hs == hd) return source.convertToFormat(QImage::Format_BGR888);
+    QImage out(size, QImage::Format_BGR888);
+    const uint32_t xstep = uint32_t(tilora::MulDiv(ws - 1, 65536, wd));
+    const uint32_t ystep = uint32_t(tilora::MulDiv(hs - 1, 65536, hd));
+    uint32_t sy = 0;
+    for (int y = 0; y < hd; ++y, sy += ystep) {
+        const int iy = int(sy >> 16);
+        const int iy1 = iy < hs - 1 ? iy + 1 : iy;
+        const uint32_t fy = sy & 0xFFFF;
+        const uint32_t wy0 = 65536 - fy, wy1 = fy + 1;
+        uint32_t sx = 0;
+        for (int x = 0; x < wd; ++x, sx += xstep) {
+            const int ix = int(sx >> 16);
+            const int ix1 = std::min(ix + 1, ws - 1);
+            const int fx = int(sx & 0xFFFF);
+            const uint32_t w01 = uint32_t(tilora::MulDiv(fx, int(wy0), 65536));
+            const uint32_t w11 = uint32_t(tilora::MulDiv(fx, int(wy1), 65536));
+            const uint32_t w00 = wy0 - w01, w10 = wy1 - w11;
+            const QRgb p00 = source.pixel(ix, iy), p01 = source.pixel(ix1, iy);
+            const QRgb p10 = source.pixel(ix, iy1), p11 = source.pixel(ix1, iy1);
+            const auto blend = [&](int (*channel)(QRgb)) {
+                return int((channel(p00) * w00 + channel(p01) * w01 + channel(p10) * w10 + channel(p11) * w11) >> 16);
+            };
+            out.setPixel(x, y, qRgb(blend(qRed), blend(qGreen), blend(qBlue)));
+        }
+    }
+    return out;
+}
+
+}  // namespace reference
+
+namespace {
+
+QImage RandomPicture(int width, int height, std::mt19937& engine, QImage::Format format = QImage::Format_BGR888) {
+    QImage picture(width, height, format);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(byte(engine), byte(engine), byte(engine)));
+    return picture;
+}
+
+// The first pixel where two pictures differ, for the failure message.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & RGB_MASK) != (b.pixel(x, y) & RGB_MASK)) {
+                std::ostringstream text;
+                text << "first difference at " << x << "," << y << ": " << std::hex << a.pixel(x, y) << " against "
+                     << b.pixel(x, y);
+                return text.str();
+            }
+    return "same pixels";
+}
+
+struct Sizes {
+    int ws, hs, wd, hd;
+};
+// Down- and up-scaling, odd sizes, sides of one pixel, and the sizes of the
+// game (photos and portraits to the board picture, pieces).
+const Sizes kResizeSizes[] = {
+    {1, 1, 7, 5},     {1, 9, 13, 4},   {9, 1, 4, 13},    {2, 2, 840, 620}, {2, 3, 5, 7},     {5, 4, 2, 2},
+    {17, 13, 3, 1},   {3, 5, 1, 1},    {31, 17, 97, 61}, {101, 67, 33, 29}, {640, 480, 840, 620},
+    {1503, 997, 840, 620}, {997, 1503, 840, 620}, {841, 621, 840, 620}, {62, 51, 63, 50}, {1, 2, 1, 3},
+};
+
+}  // namespace
+
+TEST(ResampleBilinear, MatchesThePlainFormulasOnRandomPictures) {
+    std::mt19937 engine(17);
+    for (const auto& k : kResizeSizes) {
+        for (const auto format : {QImage::Format_BGR888, QImage::Format_RGB32}) {
+            const QImage source = RandomPicture(k.ws, k.hs, engine, format);
+            QImage destination(k.wd, k.hd, QImage::Format_BGR888);
+            ResampleBilinear(source, destination);
+            const QImage expected = reference::ResampleBilinear(source, {k.wd, k.hd});
+            ASSERT_EQ(destination.format(), QImage::Format_BGR888);
+            EXPECT_TRUE(destination == expected) << k.ws << "x" << k.hs << " to " << k.wd << "x" << k.hd << ": "
+                                                 << FirstDifference(destination, expected);
+        }
+    }
+}
+
+TEST(RotateQuarter, MatchesThePlainTurnOnRandomPictures) {
+    std::mt19937 engine(23);
+    const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {51, 62}, {188, 144}, {104, 82}, {33, 65}, {840, 620}};
+    for (const QSize size : sizes)
+        for (const int angle : {90, -90}) {
+            const QImage source = RandomPicture(size.width(), size.height(), engine);
+            const QImage expected = PlainQuarterTurn(angle, source);
+            QImage turned;
+            RotateQuarter(angle, source, turned);
+            EXPECT_TRUE(turned == expected) << size.width() << "x" << size.height() << " by " << angle << ": "
+                                            << FirstDifference(turned, expected);
+            QImage inPlace = source;
+            RotateQuarter(angle, inPlace, inPlace);
+            EXPECT_TRUE(inPlace == expected) << "in place, " << size.width() << "x" << size.height();
+
+            // A destination of the right shape is written over, unless another image shares its pixels.
+            QImage reused(expected.size(), QImage::Format_BGR888);
+            reused.fill(Qt::black);
+            const QImage sharer = reused;
+            RotateQuarter(angle, source, reused);
+            EXPECT_TRUE(reused == expected);
+            EXPECT_EQ(sharer.pixel(0, 0), qRgb(0, 0, 0));
+            RotateQuarter(angle, source, reused);
+            EXPECT_TRUE(reused == expected);
+        }
+}
+
+TEST(RotateHalf, MatchesTwoPlainQuarterTurnsOnRandomPictures) {
+    std::mt19937 engine(29);
+    const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {188, 144}, {33, 65}};
+    for (const QSize size : sizes) {
+        const QImage source = RandomPicture(size.width(), size.height(), engine);
+        const QImage expected = PlainQuarterTurn(90, PlainQuarterTurn(90, source));
+        QImage turned;
+        tilora::RotateHalf(source, turned);
+        EXPECT_TRUE(turned == expected) << size.width() << "x" << size.height() << ": " << FirstDifference(turned, expected);
+        QImage inPlace = source;
+        tilora::RotateHalf(inPlace, inPlace);
+        EXPECT_TRUE(inPlace == expected) << "in place, " << size.width() << "x" << size.height();
+    }
 }

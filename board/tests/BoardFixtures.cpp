@@ -29,6 +29,19 @@ RandomInt SeededDraw(unsigned seed) {
     return [engine](int low, int high) { return std::uniform_int_distribution<int>(low, high)(*engine); };
 }
 
+QImage PlainQuarterTurn(int angle, const QImage& source) {
+    QImage turned(source.height(), source.width(), QImage::Format_BGR888);
+    const int w = source.width(), h = source.height();
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            if (angle > 0)
+                turned.setPixel(h - 1 - r, c, source.pixel(c, r));
+            else
+                turned.setPixel(r, w - 1 - c, source.pixel(c, r));
+        }
+    return turned;
+}
+
 void UseSettings(int level, bool rotate) {
     cfg::Level = level;
     cfg::RotateOn = rotate;

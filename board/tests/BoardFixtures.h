@@ -23,6 +23,10 @@ RandomInt HighestDraw();
 // A seeded Mersenne twister: varied but repeatable draws.
 RandomInt SeededDraw(unsigned seed);
 
+// A quarter turn pixel by pixel through QImage's accessors, the plain form
+// of RotateQuarter: clockwise when angle > 0, otherwise counter-clockwise.
+QImage PlainQuarterTurn(int angle, const QImage& source);
+
 // Puts the settings back to their start values, and chosen level and turning.
 void UseSettings(int level, bool rotate);
 

@@ -75,8 +75,8 @@ TEST_F(BoardPanelTest, PaintsPiecesBottomFirstAndLeavesKeyedPixelsSeeThrough) {
 
     const QImage screen = panel->grab().toImage();
     EXPECT_EQ(screen.pixel(QPoint(300, 300) + keyed), kBoard);
-    EXPECT_EQ(screen.pixel(350, 340), NumberedColour(168 + 10 + 50, 124 + 10 + 40));  // lower piece alone
-    EXPECT_EQ(screen.pixel(420, 400), NumberedColour(2 * 168 + 10 + 20, 2 * 124 + 10 + 20));  // upper piece wins
+    EXPECT_EQ(screen.pixel(350, 340), NumberedColour(168 - 10 + 50, 124 - 10 + 40));  // lower piece alone
+    EXPECT_EQ(screen.pixel(420, 400), NumberedColour(2 * 168 - 10 + 20, 2 * 124 - 10 + 20));  // upper piece wins
     EXPECT_EQ(screen.pixel(200, 200), kBoard);
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,39 +38,136 @@ struct LevelCase {
 };
 const LevelCase kLevels[] = {{1, 168, 124, 4, 25}, {2, 84, 62, 9, 100}, {3, 42, 31, 19, 400}};
 
-QRgb ExpectedAssembled(int x, int y, const QImage& picture) {
-    const int px = x + board::kPictureInset, py = y + board::kPictureInset;
-    if (px >= picture.width() || py >= picture.height()) return board::kBlankPiece;
-    const QRgb colour = picture.pixel(px, py);
+// The picture as the pieces show it: pixels of the colour key all but unchanged.
+QRgb ShownColour(const QImage& picture, int x, int y) {
+    const QRgb colour = picture.pixel(x, y);
     return colour == board::kColourKey ? board::kNudgedKey : colour;
 }
 
-// Lays every piece at its grid place and counts, per pixel, how many pieces show it.
+// Where a piece lies, in picture coordinates, when the puzzle is assembled.
+QPoint GridPlace(const PuzzleBoard& board, const Piece& piece) {
+    return {PieceColumn(piece) * board.CellWidth() - board::kPictureInset,
+            PieceRow(piece) * board.CellHeight() - board::kPictureInset};
+}
+
+// Lays every piece at its grid place and counts, per pixel, how many pieces
+// show it. The area reaches kPictureInset beyond every edge of the picture,
+// where the edge pieces overhang it.
 struct Assembly {
-    int width, height;
+    QRect area;
     std::vector<int> count;
     std::vector<QRgb> colour;
     int mismatches = 0;  // pixels shown by two pieces in different colours
+
+    size_t Index(int x, int y) const { return size_t((y - area.top()) * area.width() + x - area.left()); }
 };
 
 Assembly Assemble(const PuzzleBoard& board) {
-    Assembly a{(board.LastColumn() + 1) * board.CellWidth() + board::kJointBand,
-               (board.LastRow() + 1) * board.CellHeight() + board::kJointBand, {}, {}};
-    a.count.assign(size_t(a.width * a.height), 0);
+    const int inset = board::kPictureInset;
+    Assembly a{QRect(-inset, -inset, (board.LastColumn() + 1) * board.CellWidth() + 2 * inset,
+                     (board.LastRow() + 1) * board.CellHeight() + 2 * inset), {}, {}};
+    a.count.assign(size_t(a.area.width() * a.area.height()), 0);
     a.colour.assign(a.count.size(), 0);
     for (const auto& piece : board.Pieces()) {
-        const QPoint at(PieceColumn(*piece) * board.CellWidth(), PieceRow(*piece) * board.CellHeight());
+        const QPoint at = GridPlace(board, *piece);
         const QImage& shown = piece->Shown();
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb p = shown.pixel(x, y);
                 if (qAlpha(p) == 0) continue;
-                const size_t i = size_t((at.y() + y) * a.width + at.x() + x);
-                if (a.count[i]++ && a.colour[i] != (p)) ++a.mismatches;
+                const size_t i = a.Index(at.x() + x, at.y() + y);
+                if (a.count[i]++ && a.colour[i] != p) ++a.mismatches;
                 a.colour[i] = p;
             }
     }
     return a;
+}
+
+// The pieces painted at their grid places onto the bare board, as the board
+// panel paints them: the part of the board the picture covers.
+QImage PaintAssembled(const PuzzleBoard& board) {
+    QImage canvas(board.BoardPicture().size(), QImage::Format_RGB32);
+    canvas.fill(board::kPanelColour);
+    QPainter painter(&canvas);
+    for (const auto& piece : board.Pieces()) painter.drawImage(GridPlace(board, *piece), piece->Shown());
+    return canvas;
+}
+
+// A plain cutting of the picture from the same draws, pixel by pixel through
+// QImage's accessors: the picture from 10 pixels up and left of the cell, the
+// colour key beyond it, the joint masks drawn by their alpha, then the turns.
+struct PlainPiece {
+    QImage picture;
+    QPoint pos;
+};
+
+void DrawMaskPlainly(const QImage& mask, QImage& bitmap, QPoint at) {
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const QPoint to = at + QPoint(x, y);
+            const QRgb m = mask.pixel(x, y);
+            const int a = qAlpha(m);
+            if (a == 0 || !bitmap.rect().contains(to)) continue;
+            const QRgb b = bitmap.pixel(to);
+            const auto mix = [&](int (*channel)(QRgb)) { return (channel(m) * a + channel(b) * (255 - a) + 255) / 256; };
+            bitmap.setPixel(to, a == 255 ? (m & RGB_MASK) | 0xFF000000 : qRgb(mix(qRed), mix(qGreen), mix(qBlue)));
+        }
+}
+
+std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, RandomInt random, bool rotate) {
+    const int w = level.cellWidth + 20, h = level.cellHeight + 20, n = level.lastIndex + 1;
+    const char prefix = "lst"[level.level - 1];
+    const auto mask = [&](char kind, int variant, int side) {
+        return LoadPngItem(test::DaneStore(), QStringLiteral("%1%2%3%4.png").arg(prefix).arg(kind).arg(variant).arg(side));
+    };
+    std::vector<PlainPiece> pieces;  // column by column
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r) {
+            const int left = 20 + random(1, 799);
+            const int top = 20 + random(1, 519);
+            QImage bitmap(w, h, QImage::Format_BGR888);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const QPoint at(c * level.cellWidth - 10 + x, r * level.cellHeight - 10 + y);
+                    bitmap.setPixel(x, y, picture.rect().contains(at) ? ShownColour(picture, at.x(), at.y()) : board::kColourKey);
+                }
+            pieces.push_back({bitmap, {left, top}});
+            PlainPiece& piece = pieces.back();
+            if (c > 0) {
+                const int drawn = random(1, 3);
+                const int variant = level.level == 3 ? 3 : drawn;
+                const int y0 = level.level == 3 ? -10 : 0;
+                DrawMaskPlainly(mask('b', variant, 1), piece.picture, {0, y0});
+                const QImage earlier = mask('b', variant, 0);
+                QImage& leftPicture = pieces[size_t((c - 1) * n + r)].picture;
+                DrawMaskPlainly(earlier, leftPicture, {leftPicture.width() - earlier.width(), y0});
+            }
+            if (r > 0) {
+                const int drawn = random(1, 3);
+                const int variant = level.level == 3 ? 3 : drawn;
+                DrawMaskPlainly(mask('d', variant, 1), piece.picture, {0, 0});
+                const QImage earlier = mask('d', variant, 0);
+                QImage& upperPicture = pieces[size_t(c * n + r - 1)].picture;
+                DrawMaskPlainly(earlier, upperPicture, {0, upperPicture.height() - earlier.height()});
+            }
+        }
+    if (rotate) {
+        const int quarters[10] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1};
+        for (auto& piece : pieces)
+            for (int q = quarters[random(0, 9)]; q > 0; --q) piece.picture = PlainQuarterTurn(90, piece.picture);
+    }
+    return pieces;
+}
+
+// The picture as painted: key-coloured pixels transparent, all others opaque.
+QImage PlainShown(const QImage& picture) {
+    QImage shown(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            shown.setPixel(x, y, (p & RGB_MASK) == (board::kColourKey & RGB_MASK) ? 0 : p | 0xFF000000);
+        }
+    return shown;
 }
 
 }  // namespace
@@ -105,36 +204,105 @@ TEST_F(PuzzleBoardTest, FindPieceFiveZeroIsNoneOnLevelOne) {
     EXPECT_NE(board->FindPiece(4, 0), nullptr);
 }
 
-// Assembled at their grid places, the pieces give back the picture from its
-// 11th column and row on, white beyond it, each pixel shown by exactly one
-// piece. On level 3 the side masks sit 10 pixels high, so the lowest 10 rows
-// of each side band are unmasked on both pieces; in the last row nothing
-// covers them and both pieces show them.
-TEST_F(PuzzleBoardTest, AssembledPiecesShowEveryPixelOnce) {
+// Assembled at their grid places, the pieces give back the whole picture and
+// nothing else: each pixel of it shown by exactly one piece in its own colour
+// (never white, never the board showing through), and the outer margins by
+// which the edge pieces overhang the picture see-through. Pixels of the key
+// colour in the picture must not turn see-through.
+TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
     QImage picture = NumberedPicture();
     for (int y = 200; y < 210; ++y)
-        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, board::kColourKey);  // must not turn see-through
+        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, board::kColourKey);
     for (const auto& k : kLevels) {
         for (unsigned seed : {1u, 2u}) {
             auto board = Build(k.level, SeededDraw(seed), picture);
             const Assembly a = Assemble(*board);
             EXPECT_EQ(a.mismatches, 0) << "level " << k.level;
             int wrong = 0;
-            for (int y = 0; y < a.height; ++y)
-                for (int x = 0; x < a.width; ++x) {
-                    const size_t i = size_t(y * a.width + x);
-                    const bool lastRowStrip = k.level == 3 && y >= 19 * 31 + 41 && x >= 42 && x < 20 * 42 && x % 42 < 20;
-                    const int expectedCount = lastRowStrip ? 2 : 1;
-                    if (a.count[i] != expectedCount || a.colour[i] != ExpectedAssembled(x, y, picture)) {
-                        if (++wrong <= 5)
-                            ADD_FAILURE() << "level " << k.level << " at " << x << "," << y << " shown " << a.count[i]
-                                          << " times, colour " << std::hex << a.colour[i];
-                    }
+            for (int y = a.area.top(); y <= a.area.bottom(); ++y)
+                for (int x = a.area.left(); x <= a.area.right(); ++x) {
+                    const size_t i = a.Index(x, y);
+                    const bool inPicture = picture.rect().contains(x, y);
+                    const bool right = inPicture ? a.count[i] == 1 && a.colour[i] == ShownColour(picture, x, y)
+                                                 : a.count[i] == 0;
+                    if (!right && ++wrong <= 5)
+                        ADD_FAILURE() << "level " << k.level << " at " << x << "," << y << " shown " << a.count[i]
+                                      << " times, colour " << std::hex << a.colour[i];
                 }
             EXPECT_EQ(wrong, 0) << "level " << k.level;
+
+            const QImage painted = PaintAssembled(*board);
+            int paintedWrong = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    paintedWrong += (painted.pixel(x, y) & RGB_MASK) != (ShownColour(picture, x, y) & RGB_MASK);
+            EXPECT_EQ(paintedWrong, 0) << "level " << k.level;
         }
     }
     EXPECT_EQ(picture.pixel(300, 200), board::kColourKey);
+}
+
+// The parts of the edge pieces beyond the picture are key-coloured, exactly
+// like the cut-away parts of the joints, and a press there finds the piece as
+// a press on a cut-away part does.
+TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
+    for (const auto& k : kLevels) {
+        auto board = Build(k.level, SeededDraw(4));
+        const int inset = board::kPictureInset;
+        for (const auto& piece : board->Pieces()) {
+            const int c = PieceColumn(*piece), r = PieceRow(*piece);
+            const QRect inside = QRect(GridPlace(*board, *piece), piece->Picture().size())
+                                     .intersected(board->BoardPicture().rect())
+                                     .translated(-GridPlace(*board, *piece));
+            const QRect expectedInside(c == 0 ? inset : 0, r == 0 ? inset : 0,
+                                       piece->Width() - inset * ((c == 0) + (c == k.lastIndex)),
+                                       piece->Height() - inset * ((r == 0) + (r == k.lastIndex)));
+            ASSERT_EQ(inside, expectedInside) << piece->Hint().toStdString();
+            int opaqueOutside = 0;
+            for (int y = 0; y < piece->Height(); ++y)
+                for (int x = 0; x < piece->Width(); ++x)
+                    if (!inside.contains(x, y))
+                        opaqueOutside += piece->Picture().pixel(x, y) != board::kColourKey || qAlpha(piece->Shown().pixel(x, y)) != 0;
+            EXPECT_EQ(opaqueOutside, 0) << "level " << k.level << " piece " << piece->Hint().toStdString();
+        }
+    }
+
+    auto board = Build(1, LowestDraw());
+    Piece& corner = *board->FindPiece(0, 0);
+    Piece& joined = *board->FindPiece(1, 1);
+    board->MovePiece(corner, {600, 400});  // away from each other and from the pile at (21, 21)
+    board->MovePiece(joined, {300, 100});
+    QPoint cutAway(-1, -1);  // a cut-away pixel of the left joint of (1, 1)
+    for (int y = 0; y < joined.Height() && cutAway.x() < 0; ++y)
+        if (joined.Picture().pixel(1, y) == board::kColourKey) cutAway = {1, y};
+    ASSERT_GE(cutAway.y(), 0);
+    EXPECT_EQ(board->PieceAt(joined.Pos() + cutAway), &joined);
+    EXPECT_EQ(corner.Picture().pixel(2, 2), board::kColourKey);
+    EXPECT_EQ(board->PieceAt(corner.Pos() + QPoint(2, 2)), &corner);
+}
+
+// Every piece, bit for bit, against the plain cutting from the same draws,
+// with and without turning, on every level.
+TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
+    QImage picture = NumberedPicture();
+    for (int x = 0; x < 840; x += 7) picture.setPixel(x, 100, board::kColourKey);
+    for (const auto& k : kLevels)
+        for (const bool rotate : {false, true}) {
+            const unsigned seed = unsigned(k.level * 10 + rotate);
+            auto board = Build(k.level, SeededDraw(seed), picture, rotate);
+            const std::vector<PlainPiece> expected = PlainCut(picture, k, SeededDraw(seed), rotate);
+            ASSERT_EQ(board->Pieces().size(), expected.size());
+            int wrong = 0;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const Piece& piece = *board->Pieces()[i];
+                const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos &&
+                                  piece.Shown() == PlainShown(expected[i].picture);
+                if (!same && ++wrong <= 3)
+                    ADD_FAILURE() << "level " << k.level << (rotate ? " turned" : "") << ", piece "
+                                  << piece.Hint().toStdString() << " differs";
+            }
+            EXPECT_EQ(wrong, 0) << "level " << k.level;
+        }
 }
 
 // Each joint uses the drawn variant (always 3 on level 3): the "1" mask on the

@@ -28,12 +28,13 @@ bool IsCellColour(QRgb pixel) {
 }
 
 // The cell of the picture whose colour the piece (column, row) shows: cells
-// are shifted by the inset, so a piece's own colour fills its whole core.
+// are shifted by the inset as the pieces are, so a piece's own colour fills
+// its whole core.
 QRect ColourCell(int column, int row) {
-    const int left = column == 0 ? 0 : column * kCellSize.width() + kPictureInset;
-    const int top = row == 0 ? 0 : row * kCellSize.height() + kPictureInset;
-    const int right = column == kColumns - 1 ? kPictureSize.width() : (column + 1) * kCellSize.width() + kPictureInset;
-    const int bottom = row == kRows - 1 ? kPictureSize.height() : (row + 1) * kCellSize.height() + kPictureInset;
+    const int left = column == 0 ? 0 : column * kCellSize.width() - kPictureInset;
+    const int top = row == 0 ? 0 : row * kCellSize.height() - kPictureInset;
+    const int right = column == kColumns - 1 ? kPictureSize.width() : (column + 1) * kCellSize.width() - kPictureInset;
+    const int bottom = row == kRows - 1 ? kPictureSize.height() : (row + 1) * kCellSize.height() - kPictureInset;
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -48,7 +49,7 @@ QImage MakeBlockPicture() {
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r) {
             painter.fillRect(ColourCell(c, r), QColor(CellColour(c, r)));
-            const QPoint pieceCorner(c * kCellSize.width() + kPictureInset, r * kCellSize.height() + kPictureInset);
+            const QPoint pieceCorner(c * kCellSize.width() - kPictureInset, r * kCellSize.height() - kPictureInset);
             painter.fillRect(QRect(pieceCorner + kMarkerInPiece, QSize(kMarkerSide, kMarkerSide)),
                              QColor(MarkerColour(c, r)));
         }
