@@ -5,9 +5,11 @@
 #include <QtEndian>
 
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "common/LittleEndian.h"
+#include "store/ItemNames.h"
 #include "store/StoreConstants.h"
 
 namespace tilora {
@@ -96,12 +98,14 @@ std::vector<ItemRecord> ParseContainer(const QByteArray& bytes) {
     const int count = in.U16(QStringLiteral("item count"));
 
     std::vector<ItemRecord> records;
+    records.reserve(size_t(count));
+    std::map<QString, int, store::NameLess> indexByName;  // the names met so far
     for (int i = 0; i < count; ++i) {
         const qsizetype itemOffset = in.Offset();
         records.push_back(ReadItem(in, i));
-        for (int j = 0; j < i; ++j)
-            if (records[size_t(j)].name.compare(records.back().name, Qt::CaseInsensitive) == 0)
-                ContainerReader::FailAt(itemOffset, QStringLiteral("item %1 repeats the name \"%2\" of item %3").arg(i).arg(records.back().name).arg(j));
+        const auto [earlier, isNew] = indexByName.emplace(records.back().name, i);
+        if (!isNew)
+            ContainerReader::FailAt(itemOffset, QStringLiteral("item %1 repeats the name \"%2\" of item %3").arg(i).arg(records.back().name).arg(earlier->second));
     }
     if (!in.AtEnd()) in.Fail(QStringLiteral("%1 bytes left over after the last item").arg(bytes.size() - in.Offset()));
     return records;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include "common/LittleEndian.h"
 #include "store/Dane.h"
 
 namespace tilora::testdata {
@@ -39,6 +40,26 @@ inline TDaneItem& AddItem(TDane& store, const QString& name, TCompressionLevel l
     item.SetCompression(level);
     Load(item, plain);
     return item;
+}
+
+// A container of `count` one-byte plain items named as the tool names them,
+// DaneItem1, DaneItem2, ..., built field by field without the writer.
+inline QByteArray DefaultNamedContainer(int count) {
+    QByteArray out("TDNE");
+    AppendLe<quint16>(out, 1);
+    AppendLe<quint16>(out, quint16(count));
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray name = "DaneItem" + QByteArray::number(i);
+        out.append(char(TCompressionLevel::clNone));
+        AppendLe<qint32>(out, 0);  // Tag
+        AppendLe<quint16>(out, quint16(name.size()));
+        out.append(name);
+        AppendLe<quint16>(out, 0);  // no FileName
+        AppendLe<qint32>(out, 1);   // FileSize
+        AppendLe<qint32>(out, 1);   // stored form length
+        out.append(char(i));
+    }
+    return out;
 }
 
 }  // namespace tilora::testdata
