@@ -93,9 +93,10 @@ void Add(const QStringList& args) {
 
     TDane store;
     LoadStoreFile(storePath, store);
-    QBuffer plain;
-    plain.setData(ReadWholeFile(filePath));
-    plain.open(QIODevice::ReadOnly);
+    // The item reads the file itself, so a file too large for the item is
+    // refused from its size before it is read.
+    QFile plain(filePath);
+    OpenToRead(plain);
 
     TDaneItem& item = store.StoredItems().Add();
     if (nameGiven) item.SetName(name);
