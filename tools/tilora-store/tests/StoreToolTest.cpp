@@ -245,7 +245,8 @@ TEST_P(StoreToolFullDeviceTest, StandardOutputOnAFullDeviceFails) {
 
 INSTANTIATE_TEST_SUITE_P(Tool, StoreToolFullDeviceTest,
                          testing::Values(QStringList{"extract", "s.tdne", "tlo"}, QStringList{"list", "s.tdne"},
-                                         QStringList{"--help"}));
+                                         QStringList{"--help"}),
+                         [](const auto& info) { return QString(info.param.first()).remove('-').toStdString(); });
 
 TEST_F(StoreToolTest, OutputFileOnAFullDeviceFailsAndTheDeviceStays) {
     const std::optional<QString> full = FullDevice();
