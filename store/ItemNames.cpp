@@ -1,5 +1,6 @@
 #include "store/ItemNames.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "store/StoreConstants.h"
@@ -11,7 +12,27 @@ namespace {
 // many digits as the largest int.
 constexpr qsizetype kLongestDefaultNumber = std::numeric_limits<int>::digits10 + 1;
 
+// Below this every character is ASCII, whose only other letter case is the
+// one between 'A'-'Z' and 'a'-'z'.
+constexpr char16_t kFirstBeyondAscii = 0x80;
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
+
 }  // namespace
+
+bool NameLess::operator()(const QString& a, const QString& b) const {
+    // Names are nearly always ASCII: compared here directly, in the very
+    // order QString::compare gives (which folds ASCII the same way), and
+    // handed to it at the first other character.
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x >= kFirstBeyondAscii || y >= kFirstBeyondAscii) return a.compare(b, Qt::CaseInsensitive) < 0;
+        if (AsciiLower(x) != AsciiLower(y)) return AsciiLower(x) < AsciiLower(y);
+    }
+    return a.size() < b.size();
+}
 
 QString DefaultItemName(qint64 number) { return QStringView(kDefaultNamePrefix).toString() + QString::number(number); }
 

@@ -18,7 +18,7 @@ namespace store {
 // Orders names as QString::compare without regard to case does, so that two
 // names are equivalent exactly when the store counts them as the same name.
 struct NameLess {
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    bool operator()(const QString& a, const QString& b) const;
 };
 
 // "DaneItem" followed by the number in decimal.

@@ -82,6 +82,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"all_gone", {{"DaneItem1", ""}, {"DaneItem2", ""}, {"DaneItem3", ""}, {"DaneItem4", ""}}, "DaneItem1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The order that indexes names agrees with QString::compare without regard to
+// case in every pair, ASCII or not, so equal names are found as equal.
+class NameOrderTest : public testing::TestWithParam<std::pair<QString, QString>> {};
+
+TEST_P(NameOrderTest, AgreesWithCaseInsensitiveCompare) {
+    const auto& [a, b] = GetParam();
+    const int compared = a.compare(b, Qt::CaseInsensitive);
+    const store::NameLess less;
+    EXPECT_EQ(less(a, b), compared < 0);
+    EXPECT_EQ(less(b, a), compared > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, NameOrderTest,
+                         testing::Values(std::pair<QString, QString>{"abc", "ABD"}, std::pair<QString, QString>{"TLO", "tlo"},
+                                         std::pair<QString, QString>{"_", "A"}, std::pair<QString, QString>{"[", "a"},
+                                         std::pair<QString, QString>{"Zebra", "apple"}, std::pair<QString, QString>{"abc", "AB"},
+                                         std::pair<QString, QString>{"", "a"},
+                                         std::pair<QString, QString>{QString::fromUtf8("żółw"), QString::fromUtf8("ŻÓŁW")},
+                                         std::pair<QString, QString>{"tlo", QString::fromUtf8("tló")},
+                                         std::pair<QString, QString>{QString::fromUtf8("Ktora"), QString::fromUtf8("\u212Atora")},
+                                         std::pair<QString, QString>{QString::fromUtf8("\u212A"), "l"}));
+
 TEST(StoreNaming, ClearedStoreStartsNamingAgain) {
     TDane store;
     for (int i = 0; i < 3; ++i) store.StoredItems().Add();
