@@ -198,6 +198,25 @@ INSTANTIATE_TEST_SUITE_P(
                               "The item \"bomba\" cannot be decoded: it inflates to more than the 16 bytes it announces"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pipe has no size until it ends: its bytes are taken whole all the same.
+TEST_F(StoreToolTest, AddsWhatArrivesThroughAPipe) {
+    constexpr int kPipedBytes = 100000;
+    ToolOk({"new", "s.tdne"});
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(TILORA_STORE_TOOL), {"add", "s.tdne", "/dev/stdin", "--name", "rura", "--compression", "clNone"});
+    process.write(Pattern(kPipedBytes));
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    TDane store;
+    ReadStoreContainer(Read("s.tdne"), store);
+    const TDaneItem* item = store.FindItem("rura");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->StoredForm(), Pattern(kPipedBytes));
+    EXPECT_EQ(item->FileSize(), kPipedBytes);
+}
+
 // A file larger than its item may hold is refused from its size, before it
 // is read (these files take no room on the disk) and before the store is
 // written.
