@@ -8,13 +8,7 @@ TDane::TDane(QObject* owner) : QObject(owner), m_items(this) {}
 
 TDane::~TDane() = default;
 
-TDaneItem* TDane::FindItem(const QString& name) const {
-    for (int i = 0; i < m_items.Count(); ++i) {
-        TDaneItem* item = m_items.Item(i);
-        if (item->Name().compare(name, Qt::CaseInsensitive) == 0) return item;
-    }
-    return nullptr;
-}
+TDaneItem* TDane::FindItem(const QString& name) const { return m_items.Find(name); }
 
 TDaneItem* TDane::ItemAt(int index) const { return m_items.Item(index); }
 

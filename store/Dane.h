@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "store/ItemNames.h"
 #include "store/StoreError.h"
 
 namespace tilora {
@@ -127,6 +128,8 @@ public:
     int Count() const { return int(m_items.size()); }
     // The item at index (0 <= index < Count()); nullptr otherwise.
     TDaneItem* Item(int index) const;
+    // The item whose name equals `name` ignoring case; nullptr if none.
+    TDaneItem* Find(const QString& name) const { return m_names.Find(name); }
     int IndexOf(const TDaneItem* item) const;
 
     // Adds an item with the smallest free default name "DaneItem<n>"; onCreate,
@@ -147,12 +150,12 @@ public:
 
 private:
     friend class TDaneItem;
-    QString DefaultName() const;
-    // The first item other than `except` whose name equals `name` ignoring case.
-    const TDaneItem* FindOther(const QString& name, const TDaneItem* except) const;
+    // Gives the item the name, which no other item bears.
+    void Rename(TDaneItem& item, const QString& name);
 
     TDane* m_owner;
     std::vector<std::unique_ptr<TDaneItem>> m_items;
+    store::ItemNameIndex m_names;
 };
 
 // The store. Its owner (a window) frees it through Qt's parent ownership.

@@ -1,5 +1,7 @@
 #include "store/Dane.h"
 
+#include <new>
+
 #include "common/LittleEndian.h"
 #include "store/PercentText.h"
 #include "store/StoreConstants.h"
@@ -21,9 +23,18 @@ void WriteAll(QIODevice& destination, const QByteArray& bytes) {
         throw StoreError(QStringLiteral("Could not write the item's bytes: %1").arg(destination.errorString()));
 }
 
-void CheckLength(qint64 length) {
-    if (length > store::kMaxItemBytes)
-        throw StoreError(QStringLiteral("An item holds at most %1 bytes, not %2").arg(store::kMaxItemBytes).arg(length));
+// Refuses plain bytes that the form could not hold: a plain form is limited
+// by the lengths a container records, a compressed one by what a reader
+// agrees to inflate (far below, so its stored form always fits too).
+void CheckPlainLength(qint64 length, TCompressionLevel level) {
+    static_assert(store::kMaxCompressedPlainBytes * 2 < store::kMaxItemBytes);
+    const bool plainForm = level == TCompressionLevel::clNone;
+    const qint64 limit = plainForm ? store::kMaxItemBytes : store::kMaxCompressedPlainBytes;
+    if (length > limit)
+        throw StoreError(QStringLiteral("%1 holds at most %2 bytes, not %3")
+                             .arg(plainForm ? QStringLiteral("An item") : QStringLiteral("A compressed item"))
+                             .arg(limit)
+                             .arg(length));
 }
 
 }  // namespace
@@ -42,9 +53,13 @@ bool TDaneItem::IsLoading() const {
 
 void TDaneItem::SetName(const QString& name) {
     if (name.compare(m_name, Qt::CaseInsensitive) == 0) return;
-    if (m_collection && m_collection->FindOther(name, this))
-        throw StoreError(QString::fromUtf8(store::kDuplicateNameMessage));
-    m_name = name;
+    if (!m_collection) {
+        m_name = name;
+        return;
+    }
+    // The item itself cannot bear the new name: that case returned above.
+    if (m_collection->Find(name)) throw StoreError(QString::fromUtf8(store::kDuplicateNameMessage));
+    m_collection->Rename(*this, name);
 }
 
 void TDaneItem::SetFileName(const QString& fileName) {
@@ -74,20 +89,21 @@ bool TDaneItem::StoreFrom(QIODevice* source) {
     source->seek(0);
     if (OnBeforeLoad) OnBeforeLoad(*this, *source);
 
-    if (m_compression == TCompressionLevel::clNone) {
-        source->seek(0);
-        const QByteArray plain = source->readAll();
-        CheckLength(plain.size());
+    // A plain form is the whole source from its start; a compressed one is
+    // read from wherever the handler left the source.
+    const bool plainForm = m_compression == TCompressionLevel::clNone;
+    if (plainForm) source->seek(0);
+    const qint64 length = source->size();
+    CheckPlainLength(length, m_compression);  // before a byte is read
+    const QByteArray plain = source->read(length);
+    // A source that yields fewer bytes than its size (a handler moved its
+    // position, a file could not be read) would give a cut or lying form.
+    if (plain.size() != length)
+        throw StoreError(QStringLiteral("The item's source gave %1 of its %2 bytes").arg(plain.size()).arg(length));
+    if (plainForm) {
         SetStoredForm(plain);
         return true;
     }
-    const qint64 length = source->size();
-    CheckLength(length);
-    const QByteArray plain = source->read(length);
-    // A source that yields fewer bytes than its size (e.g. a handler moved its
-    // position) would give a form whose length prefix lies.
-    if (plain.size() != length)
-        throw StoreError(QStringLiteral("The item's source gave %1 of its %2 bytes").arg(plain.size()).arg(length));
     SetStoredForm(store::DeflatePrefixed(plain, ZlibLevel(m_compression)));
     m_fileSize = qint32(length);
     return true;
@@ -102,6 +118,8 @@ QByteArray TDaneItem::Decoded() const {
         return store::InflatePrefixed(StoredForm());
     } catch (const StoreError& e) {
         throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: %2").arg(m_name, e.text()));
+    } catch (const std::bad_alloc&) {
+        throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: not enough memory").arg(m_name));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "store/Dane.h"
 
-#include "store/StoreConstants.h"
-
 namespace tilora {
 
 TDaneItems::TDaneItems(TDane* owner) : m_owner(owner) {}
@@ -22,24 +20,17 @@ int TDaneItems::IndexOf(const TDaneItem* item) const {
     return -1;
 }
 
-const TDaneItem* TDaneItems::FindOther(const QString& name, const TDaneItem* except) const {
-    for (const auto& item : m_items)
-        if (item.get() != except && item->Name().compare(name, Qt::CaseInsensitive) == 0) return item.get();
-    return nullptr;
-}
-
-QString TDaneItems::DefaultName() const {
-    for (int n = 1;; ++n) {
-        const QString candidate = QString::fromLatin1(store::kDefaultNamePattern).arg(n);
-        if (!FindOther(candidate, nullptr)) return candidate;
-    }
+void TDaneItems::Rename(TDaneItem& item, const QString& name) {
+    m_names.Remove(item.m_name);
+    item.m_name = name;
+    m_names.Add(name, &item);
 }
 
 TDaneItem& TDaneItems::Add(const TDaneItem::TNotifyEvent& onCreate) {
-    const QString name = DefaultName();
     m_items.push_back(std::unique_ptr<TDaneItem>(new TDaneItem(this)));
     TDaneItem& item = *m_items.back();
-    item.m_name = name;
+    item.m_name = m_names.FreeDefaultName();
+    m_names.Add(item.m_name, &item);
     if (onCreate) {
         item.OnCreate = onCreate;
         item.OnCreate(item);
@@ -51,6 +42,7 @@ void TDaneItems::Delete(int index) {
     if (index < 0 || index >= Count()) return;
     std::unique_ptr<TDaneItem> item = std::move(m_items[size_t(index)]);
     m_items.erase(m_items.begin() + index);
+    m_names.Remove(item->m_name);
     item->SetStoredForm({});
     item->m_collection = nullptr;
     if (item->OnDestroy) item->OnDestroy(*item);

@@ -5,9 +5,11 @@
 #include <QtEndian>
 
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "common/LittleEndian.h"
+#include "store/ItemNames.h"
 #include "store/StoreConstants.h"
 
 namespace tilora {
@@ -25,6 +27,22 @@ struct ItemRecord {
 
 constexpr quint8 kLastCompression = quint8(TCompressionLevel::clMax);
 
+// The item index of the fields in front of the items.
+constexpr int kHeader = -1;
+
+// What a read is for ("item 3 Name length"), put into words only when the
+// read fails, so that reading many items costs no text.
+struct Field {
+    int item;
+    const char* name;
+    const char* part = "";
+
+    QString Text() const {
+        const QString field = QLatin1String(name) + QLatin1String(part);
+        return item == kHeader ? field : QStringLiteral("item %1 %2").arg(item).arg(field);
+    }
+};
+
 // Reads the container front to back; every read names what it reads so that
 // an error can say what is wrong and where.
 class ContainerReader {
@@ -34,24 +52,24 @@ public:
     qsizetype Offset() const { return m_offset; }
     bool AtEnd() const { return m_offset == m_bytes.size(); }
 
-    QByteArray Take(qsizetype count, const QString& what) {
+    QByteArray Take(qsizetype count, const Field& what) {
         if (m_bytes.size() - m_offset < count)
-            Fail(QStringLiteral("truncated: %1 needs %2 bytes, %3 left").arg(what).arg(count).arg(m_bytes.size() - m_offset));
+            Fail(QStringLiteral("truncated: %1 needs %2 bytes, %3 left").arg(what.Text()).arg(count).arg(m_bytes.size() - m_offset));
         const QByteArray taken = m_bytes.mid(m_offset, count);
         m_offset += count;
         return taken;
     }
-    quint8 U8(const QString& what) { return quint8(Take(1, what).at(0)); }
-    quint16 U16(const QString& what) { return qFromLittleEndian<quint16>(Take(2, what).constData()); }
-    qint32 I32(const QString& what) { return qFromLittleEndian<qint32>(Take(4, what).constData()); }
+    quint8 U8(const Field& what) { return quint8(Take(1, what).at(0)); }
+    quint16 U16(const Field& what) { return qFromLittleEndian<quint16>(Take(2, what).constData()); }
+    qint32 I32(const Field& what) { return qFromLittleEndian<qint32>(Take(4, what).constData()); }
 
-    QString Text(const QString& what) {
-        const quint16 length = U16(what + QStringLiteral(" length"));
+    QString Text(const Field& what) {
+        const quint16 length = U16({what.item, what.name, " length"});
         const qsizetype start = m_offset;
         const QByteArray utf8 = Take(length, what);
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(utf8);
-        if (decoder.hasError()) FailAt(start, QStringLiteral("%1 is not valid UTF-8").arg(what));
+        if (decoder.hasError()) FailAt(start, QStringLiteral("%1 is not valid UTF-8").arg(what.Text()));
         return text;
     }
 
@@ -66,42 +84,43 @@ private:
 };
 
 ItemRecord ReadItem(ContainerReader& in, int index) {
-    const QString item = QStringLiteral("item %1").arg(index);
     ItemRecord record;
     const qsizetype compressionOffset = in.Offset();
-    const quint8 compression = in.U8(item + QStringLiteral(" compression"));
+    const quint8 compression = in.U8({index, "compression"});
     if (compression > kLastCompression)
-        ContainerReader::FailAt(compressionOffset, QStringLiteral("%1 has compression %2, above %3").arg(item).arg(compression).arg(kLastCompression));
+        ContainerReader::FailAt(compressionOffset, QStringLiteral("item %1 has compression %2, above %3").arg(index).arg(compression).arg(kLastCompression));
     record.compression = TCompressionLevel(compression);
-    record.tag = in.I32(item + QStringLiteral(" Tag"));
-    record.name = in.Text(item + QStringLiteral(" Name"));
-    record.fileName = in.Text(item + QStringLiteral(" FileName"));
-    record.fileSize = in.I32(item + QStringLiteral(" FileSize"));
+    record.tag = in.I32({index, "Tag"});
+    record.name = in.Text({index, "Name"});
+    record.fileName = in.Text({index, "FileName"});
+    record.fileSize = in.I32({index, "FileSize"});
 
     const qsizetype payloadOffset = in.Offset();
-    const qint32 length = in.I32(item + QStringLiteral(" stored form length"));
+    const qint32 length = in.I32({index, "stored form length"});
     if (length < 0)
-        ContainerReader::FailAt(payloadOffset, QStringLiteral("%1 has a negative stored form length %2").arg(item).arg(length));
-    record.storedItem = Int32Le(length) + in.Take(length, item + QStringLiteral(" stored form"));
+        ContainerReader::FailAt(payloadOffset, QStringLiteral("item %1 has a negative stored form length %2").arg(index).arg(length));
+    record.storedItem = Int32Le(length) + in.Take(length, {index, "stored form"});
     return record;
 }
 
 std::vector<ItemRecord> ParseContainer(const QByteArray& bytes) {
     ContainerReader in(bytes);
-    if (in.Take(store::kContainerMagicSize, QStringLiteral("magic")) != QByteArray(store::kContainerMagic))
+    if (in.Take(store::kContainerMagicSize, {kHeader, "magic"}) != QByteArray(store::kContainerMagic))
         ContainerReader::FailAt(0, QStringLiteral("wrong magic, not \"%1\"").arg(QLatin1String(store::kContainerMagic)));
-    const quint16 version = in.U16(QStringLiteral("format version"));
+    const quint16 version = in.U16({kHeader, "format version"});
     if (version != store::kContainerVersion)
         ContainerReader::FailAt(in.Offset() - 2, QStringLiteral("unknown format version %1").arg(version));
-    const int count = in.U16(QStringLiteral("item count"));
+    const int count = in.U16({kHeader, "item count"});
 
     std::vector<ItemRecord> records;
+    records.reserve(size_t(count));
+    std::map<QString, int, store::NameLess> indexByName;  // the names met so far
     for (int i = 0; i < count; ++i) {
         const qsizetype itemOffset = in.Offset();
         records.push_back(ReadItem(in, i));
-        for (int j = 0; j < i; ++j)
-            if (records[size_t(j)].name.compare(records.back().name, Qt::CaseInsensitive) == 0)
-                ContainerReader::FailAt(itemOffset, QStringLiteral("item %1 repeats the name \"%2\" of item %3").arg(i).arg(records.back().name).arg(j));
+        const auto [earlier, isNew] = indexByName.emplace(records.back().name, i);
+        if (!isNew)
+            ContainerReader::FailAt(itemOffset, QStringLiteral("item %1 repeats the name \"%2\" of item %3").arg(i).arg(records.back().name).arg(earlier->second));
     }
     if (!in.AtEnd()) in.Fail(QStringLiteral("%1 bytes left over after the last item").arg(bytes.size() - in.Offset()));
     return records;

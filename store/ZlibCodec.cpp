@@ -11,9 +11,9 @@
 namespace tilora::store {
 namespace {
 
-// Inflated bytes past the announced length are checked (the stream must end
-// cleanly) but not kept; they pass through a scratch buffer of this size.
-constexpr int kScratchSize = 16 * 1024;
+// zlib is asked for at most this many bytes per call, and the result grows by
+// at least this much at a time while bytes arrive.
+constexpr int kChunkSize = 16 * 1024;
 
 StoreError CorruptStream(const QString& detail) { return StoreError(detail); }
 
@@ -28,7 +28,7 @@ struct InflateGuard {
 qsizetype InflateSome(z_stream& zs, char* out, qsizetype capacity, bool& ended) {
     qsizetype produced = 0;
     while (produced < capacity && !ended) {
-        const uInt room = uInt(std::min<qsizetype>(capacity - produced, kScratchSize));
+        const uInt room = uInt(std::min<qsizetype>(capacity - produced, kChunkSize));
         zs.next_out = reinterpret_cast<Bytef*>(out + produced);
         zs.avail_out = room;
         const int result = inflate(&zs, Z_NO_FLUSH);
@@ -75,22 +75,30 @@ QByteArray InflatePrefixed(const QByteArray& stored) {
         throw CorruptStream(QStringLiteral("it is too short to hold its length"));
     const qint32 length = ReadInt32Le(prefix);
     if (length < 0) throw CorruptStream(QStringLiteral("it announces a negative length %1").arg(length));
+    if (length > kMaxCompressedPlainBytes)
+        throw CorruptStream(QStringLiteral("it announces %1 plain bytes, more than the %2 an item may hold compressed")
+                                .arg(length)
+                                .arg(kMaxCompressedPlainBytes));
 
     // Grow the result as bytes arrive rather than trusting the announced
     // length with one large allocation.
     QByteArray plain;
     while (plain.size() < length && !ended) {
         const qsizetype had = plain.size();
-        const qsizetype grow = std::min<qsizetype>(length - had, std::max<qsizetype>(had, kScratchSize));
+        const qsizetype grow = std::min<qsizetype>(length - had, std::max<qsizetype>(had, kChunkSize));
         plain.resize(had + grow);
         plain.resize(had + InflateSome(zs, plain.data() + had, grow, ended));
     }
     if (plain.size() < length)
         throw CorruptStream(QStringLiteral("it holds %1 of the %2 bytes it announces").arg(plain.size()).arg(length));
 
-    // The stream must still end cleanly (its checksum is verified there).
-    char scratch[kScratchSize];
-    while (!ended) InflateSome(zs, scratch, kScratchSize, ended);
+    // The stream must end right there, and cleanly (its checksum is verified
+    // at the end): a stream that inflates further is refused at its first
+    // extra byte, however much more it would give.
+    char extra;
+    while (!ended)
+        if (InflateSome(zs, &extra, 1, ended) > 0)
+            throw CorruptStream(QStringLiteral("it inflates to more than the %1 bytes it announces").arg(length));
     return plain;
 }
 

@@ -10,8 +10,10 @@ namespace tilora::store {
 QByteArray DeflatePrefixed(const QByteArray& plain, int level);
 
 // Inflates a compressed form and returns its plain bytes. Throws StoreError,
-// whose text says what is wrong with the stream, when the stream is not valid zlib, carries a negative length or ends before
-// the announced number of bytes. Memory stays bounded by the announced length.
+// whose text says what is wrong with the stream, when the stream is not valid
+// zlib, announces a negative length or more than kMaxCompressedPlainBytes, or
+// inflates to fewer or more bytes than it announces. Memory stays bounded by
+// the announced length, and the work by the announced and the stored lengths.
 QByteArray InflatePrefixed(const QByteArray& stored);
 
 }  // namespace tilora::store

@@ -167,6 +167,19 @@ TEST(StoreContainer, EveryTruncationIsRefused) {
     }
 }
 
+// Each item joins the store under a default name and is then renamed to its
+// recorded name; a recorded name that differs from that default name only in
+// letter case keeps the default's letter case, as any such rename does.
+TEST(StoreContainer, RecordedNamesReplaceTheDefaultNamesInOrder) {
+    TDane store;
+    ReadStoreContainer(Header(3).Item(0, 0, "tlo", "", 0, "").Item(0, 0, "daneitem1", "", 0, "").Item(0, 0, "DANEITEM3", "", 0, "").Out(),
+                       store);
+    EXPECT_EQ(store.ItemAt(0)->Name(), "tlo");
+    EXPECT_EQ(store.ItemAt(1)->Name(), "DaneItem1");
+    EXPECT_EQ(store.ItemAt(2)->Name(), "DANEITEM3");
+    EXPECT_EQ(store.StoredItems().Add().Name(), "DaneItem2");
+}
+
 TEST(StoreContainer, CorruptStoredFormIsTakenAsItComesAndFailsOnlyWhenRead) {
     TDane store;
     ReadStoreContainer(Header(1).Item(2, 0, "zly", "zly.bmp", 100, "not zlib").Out(), store);

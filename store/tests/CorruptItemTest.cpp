@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "store/Dane.h"
+#include "store/StoreConstants.h"
 #include "store/tests/StoreTestData.h"
 
 namespace tilora {
@@ -13,6 +14,8 @@ namespace {
 
 using testdata::Load;
 using testdata::SampleBytes;
+
+using testdata::ZlibOf;
 
 // A valid zlib stream (level 9) of the given input.
 QByteArray Zlib(const QByteArray& input) {
@@ -24,12 +27,8 @@ QByteArray Zlib(const QByteArray& input) {
     return out;
 }
 
-// zlib stream of (declared length, then the given bytes).
-QByteArray ZlibOf(qint32 declaredLength, const QByteArray& bytes) {
-    QByteArray prefix(4, Qt::Uninitialized);
-    qToLittleEndian<qint32>(declaredLength, prefix.data());
-    return Zlib(prefix + bytes);
-}
+// Zero bytes that a bomb's small stream inflates to beyond its announced length.
+constexpr qint64 kBombZeros = qint64(64) * 1024 * 1024;
 
 struct CorruptCase {
     const char* what;
@@ -48,6 +47,9 @@ std::vector<CorruptCase> CorruptForms() {
         {"fewer bytes than announced", ZlibOf(3000, SampleBytes(2000))},
         {"negative length", ZlibOf(-5, QByteArray())},
         {"too short for a length", Zlib("ab")},
+        {"more bytes than announced", ZlibOf(2000, SampleBytes(2001))},
+        {"bomb beyond the announced length", ZlibOf(16, SampleBytes(16), kBombZeros)},
+        {"announces more than an item may hold compressed", ZlibOf(qint32(store::kMaxCompressedPlainBytes + 1), SampleBytes(2000))},
     };
 }
 
@@ -96,6 +98,49 @@ TEST_P(CorruptItemTest, EveryDecodingPathFailsAndKeepsTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(Store, CorruptItemTest, testing::ValuesIn(CorruptForms()),
                          [](const auto& info) { return QString(info.param.what).replace(' ', '_').toStdString(); });
+
+struct OversizeCase {
+    const char* what;
+    QByteArray stored;
+    QString reason;  // what the error says after naming the item
+};
+
+std::vector<OversizeCase> OversizeForms() {
+    const QString limit = QString::number(store::kMaxCompressedPlainBytes);
+    return {
+        {"bomb", ZlibOf(16, SampleBytes(16), kBombZeros), "it inflates to more than the 16 bytes it announces"},
+        {"announced_beyond_the_limit", ZlibOf(qint32(store::kMaxCompressedPlainBytes + 1), {}, kBombZeros),
+         "it announces " + QString::number(store::kMaxCompressedPlainBytes + 1) + " plain bytes, more than the " + limit},
+        {"largest_announcement_taken_as_it_comes", ZlibOf(qint32(store::kMaxCompressedPlainBytes), SampleBytes(2000)),
+         "it holds 2000 of the " + limit + " bytes it announces"},
+    };
+}
+
+class OversizeItemTest : public testing::TestWithParam<OversizeCase> {};
+
+// The error names the item and says why, and nothing was allocated for what
+// the form announces.
+TEST_P(OversizeItemTest, ErrorNamesTheItem) {
+    TDane store;
+    TDaneItem& item = store.StoredItems().Add();
+    item.SetName("bomba");
+    store.SetLoading(true);
+    QBuffer payload;
+    payload.setData(Int32Le(qint32(GetParam().stored.size())) + GetParam().stored);
+    payload.open(QIODevice::ReadOnly);
+    item.ReadStoredItem(payload);
+    store.SetLoading(false);
+    try {
+        item.GetItemStream();
+        FAIL() << "decoded";
+    } catch (const StoreError& e) {
+        EXPECT_TRUE(e.text().startsWith("The item \"bomba\" cannot be decoded: ")) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(GetParam().reason)) << e.text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, OversizeItemTest, testing::ValuesIn(OversizeForms()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(StoreReEncoding, FailingLoadHandlerLeavesFormAndCompression) {
     TDane store;

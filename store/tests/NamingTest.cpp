@@ -1,6 +1,9 @@
 // Item names: default names, renaming, look-up and index access.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "store/Dane.h"
 
 namespace tilora {
@@ -30,6 +33,84 @@ INSTANTIATE_TEST_SUITE_P(Store, DefaultNameTest,
                                          DefaultNameCase{{"DaneItem2"}, "DaneItem1"},
                                          DefaultNameCase{{"DaneItem1", "DaneItem3"}, "DaneItem2"},
                                          DefaultNameCase{{"tlo", "DANEITEM1", "DaneItem2"}, "DaneItem3"}));
+
+// A name that only resembles a default name leaves its number free.
+INSTANTIATE_TEST_SUITE_P(LookAlike, DefaultNameTest,
+                         testing::Values(DefaultNameCase{{"DaneItem01"}, "DaneItem1"},
+                                         DefaultNameCase{{"DaneItem1x", "DaneItem", "xDaneItem1"}, "DaneItem1"},
+                                         DefaultNameCase{{"DaneItem1 "}, "DaneItem1"},
+                                         DefaultNameCase{{QString::fromUtf8("DaneItem１")}, "DaneItem1"},
+                                         DefaultNameCase{{"DaneItem99999999999", "DaneItem1"}, "DaneItem2"}));
+
+// Renames (to an empty `to`: deletions) applied to a store of DaneItem1 .. DaneItem4.
+struct ChangeCase {
+    const char* name;
+    std::vector<std::pair<QString, QString>> changes;
+    QString expected;
+};
+
+class DefaultNameAfterChangesTest : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(DefaultNameAfterChangesTest, FollowsRenamesAndDeletions) {
+    TDane store;
+    for (int i = 0; i < 4; ++i) store.StoredItems().Add();
+    for (const auto& [from, to] : GetParam().changes) {
+        TDaneItem* item = store.FindItem(from);
+        ASSERT_NE(item, nullptr) << from.toStdString();
+        if (to.isEmpty()) {
+            store.StoredItems().Delete(item->Index());
+        } else {
+            item->SetName(to);
+            EXPECT_EQ(store.FindItem(to), item);
+        }
+        if (from.compare(to, Qt::CaseInsensitive) != 0) {
+            EXPECT_EQ(store.FindItem(from), nullptr) << from.toStdString();
+        }
+    }
+    EXPECT_EQ(store.StoredItems().Add().Name(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, DefaultNameAfterChangesTest,
+    testing::Values(ChangeCase{"deleted_middle", {{"DaneItem2", ""}}, "DaneItem2"},
+                    ChangeCase{"deleted_first_and_last", {{"DaneItem4", ""}, {"DaneItem1", ""}}, "DaneItem1"},
+                    ChangeCase{"deleted_last", {{"DaneItem4", ""}}, "DaneItem4"},
+                    ChangeCase{"renamed_away", {{"DaneItem3", "tlo"}}, "DaneItem3"},
+                    ChangeCase{"renamed_onto_the_next", {{"DaneItem1", "tlo"}, {"tlo", "daneitem5"}}, "DaneItem1"},
+                    ChangeCase{"gap_filled_by_rename", {{"DaneItem2", "tlo"}, {"DaneItem4", "DANEITEM2"}}, "DaneItem4"},
+                    ChangeCase{"letter_case_only", {{"DaneItem2", "DANEITEM2"}}, "DaneItem5"},
+                    ChangeCase{"all_gone", {{"DaneItem1", ""}, {"DaneItem2", ""}, {"DaneItem3", ""}, {"DaneItem4", ""}}, "DaneItem1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The order that indexes names agrees with QString::compare without regard to
+// case in every pair, ASCII or not, so equal names are found as equal.
+class NameOrderTest : public testing::TestWithParam<std::pair<QString, QString>> {};
+
+TEST_P(NameOrderTest, AgreesWithCaseInsensitiveCompare) {
+    const auto& [a, b] = GetParam();
+    const int compared = a.compare(b, Qt::CaseInsensitive);
+    const store::NameLess less;
+    EXPECT_EQ(less(a, b), compared < 0);
+    EXPECT_EQ(less(b, a), compared > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, NameOrderTest,
+                         testing::Values(std::pair<QString, QString>{"abc", "ABD"}, std::pair<QString, QString>{"TLO", "tlo"},
+                                         std::pair<QString, QString>{"_", "A"}, std::pair<QString, QString>{"[", "a"},
+                                         std::pair<QString, QString>{"Zebra", "apple"}, std::pair<QString, QString>{"abc", "AB"},
+                                         std::pair<QString, QString>{"", "a"},
+                                         std::pair<QString, QString>{QString::fromUtf8("żółw"), QString::fromUtf8("ŻÓŁW")},
+                                         std::pair<QString, QString>{"tlo", QString::fromUtf8("tló")},
+                                         std::pair<QString, QString>{QString::fromUtf8("Ktora"), QString::fromUtf8("\u212Atora")},
+                                         std::pair<QString, QString>{QString::fromUtf8("\u212A"), "l"}));
+
+TEST(StoreNaming, ClearedStoreStartsNamingAgain) {
+    TDane store;
+    for (int i = 0; i < 3; ++i) store.StoredItems().Add();
+    store.StoredItems().Clear();
+    EXPECT_EQ(store.FindItem("DaneItem1"), nullptr);
+    EXPECT_EQ(store.StoredItems().Add().Name(), "DaneItem1");
+}
 
 TEST(StoreNaming, ConsecutiveNewItemsAreNumberedInOrder) {
     TDane store;

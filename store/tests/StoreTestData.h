@@ -2,7 +2,11 @@
 // Small helpers shared by the store tests.
 #include <QBuffer>
 #include <QByteArray>
+#include <zlib.h>
 
+#include <algorithm>
+
+#include "common/LittleEndian.h"
 #include "store/Dane.h"
 
 namespace tilora::testdata {
@@ -39,6 +43,54 @@ inline TDaneItem& AddItem(TDane& store, const QString& name, TCompressionLevel l
     item.SetCompression(level);
     Load(item, plain);
     return item;
+}
+
+// A zlib stream (level 9) whose content is the length prefix `declared`, then
+// `bytes`, then `zeros` zero bytes: a prefix that may lie, and a tail that
+// lets a small stream inflate to any size, as a hostile file would hold them.
+inline QByteArray ZlibOf(qint32 declared, const QByteArray& bytes, qint64 zeros = 0) {
+    constexpr int kLevel = 9;
+    constexpr qsizetype kChunk = 1 << 20;
+    z_stream zs{};
+    deflateInit(&zs, kLevel);
+    QByteArray out;
+    const auto feed = [&](const QByteArray& input, int flush) {
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        zs.avail_in = uInt(input.size());
+        QByteArray buffer(kChunk, Qt::Uninitialized);
+        do {
+            zs.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            zs.avail_out = uInt(buffer.size());
+            deflate(&zs, flush);
+            out.append(buffer.constData(), buffer.size() - zs.avail_out);
+        } while (zs.avail_out == 0);
+    };
+    feed(Int32Le(declared) + bytes, Z_NO_FLUSH);
+    const QByteArray zeroChunk(kChunk, '\0');
+    for (qint64 left = zeros; left > 0; left -= kChunk) feed(zeroChunk.left(std::min(left, kChunk)), Z_NO_FLUSH);
+    feed({}, Z_FINISH);
+    deflateEnd(&zs);
+    return out;
+}
+
+// A container of `count` one-byte plain items named as the tool names them,
+// DaneItem1, DaneItem2, ..., built field by field without the writer.
+inline QByteArray DefaultNamedContainer(int count) {
+    QByteArray out("TDNE");
+    AppendLe<quint16>(out, 1);
+    AppendLe<quint16>(out, quint16(count));
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray name = "DaneItem" + QByteArray::number(i);
+        out.append(char(TCompressionLevel::clNone));
+        AppendLe<qint32>(out, 0);  // Tag
+        AppendLe<quint16>(out, quint16(name.size()));
+        out.append(name);
+        AppendLe<quint16>(out, 0);  // no FileName
+        AppendLe<qint32>(out, 1);   // FileSize
+        AppendLe<qint32>(out, 1);   // stored form length
+        out.append(char(i));
+    }
+    return out;
 }
 
 }  // namespace tilora::testdata

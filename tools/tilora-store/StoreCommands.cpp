@@ -93,18 +93,27 @@ void Add(const QStringList& args) {
 
     TDane store;
     LoadStoreFile(storePath, store);
-    QBuffer plain;
-    plain.setData(ReadWholeFile(filePath));
-    plain.open(QIODevice::ReadOnly);
+    // The item reads a file itself, so a file too large for the item is
+    // refused from its size before it is read. A pipe has no size before it
+    // ends: it is read whole first.
+    QFile file(filePath);
+    OpenToRead(file);
+    QBuffer piped;
+    QIODevice* plain = &file;
+    if (file.isSequential()) {
+        piped.setData(file.readAll());
+        piped.open(QIODevice::ReadOnly);
+        plain = &piped;
+    }
 
     TDaneItem& item = store.StoredItems().Add();
     if (nameGiven) item.SetName(name);
     item.SetCompression(level);
-    item.LoadFromStream(&plain);
+    item.LoadFromStream(plain);
     // FileName and FileSize are recorded the way a container read sets them.
     store.SetLoading(true);
     item.SetFileName(QFileInfo(filePath).fileName());
-    item.SetFileSize(fileSizeGiven ? fileSize : qint32(plain.size()));
+    item.SetFileSize(fileSizeGiven ? fileSize : qint32(plain->size()));
     store.SetLoading(false);
     SaveStoreFile(storePath, store);
 }
