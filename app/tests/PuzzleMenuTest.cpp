@@ -14,6 +14,7 @@ using PuzzleMenuLayout = WindowTest;
 
 TEST_F(PuzzleMenuLayout, EveryControlSitsAtItsPlaceInItsParent) {
     TPuzzleMenu& w = *window;
+    w.EnsureSettingsPanel();
     EXPECT_EQ(w.size(), QSize(1018, 764));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -45,6 +46,24 @@ TEST_F(PuzzleMenuLayout, EveryControlSitsAtItsPlaceInItsParent) {
                               w.PanelTrudnosc->PkZatwierdz};
     for (const QWidget* control : hands) EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(w.Tlo->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Nothing of the settings panel is made at start; its first opening makes it
+// and later openings show the same panel again.
+TEST_F(PuzzleMenuLayout, TheSettingsPanelIsMadeOnItsFirstOpeningOnly) {
+    TPuzzleMenu& w = *window;
+    EXPECT_EQ(w.PanelTrudnosc, nullptr);
+    QTest::mouseClick(w.trudnosc, Qt::LeftButton);
+    TSettingsPanel* opened = w.PanelTrudnosc;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->parentWidget(), w.Panel);
+    QTest::mouseClick(opened->PkPowrot, Qt::LeftButton);
+    EXPECT_FALSE(opened->isVisible());
+    QTest::mouseClick(w.trudnosc, Qt::LeftButton);
+    EXPECT_EQ(w.PanelTrudnosc, opened);
+    EXPECT_EQ(w.EnsureSettingsPanel(), opened);
+    EXPECT_TRUE(opened->isVisible());
 }
 
 TEST_F(PuzzleMenuLayout, LaterControlsAndPanelsLieAbove) {
@@ -110,7 +129,7 @@ TEST_F(FormCreate, SetsTheProgramUpBeforeTheWindowShows) {
     EXPECT_TRUE(fresh.toolTip().isEmpty());
 
     EXPECT_EQ(fresh.lewo->picture(), LoadBitmapItem(*fresh.Dane, "tlo2"));
-    EXPECT_EQ(fresh.PanelTrudnosc->ImgTrudnosc->picture(), LoadBitmapItem(*fresh.Dane, "oknotrudnosci"));
+    EXPECT_EQ(fresh.EnsureSettingsPanel()->ImgTrudnosc->picture(), LoadBitmapItem(*fresh.Dane, "oknotrudnosci"));
     EXPECT_TRUE(fresh.Podglad->picture().isNull());
     EXPECT_TRUE(fresh.Panel->BoardPicture().isNull());
     EXPECT_FALSE(cfg::PuzzleMade);
