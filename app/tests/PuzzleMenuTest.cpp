@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -5,6 +6,7 @@
 #include "app/Layout.h"
 #include "art/ItemImages.h"
 #include "common/DecimalSeparator.h"
+#include "common/TiloraError.h"
 #include "app/tests/WindowFixture.h"
 
 namespace tilora {
@@ -64,6 +66,22 @@ TEST_F(PuzzleMenuLayout, TheSettingsPanelIsMadeOnItsFirstOpeningOnly) {
     EXPECT_EQ(w.PanelTrudnosc, opened);
     EXPECT_EQ(w.EnsureSettingsPanel(), opened);
     EXPECT_TRUE(opened->isVisible());
+}
+
+// Settings artwork that cannot be read is reported and leaves no half-made
+// panel: the next opening tries again.
+TEST_F(PuzzleMenuLayout, UnreadableSettingsArtworkMakesNoPanel) {
+    TPuzzleMenu& w = *window;
+    TDaneItem* background = w.Dane->FindItem(QStringLiteral("oknotrudnosci"));
+    ASSERT_NE(background, nullptr);
+    QBuffer damaged;
+    damaged.setData(QByteArrayLiteral("BM not a bitmap"));
+    damaged.open(QIODevice::ReadOnly);
+    background->SetCompression(TCompressionLevel::clNone);
+    background->LoadFromStream(&damaged);
+    EXPECT_THROW(w.EnsureSettingsPanel(), TiloraError);
+    EXPECT_EQ(w.PanelTrudnosc, nullptr);
+    EXPECT_EQ(w.Panel->findChild<TSettingsPanel*>(), nullptr);
 }
 
 TEST_F(PuzzleMenuLayout, LaterControlsAndPanelsLieAbove) {
