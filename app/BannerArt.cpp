@@ -40,16 +40,17 @@ void DrawBannerTitle(QImage& banner) {
 QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key) {
     const QImage pixels = banner.convertToFormat(QImage::Format_RGB32);
     const QRgb keyRgb = key.rgb();
+    const int width = pixels.width();  // read once: each read is a call into Qt
     QRegion holes;
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width();) {
+        for (int x = 0; x < width;) {
             if (row[x] != keyRgb) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < pixels.width() && row[x] == keyRgb) ++x;
+            while (x < width && row[x] == keyRgb) ++x;
             holes += QRect(bannerPos.x() + start, bannerPos.y() + y, x - start, 1);
         }
     }
@@ -59,9 +60,10 @@ QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QCo
 void ClearKeyPixels(QImage& banner, QColor key) {
     banner = banner.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb keyRgb = key.rgb();
+    const int width = banner.width();  // read once: each read is a call into Qt
     for (int y = 0; y < banner.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(banner.scanLine(y));
-        for (int x = 0; x < banner.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (row[x] == keyRgb) row[x] = 0;
     }
 }

@@ -24,6 +24,9 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // The stand-ins hold every letter the window writes; without merging Qt
+    // skips asking fontconfig for fallback fonts, a costly query at start.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -15,7 +15,8 @@ inline const QString kArial = QStringLiteral("Arial");
 // DejaVu Sans. Safe to call more than once; only the first call does the work.
 void InstallFontSubstitutes();
 
-// A font of the given family with a character height of pixelSize pixels.
+// A font of the given family with a character height of pixelSize pixels,
+// drawn from that family's font alone (no other font fills in letters).
 QFont PixelFont(const QString& family, int pixelSize, bool bold);
 
 }  // namespace tilora

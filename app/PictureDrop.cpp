@@ -24,7 +24,7 @@ QString FirstLocalFile(const QMimeData& data) {
 // Nothing is taken while the settings panel or a modal window (the gallery,
 // a dialog, an error box) is open; the file is only ever copied from.
 QString TPuzzleMenu::DroppedFile(const QDropEvent& event) const {
-    if (PanelTrudnosc->isVisible() || QApplication::activeModalWidget()) return {};
+    if ((PanelTrudnosc && PanelTrudnosc->isVisible()) || QApplication::activeModalWidget()) return {};
     if (!(event.possibleActions() & Qt::CopyAction) || !event.mimeData()) return {};
     return FirstLocalFile(*event.mimeData());
 }

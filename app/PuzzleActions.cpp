@@ -6,6 +6,7 @@
 #include "app/GalleryLauncher.h"
 #include "app/Layout.h"
 #include "app/PuzzleMenu.h"
+#include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
 #include "board/PictureIntake.h"
@@ -13,6 +14,11 @@
 #include "print/PicturePrinter.h"
 
 namespace tilora {
+namespace {
+
+const QString kSettingsBackgroundItem = QStringLiteral("oknotrudnosci");
+
+}  // namespace
 
 // Pictures are decoded before anything is cleared: one that cannot be read
 // leaves the current puzzle as it was.
@@ -44,8 +50,19 @@ void TPuzzleMenu::drukujClick() {
     PrintPicture(this, Podglad->picture(), *m_printer);
 }
 
+// The background is read first: artwork that cannot be read leaves no half-made panel.
+TSettingsPanel* TPuzzleMenu::EnsureSettingsPanel() {
+    if (PanelTrudnosc) return PanelTrudnosc;
+    const QImage background = LoadBitmapItem(*Dane, kSettingsBackgroundItem);
+    PanelTrudnosc = new TSettingsPanel(*Dane, Panel);
+    connect(PanelTrudnosc, &TSettingsPanel::settingsApplied, this, &TPuzzleMenu::RebuildPuzzle);
+    PanelTrudnosc->SetTexts();
+    PanelTrudnosc->ImgTrudnosc->setPicture(background);
+    return PanelTrudnosc;
+}
+
 void TPuzzleMenu::trudnoscClick() {
-    PanelTrudnosc->Open(size());
+    EnsureSettingsPanel()->Open(size());
 }
 
 // Once a puzzle has been made, the board picture (white where there is none,

@@ -24,7 +24,6 @@ namespace {
 const QString kBannerItem = QStringLiteral("tlo");
 const QString kStripItem = QStringLiteral("tlo2");
 const QString kLogoItem = QStringLiteral("logo.png");
-const QString kSettingsBackgroundItem = QStringLiteral("oknotrudnosci");
 
 void SetBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -112,8 +111,6 @@ void TPuzzleMenu::CreateControls() {
 
     Panel = new BoardPanel(*Dane, this);
     Panel->setGeometry(layout::PanelRect);
-    PanelTrudnosc = new TSettingsPanel(*Dane, Panel);
-    connect(PanelTrudnosc, &TSettingsPanel::settingsApplied, this, &TPuzzleMenu::RebuildPuzzle);
 
     auto* preview = new QFrame(this);
     preview->setGeometry(layout::PanelPodgladRect);
@@ -151,11 +148,9 @@ void TPuzzleMenu::FormCreate() {
     drukuj->setHint(texts::Drukuj);
     trudnosc->setHint(texts::Trudnosc);
     LabelPrv->setText(texts::LabelPrv);
-    PanelTrudnosc->SetTexts();
     QImage banner = LoadBitmapItem(*Dane, kBannerItem);
     lewo->setPicture(LoadBitmapItem(*Dane, kStripItem));
     PaintBanner(banner);
-    PanelTrudnosc->ImgTrudnosc->setPicture(LoadBitmapItem(*Dane, kSettingsBackgroundItem));
 
     // Every button gets its normal face before the window is shown.
     for (SkinImage* button : {pobierz, otworz, drukuj, trudnosc}) pobierzMouseLeave(button);

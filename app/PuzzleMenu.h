@@ -47,6 +47,10 @@ public:
     // then stays as it was.
     void MakePuzzleFromJpegStream(const QByteArray& jpeg);
 
+    // The settings panel, made (hidden) if it was not yet. Throws TiloraError
+    // when its artwork cannot be read; no panel is made then.
+    TSettingsPanel* EnsureSettingsPanel();
+
     // The controls, in creation order (later ones lie above earlier ones;
     // panels lie above the pictures and labels of their parent).
     TDane* Dane;
@@ -60,7 +64,9 @@ public:
     SkinImage* lewo;
     SkinImage* PkLogo;
     BoardPanel* Panel;
-    TSettingsPanel* PanelTrudnosc;
+    // Made on its first opening: its artwork and texts would cost every start
+    // time for a panel most starts never show. Null until then.
+    TSettingsPanel* PanelTrudnosc = nullptr;
     QFrame* PanelPodglad;
     SkinImage* ImgPodglad;
     QWidget* PanelT;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/Fonts.h"
+#include "app/Texts.h"
 
 namespace tilora {
 namespace {
@@ -34,6 +35,25 @@ TEST(Fonts, DesignedFamiliesMapOntoInstalledStandInsThatWritePolish) {
                 EXPECT_GE(metrics.boundingRect(QStringLiteral("ŚŹŻĆŃÓ")).top(), -metrics.ascent())
                     << (bold ? "bold" : "regular");
             }
+        }
+    }
+}
+
+// No other font fills in a letter the stand-in lacks, so each of them must
+// hold every character of every text the window writes.
+TEST(Fonts, EveryWindowTextIsWrittenWithTheStandInsOwnLetters) {
+    InstallFontSubstitutes();
+    const QString windowTexts[] = {texts::BannerTitle, texts::Pobierz,   texts::Otworz,   texts::Drukuj,
+                                   texts::Trudnosc,    texts::LabelPrv,  texts::PkPowrot, texts::PkZatwierdz,
+                                   texts::TkUst,       texts::TkLatwy,   texts::TkSredni, texts::TkTrudny,
+                                   texts::TkObroc,     texts::TkTak,     texts::TkNie};
+    for (const QString& family : {kArial, kVerdana, kTahoma}) {
+        for (bool bold : {false, true}) {
+            const QFontMetrics metrics(PixelFont(family, 16, bold));
+            for (const QString& text : windowTexts)
+                for (QChar letter : text)
+                    EXPECT_TRUE(metrics.inFont(letter))
+                        << family.toStdString() << (bold ? " bold: " : ": ") << text.toStdString();
         }
     }
 }

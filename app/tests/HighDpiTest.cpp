@@ -89,6 +89,7 @@ TEST_F(HighDpi, HolesAndMouseRulesKeepTheirLogicalPlaces) {
 
     // The settings panel opens from its button at its logical place.
     QTest::mouseClick(handle, Qt::LeftButton, {}, layout::TrudnoscRect.center());
+    ASSERT_NE(window->PanelTrudnosc, nullptr);
     EXPECT_TRUE(window->PanelTrudnosc->isVisible());
 }
 

@@ -159,7 +159,7 @@ TEST_F(PictureDrop, NothingIsTakenWhileTheSettingsPanelOrAModalWindowIsOpen) {
         {"the settings panel",
          [](TPuzzleMenu& menu) -> std::function<void()> {
              QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::TrudnoscRect.center());
-             EXPECT_TRUE(menu.PanelTrudnosc->isVisible());
+             EXPECT_TRUE(menu.PanelTrudnosc && menu.PanelTrudnosc->isVisible());
              return [&menu] { menu.PanelTrudnosc->hide(); };
          }},
         {"a modal window",

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -5,6 +6,7 @@
 #include "app/Layout.h"
 #include "art/ItemImages.h"
 #include "common/DecimalSeparator.h"
+#include "common/TiloraError.h"
 #include "app/tests/WindowFixture.h"
 
 namespace tilora {
@@ -14,6 +16,7 @@ using PuzzleMenuLayout = WindowTest;
 
 TEST_F(PuzzleMenuLayout, EveryControlSitsAtItsPlaceInItsParent) {
     TPuzzleMenu& w = *window;
+    w.EnsureSettingsPanel();
     EXPECT_EQ(w.size(), QSize(1018, 764));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -45,6 +48,40 @@ TEST_F(PuzzleMenuLayout, EveryControlSitsAtItsPlaceInItsParent) {
                               w.PanelTrudnosc->PkZatwierdz};
     for (const QWidget* control : hands) EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(w.Tlo->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Nothing of the settings panel is made at start; its first opening makes it
+// and later openings show the same panel again.
+TEST_F(PuzzleMenuLayout, TheSettingsPanelIsMadeOnItsFirstOpeningOnly) {
+    TPuzzleMenu& w = *window;
+    EXPECT_EQ(w.PanelTrudnosc, nullptr);
+    QTest::mouseClick(w.trudnosc, Qt::LeftButton);
+    TSettingsPanel* opened = w.PanelTrudnosc;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->parentWidget(), w.Panel);
+    QTest::mouseClick(opened->PkPowrot, Qt::LeftButton);
+    EXPECT_FALSE(opened->isVisible());
+    QTest::mouseClick(w.trudnosc, Qt::LeftButton);
+    EXPECT_EQ(w.PanelTrudnosc, opened);
+    EXPECT_EQ(w.EnsureSettingsPanel(), opened);
+    EXPECT_TRUE(opened->isVisible());
+}
+
+// Settings artwork that cannot be read is reported and leaves no half-made
+// panel: the next opening tries again.
+TEST_F(PuzzleMenuLayout, UnreadableSettingsArtworkMakesNoPanel) {
+    TPuzzleMenu& w = *window;
+    TDaneItem* background = w.Dane->FindItem(QStringLiteral("oknotrudnosci"));
+    ASSERT_NE(background, nullptr);
+    QBuffer damaged;
+    damaged.setData(QByteArrayLiteral("BM not a bitmap"));
+    damaged.open(QIODevice::ReadOnly);
+    background->SetCompression(TCompressionLevel::clNone);
+    background->LoadFromStream(&damaged);
+    EXPECT_THROW(w.EnsureSettingsPanel(), TiloraError);
+    EXPECT_EQ(w.PanelTrudnosc, nullptr);
+    EXPECT_EQ(w.Panel->findChild<TSettingsPanel*>(), nullptr);
 }
 
 TEST_F(PuzzleMenuLayout, LaterControlsAndPanelsLieAbove) {
@@ -110,7 +147,7 @@ TEST_F(FormCreate, SetsTheProgramUpBeforeTheWindowShows) {
     EXPECT_TRUE(fresh.toolTip().isEmpty());
 
     EXPECT_EQ(fresh.lewo->picture(), LoadBitmapItem(*fresh.Dane, "tlo2"));
-    EXPECT_EQ(fresh.PanelTrudnosc->ImgTrudnosc->picture(), LoadBitmapItem(*fresh.Dane, "oknotrudnosci"));
+    EXPECT_EQ(fresh.EnsureSettingsPanel()->ImgTrudnosc->picture(), LoadBitmapItem(*fresh.Dane, "oknotrudnosci"));
     EXPECT_TRUE(fresh.Podglad->picture().isNull());
     EXPECT_TRUE(fresh.Panel->BoardPicture().isNull());
     EXPECT_FALSE(cfg::PuzzleMade);

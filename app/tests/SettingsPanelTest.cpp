@@ -10,7 +10,7 @@ class SettingsPanel : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        panel = window->PanelTrudnosc;
+        panel = window->EnsureSettingsPanel();
         ticked = LoadBitmapItem(*window->Dane, "tak.bmp");
         unticked = LoadBitmapItem(*window->Dane, "nie.bmp");
         ASSERT_NE(ticked, unticked);
