@@ -11,7 +11,7 @@ PACKAGES=(
   libwmf-dev libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
-  qt6-wayland weston qt6-translations-l10n
+  qt6-wayland weston openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev

@@ -197,6 +197,31 @@ TEST_F(WindowMoving, AnyButtonPressedOnTheBannerDragsTheWindow) {
     }
 }
 
+TEST_F(WindowMoving, AMoveEndsWithTheReleaseOfTheButtonThatStartedIt) {
+    QWindow* handle = window->windowHandle();
+    const auto at = [&](QPoint global) {
+        QCoreApplication::processEvents();
+        return global - handle->position();
+    };
+    // A second button pressed and released during the move changes nothing.
+    const struct {
+        Qt::MouseButton moving, other;
+    } cases[] = {{Qt::RightButton, Qt::LeftButton}, {Qt::MiddleButton, Qt::RightButton}, {Qt::LeftButton, Qt::MiddleButton}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moving << " with " << c.other);
+        const QPoint start = window->pos();
+        const QPoint grip = handle->position() + QPoint(400, 20);
+        QTest::mousePress(handle, c.moving, {}, at(grip));
+        QTest::mousePress(handle, c.other, {}, at(grip));
+        QTest::mouseRelease(handle, c.other, {}, at(grip));
+        QTest::mouseMove(handle, at(grip + QPoint(20, 30)));
+        EXPECT_EQ(window->pos(), start + QPoint(20, 30)) << "the move ended with the other button";
+        QTest::mouseRelease(handle, c.moving, {}, at(grip + QPoint(20, 30)));
+        QTest::mouseMove(handle, at(grip + QPoint(70, 50)));
+        EXPECT_EQ(window->pos(), start + QPoint(20, 30)) << "the move went on after its button was released";
+    }
+}
+
 TEST_F(WindowMoving, PressesOnControlsOverTheBannerOrOnTheStripDoNotMoveIt) {
     QWindow* handle = window->windowHandle();
     const QPoint start = window->pos();

@@ -1,0 +1,38 @@
+#include "common/widgets/WindowDragMove.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace tilora {
+namespace {
+
+// Wayland clients cannot place their own windows.
+bool CanPlaceOwnWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool HandToSystemMove(Qt::MouseButton button) {
+    return button == Qt::LeftButton || !CanPlaceOwnWindows();
+}
+
+}  // namespace
+
+void WindowDragMove::Press(QWidget* window, const QMouseEvent* event) {
+    if (m_followingButton != Qt::NoButton) return;  // a second button during a move changes nothing
+    QWindow* handle = window->windowHandle();
+    if (HandToSystemMove(event->button()) && handle && handle->startSystemMove()) return;
+    m_followingButton = event->button();
+    m_grabOffset = event->globalPosition().toPoint() - window->pos();
+}
+
+void WindowDragMove::Move(QWidget* window, const QMouseEvent* event) const {
+    if (m_followingButton != Qt::NoButton) window->move(event->globalPosition().toPoint() - m_grabOffset);
+}
+
+void WindowDragMove::Release(const QMouseEvent* event) {
+    if (event->button() == m_followingButton || event->buttons() == Qt::NoButton) m_followingButton = Qt::NoButton;
+}
+
+}  // namespace tilora
