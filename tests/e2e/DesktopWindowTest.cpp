@@ -159,11 +159,16 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
     // "Pobierz" opens the gallery window, which shows the gallery page.
     ASSERT_TRUE(m_desktop->Click(m_corner + kGetPictureButton));
     QStringList others;
-    ShotWhen(QStringLiteral("gallery-opened"), [&](const QImage&) {
-        others = OtherWindows();
-        return others.size() == 1;
-    });
-    ASSERT_EQ(others.size(), 1) << "no gallery window (or more than one new window)";
+    // The first gallery window starts the embedded browser: as slow as a start.
+    ShotWhen(
+        QStringLiteral("gallery-opened"),
+        [&](const QImage&) {
+            others = OtherWindows();
+            return others.size() == 1;
+        },
+        kStartTimeoutMs);
+    ASSERT_EQ(others.size(), 1) << "no gallery window (or more than one new window); the game "
+                                << (m_game->Process().state() == QProcess::Running ? "runs" : "has ended");
     const QString gallery = others.front();
     std::optional<QRect> place = Desktop::Geometry(gallery);
     ASSERT_TRUE(place);

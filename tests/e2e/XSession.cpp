@@ -89,4 +89,8 @@ QString DesktopName(WindowManager windowManager) {
     return windowManager == WindowManager::Openbox ? QStringLiteral("openbox") : QStringLiteral("bare");
 }
 
+void PrintTo(WindowManager windowManager, std::ostream* out) {
+    *out << DesktopName(windowManager).toStdString();
+}
+
 }  // namespace tilora::e2e

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <ostream>
 
 namespace tilora::e2e {
 
@@ -37,5 +38,7 @@ private:
 
 // What the tests print for a desktop kind: "bare" or "openbox".
 QString DesktopName(WindowManager windowManager);
+// The same for GoogleTest's messages.
+void PrintTo(WindowManager windowManager, std::ostream* out);
 
 }  // namespace tilora::e2e
