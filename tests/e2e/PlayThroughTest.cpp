@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "tests/e2e/BlockPicture.h"
 #include "tests/e2e/Desktop.h"
@@ -90,11 +92,26 @@ struct MovablePiece {
     int column, row;
     QRect marker;
 };
-std::optional<MovablePiece> AnyPieceToMove(const QImage& board) {
+// Pieces already moved out of the way are passed over, so that every move
+// uncovers something new.
+std::optional<MovablePiece> AnyPieceToMove(const QImage& board, const std::set<std::pair<int, int>>& passOver = {}) {
     for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < kRows; ++r) {
+            if (passOver.contains({c, r})) continue;
             if (const std::optional<QRect> marker = FindMarker(board, c, r)) return MovablePiece{c, r, *marker};
+        }
     return std::nullopt;
+}
+
+// Whether a piece whose marker showed whole on one board shows it whole
+// elsewhere on the other.
+bool SomePieceMoved(const QImage& before, const QImage& after) {
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) {
+            const std::optional<QRect> was = FindMarker(before, c, r), is = FindMarker(after, c, r);
+            if (was && is && *was != *is) return true;
+        }
+    return false;
 }
 
 class PlayThrough : public testing::TestWithParam<WindowManager> {
@@ -159,19 +176,20 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     const QPoint firstPlace = EmptyPlace(BoardOf(screen)).value_or(kParkingPlace);
     ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, first->marker.topLeft() + kMarkerMiddle),
                                 BoardToScreen(screen, firstPlace + kGrip)));
-    screen = ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) {
-        const std::optional<QRect> marker = FindMarker(BoardOf(s), first->column, first->row);
-        return marker && *marker != first->marker;
-    });
-    const std::optional<QRect> moved = FindMarker(BoardOf(screen), first->column, first->row);
-    EXPECT_TRUE(moved && *moved != first->marker) << "the first drag after the dialog did not move the piece";
+    // A piece's see-through joint may lie over another's marker and take the
+    // press: any piece moving shows that the press reached the pieces.
+    const QImage beforeDrag = BoardOf(screen);
+    screen = ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) { return SomePieceMoved(beforeDrag, BoardOf(s)); });
+    EXPECT_TRUE(SomePieceMoved(beforeDrag, BoardOf(screen))) << "the first drag after the dialog moved no piece";
     EXPECT_EQ(Desktop::WindowsOf(pid).size(), 1) << "a window of the dialog is left over";
     // Pieces lie scattered at random and may hide each other: move uncovered
     // ones to empty stretches of the board (or park them past its corner)
     // until two neighbours show.
+    std::set<std::pair<int, int>> tidied{{first->column, first->row}};
     for (int tidy = 0; tidy < kMaxTidyMoves && !ChooseJoining(BoardOf(screen)); ++tidy) {
-        const std::optional<MovablePiece> piece = AnyPieceToMove(BoardOf(screen));
+        const std::optional<MovablePiece> piece = AnyPieceToMove(BoardOf(screen), tidied);
         if (!piece) break;
+        tidied.insert({piece->column, piece->row});
         const QPoint place = EmptyPlace(BoardOf(screen)).value_or(kParkingPlace);
         ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, piece->marker.topLeft() + kMarkerMiddle),
                                     BoardToScreen(screen, place + kGrip)));
