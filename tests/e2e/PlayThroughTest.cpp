@@ -103,14 +103,14 @@ std::optional<MovablePiece> AnyPieceToMove(const QImage& board, const std::set<s
     return std::nullopt;
 }
 
-// Whether a piece whose marker showed whole on one board shows it whole
-// elsewhere on the other.
+// Whether a piece whose marker showed whole on one board shows it elsewhere
+// on the other, or no longer whole (moved under others or past the edge).
+// Markers that only come to light do not count: a popup that closes uncovers them.
 bool SomePieceMoved(const QImage& before, const QImage& after) {
     for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r) {
-            const std::optional<QRect> was = FindMarker(before, c, r), is = FindMarker(after, c, r);
-            if (was && is && *was != *is) return true;
-        }
+        for (int r = 0; r < kRows; ++r)
+            if (const std::optional<QRect> was = FindMarker(before, c, r); was && FindMarker(after, c, r) != was)
+                return true;
     return false;
 }
 
