@@ -197,9 +197,7 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
     ASSERT_TRUE(frame) << "no picture on the gallery page";
     ASSERT_TRUE(m_desktop->Click(place->topLeft() + kGalleryPagePanel.topLeft() + *frame + kInsidePicture));
     screen = ShotWhen(QStringLiteral("puzzle"), [&](const QImage& s) {
-        const std::optional<QPoint> corner = FindWindowByEmptyBoard(s);
-        return OtherWindows().isEmpty() && !corner &&
-               ShareNotEmpty(s.copy(QRect(m_corner + kBoardInWindow, kBoardSize))) > kCoveredBoard;
+        return OtherWindows().isEmpty() && ShareNotEmpty(s.copy(QRect(m_corner + kBoardInWindow, kBoardSize))) > kCoveredBoard;
     });
     EXPECT_TRUE(OtherWindows().isEmpty()) << "the gallery window did not close";
     EXPECT_GT(ShareNotEmpty(screen.copy(QRect(m_corner + kBoardInWindow, kBoardSize))), kCoveredBoard)

@@ -66,20 +66,30 @@ bool XSession::StartServer(const QString& logFile) {
         return false;
     }
     qputenv("DISPLAY", ":" + number.trimmed());
+    // A busy machine may keep the new server from answering for a while.
+    while (!Desktop::Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0")})) {
+        if (m_server.state() == QProcess::NotRunning || clock.elapsed() > kStartTimeoutMs) {
+            m_error = QStringLiteral("Xvfb on %1 does not answer; see %2").arg(QString::fromLatin1(number.trimmed()), logFile);
+            return false;
+        }
+        QThread::msleep(kPollMs);
+    }
     return true;
 }
 
 bool XSession::StartOpenbox(const QString& logFile) {
     m_windowManager.setStandardOutputFile(logFile, QIODevice::Append);
     m_windowManager.setStandardErrorFile(logFile, QIODevice::Append);
-    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QElapsedTimer clock;
     clock.start();
     while (!WindowManagerRuns()) {
-        if (m_windowManager.state() == QProcess::NotRunning || clock.elapsed() > kStartTimeoutMs) {
+        if (clock.elapsed() > kStartTimeoutMs) {
             m_error = QStringLiteral("openbox did not take the screen; see ") + logFile;
             return false;
         }
+        // Started again if it gave up (it does when the server is slow to let it in).
+        if (m_windowManager.state() == QProcess::NotRunning)
+            m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         QThread::msleep(kPollMs);
     }
     return true;
