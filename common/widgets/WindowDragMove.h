@@ -17,10 +17,13 @@ namespace tilora {
 class WindowDragMove {
 public:
     void Press(QWidget* window, const QMouseEvent* event);
-    void Move(QWidget* window, const QMouseEvent* event) const;
+    void Move(QWidget* window, const QMouseEvent* event);
     void Release(const QMouseEvent* event);
 
 private:
+    // Whether the window still follows, with these buttons held.
+    bool Following(Qt::MouseButtons held);
+
     Qt::MouseButton m_followingButton = Qt::NoButton;  // the window follows the mouse while it is held
     QPoint m_grabOffset;                               // the mouse's place relative to the window's corner
 };
