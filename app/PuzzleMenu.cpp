@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
-#include <QWindow>
 
 #include "app/BannerArt.h"
 #include "app/Fonts.h"
@@ -169,18 +168,15 @@ void TPuzzleMenu::PaintBanner(QImage banner) {
 }
 
 void TPuzzleMenu::TloMouseDown(QMouseEvent* event) {
-    QWindow* window = windowHandle();
-    if (window && window->startSystemMove()) return;
-    m_followingMouse = true;
-    m_grabOffset = event->globalPosition().toPoint() - pos();
+    m_bannerMove.Press(this, event);
 }
 
 void TPuzzleMenu::TloMouseMove(QMouseEvent* event) {
-    if (m_followingMouse) move(event->globalPosition().toPoint() - m_grabOffset);
+    m_bannerMove.Move(this, event);
 }
 
 void TPuzzleMenu::TloMouseUp(QMouseEvent* event) {
-    if (event->buttons() == Qt::NoButton) m_followingMouse = false;
+    m_bannerMove.Release(event);
 }
 
 void TPuzzleMenu::minimalizujClick() {

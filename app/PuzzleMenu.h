@@ -6,13 +6,13 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QPoint>
 #include <QWidget>
 
 #include <memory>
 
 #include "app/SettingsPanel.h"
 #include "app/SkinImage.h"
+#include "common/widgets/WindowDragMove.h"
 #include "store/Dane.h"
 
 class QDropEvent;
@@ -122,8 +122,7 @@ private:
     PictureOpenDialog* OD = nullptr;      // made on first use; remembers its folder
     std::unique_ptr<QPrinter> m_printer;  // made on first print; keeps the choices made
 
-    bool m_followingMouse = false;  // no window manager took the move: the window follows the mouse
-    QPoint m_grabOffset;            // the mouse's place relative to the window's corner
+    WindowDragMove m_bannerMove;
 };
 
 }  // namespace tilora

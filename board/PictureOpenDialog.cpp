@@ -1,8 +1,10 @@
 #include "board/PictureOpenDialog.h"
 
+#include <QCompleter>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "board/PictureIntake.h"
 #include "common/TiloraError.h"
@@ -11,6 +13,8 @@ namespace tilora {
 namespace {
 
 constexpr QSize kPreviewSize(240, 180);
+// Qt's file dialog names its file name field so.
+const QString kFileNameFieldName = QStringLiteral("fileNameEdit");
 
 }  // namespace
 
@@ -55,6 +59,18 @@ void PictureOpenDialog::showPreview(const QString& path) {
     } catch (const TiloraError&) {
         // not a picture we can read: the preview stays empty
     }
+}
+
+// The name field's completion list is a window of its own, and it opens
+// again by itself when the folder it completes from has finished loading,
+// even after the dialog has closed; it then stays over the game and takes
+// the next press. Parting the completer from the field when the dialog
+// closes hides the list and keeps it shut; the field takes its completer
+// back when it gets the focus again.
+void PictureOpenDialog::done(int result) {
+    if (const auto* field = findChild<QLineEdit*>(kFileNameFieldName); field && field->completer())
+        field->completer()->setWidget(nullptr);
+    QFileDialog::done(result);
 }
 
 QString PictureOpenDialog::choosePicture(QWidget* parent) {

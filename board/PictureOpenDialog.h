@@ -31,6 +31,8 @@ public:
 
     const QLabel* preview() const { return m_preview; }
 
+    void done(int result) override;
+
 private:
     void showPreview(const QString& path);
 

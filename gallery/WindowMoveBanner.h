@@ -1,7 +1,8 @@
 #pragma once
 // A banner picture that moves its window while any mouse button is held on it.
 #include <QLabel>
-#include <QPoint>
+
+#include "common/widgets/WindowDragMove.h"
 
 namespace tilora {
 
@@ -16,8 +17,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_following = false;  // no window manager took the move: we follow the mouse
-    QPoint m_grabOffset;       // pointer position relative to the window's corner
+    WindowDragMove m_move;
 };
 
 }  // namespace tilora

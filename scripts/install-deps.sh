@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   libjpeg-turbo-progs libvips-tools libxcb1-dev
-  qt6-wayland weston qt6-translations-l10n
+  qt6-wayland weston openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev

@@ -28,11 +28,14 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 # The embedded browser's own leaks cannot be told from ours (its frames carry
 # no symbols), and its engine deletes some objects through a base of another
-# size; so its window tests run with those two checks off. Every other memory
-# error and undefined behaviour still fails them.
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E '^(GalleryWindowTest|GalleryDownloadWindowTest|PlayThrough)\.'
+# size; so its window tests (and the game's gallery window driven from
+# outside) run with those two checks off. Every other memory error and
+# undefined behaviour still fails them. The play-through runs in the normal
+# build only.
+BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|Desktops/DesktopWindow\.Gallery)'
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\."
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:new_delete_type_mismatch=0" \
 LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 --timeout 180 -R '^(GalleryWindowTest|GalleryDownloadWindowTest)\.'
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 --timeout 180 -R "$BROWSER_TESTS"

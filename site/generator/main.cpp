@@ -16,7 +16,9 @@ namespace {
 using namespace tilora::site;
 
 constexpr int kJpegQuality = 90;
-constexpr QSize kThumbnailSize(180, 133);
+// Pictures on the gallery page: big enough for a child's click, small enough
+// that all of them fit into the gallery window's view.
+constexpr QSize kThumbnailSize(128, 94);
 
 bool WriteJpeg(const QImage& image, const QString& path) {
     QImageWriter writer(path, "jpg");
@@ -28,7 +30,7 @@ bool WriteJpeg(const QImage& image, const QString& path) {
 
 QString Entry(const SitePicture& picture) {
     return QStringLiteral("<div class=\"obrazek\"><a href=\"/tapetki/%1.jpg\"><img src=\"/miniatury/%1.jpg\" "
-                          "alt=\"%2\"><br>%2</a></div>")
+                          "alt=\"%2\">%2</a></div>")
         .arg(picture.fileName, picture.title);
 }
 
@@ -41,6 +43,8 @@ bool WritePage(const QString& templatePath, const QString& outputPath, const QSt
     }
     QString page = QString::fromUtf8(source.readAll());
     page.replace(QStringLiteral("@PICTURES@"), pictures);
+    page.replace(QStringLiteral("@THUMBNAIL_WIDTH@"), QString::number(kThumbnailSize.width()));
+    page.replace(QStringLiteral("@THUMBNAIL_HEIGHT@"), QString::number(kThumbnailSize.height()));
     return target.write(page.toUtf8()) >= 0;
 }
 

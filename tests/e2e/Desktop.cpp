@@ -110,4 +110,22 @@ bool Desktop::Focus(const QString& windowId) {
     return Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
 }
 
+bool Desktop::Activate(const QString& windowId) {
+    return Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId});
+}
+
+std::optional<QRect> Desktop::Geometry(const QString& windowId) {
+    QString output;
+    if (!Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}, &output)) return std::nullopt;
+    // "  Absolute upper-left X:  131" and the like, one value a line.
+    const auto value = [&output](const QString& label) {
+        const qsizetype at = output.indexOf(label);
+        if (at < 0) return -1;
+        const qsizetype lineEnd = output.indexOf(QLatin1Char('\n'), at);
+        return output.mid(at + label.size(), lineEnd - at - label.size()).trimmed().toInt();
+    };
+    return QRect(value(QStringLiteral("Absolute upper-left X:")), value(QStringLiteral("Absolute upper-left Y:")),
+                 value(QStringLiteral("Width:")), value(QStringLiteral("Height:")));
+}
+
 }  // namespace tilora::e2e

@@ -4,10 +4,12 @@
 // a time limit, so a hung tool fails the test instead of stalling it.
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tilora::e2e {
 
@@ -39,6 +41,11 @@ public:
     // Visible X windows that belong to the process.
     static QStringList WindowsOf(qint64 pid);
     static bool Focus(const QString& windowId);
+    // Asks the window manager to show the window and give it the focus (a
+    // minimised window comes back).
+    static bool Activate(const QString& windowId);
+    // Where a window stands on the screen.
+    static std::optional<QRect> Geometry(const QString& windowId);
 
 private:
     QString m_artifactDir;

@@ -1,7 +1,9 @@
-// One game with the real program, played from outside as a child plays it:
-// open a picture through the open dialog, move a piece to its neighbour and
-// see it snap, turn a piece, choose 400 pieces in the settings and close the
-// window. Every step leaves a screenshot in the build tree (see ARTIFACTS).
+// One game with the real program, played from outside as a child plays it,
+// on a bare X server and under the openbox window manager: open a picture
+// through the open dialog (typing its path and Enter) and drag a piece at
+// once, move a piece to its neighbour and see it snap, turn a piece, choose
+// 400 pieces in the settings and close the window. Every step leaves a
+// screenshot in the build tree (see ARTIFACTS, one folder per desktop).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,12 +11,15 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "tests/e2e/BlockPicture.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/OpenDialog.h"
 #include "tests/e2e/WindowGeometry.h"
+#include "tests/e2e/XSession.h"
 
 namespace tilora::e2e {
 namespace {
@@ -30,12 +35,13 @@ constexpr int kMaxTidyMoves = 16;
 // top-left corner near the board's bottom-right corner, the rest of it past
 // the board's edges, out of the way.
 constexpr QPoint kParkingPlace{kBoardSize.width() - 20, kBoardSize.height() - 20};
+// Pieces are pressed in the middle of their marker, where they lie on top.
+constexpr QPoint kMarkerMiddle{kMarkerSide / 2, kMarkerSide / 2};
+constexpr QPoint kGrip = kMarkerInPiece + kMarkerMiddle;  // the same from an unturned piece's corner
 
 // Time limits, generous for a sanitizer build on a busy machine.
 constexpr int kStartTimeoutMs = 90000;
 constexpr int kStepTimeoutMs = 30000;
-constexpr int kReadyWaitMs = 1000;  // a click away from the dialog's leftovers
-
 
 // One grid neighbour of a piece and where the piece goes to join it.
 struct Joining {
@@ -80,26 +86,52 @@ std::optional<QPoint> EmptyPlace(const QImage& board) {
     return std::nullopt;
 }
 
-// A piece whose whole marker shows, for moving it out of the way by its
-// marker (it lies on top there); its top-left corner.
-std::optional<QPoint> AnyPieceToMove(const QImage& board) {
+// A piece whose whole marker shows, for moving it by its marker (it lies on
+// top there).
+struct MovablePiece {
+    int column, row;
+    QRect marker;
+};
+// Pieces already moved out of the way are passed over, so that every move
+// uncovers something new.
+std::optional<MovablePiece> AnyPieceToMove(const QImage& board, const std::set<std::pair<int, int>>& passOver = {}) {
     for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r)
-            if (const std::optional<QRect> marker = FindMarker(board, c, r)) return marker->topLeft() - kMarkerInPiece;
+        for (int r = 0; r < kRows; ++r) {
+            if (passOver.contains({c, r})) continue;
+            if (const std::optional<QRect> marker = FindMarker(board, c, r)) return MovablePiece{c, r, *marker};
+        }
     return std::nullopt;
 }
 
-class PlayThrough : public testing::Test {
+// Whether a piece whose marker showed whole on one board shows it elsewhere
+// on the other, or no longer whole (moved under others or past the edge).
+// Markers that only come to light do not count: a popup that closes uncovers them.
+bool SomePieceMoved(const QImage& before, const QImage& after) {
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r)
+            if (const std::optional<QRect> was = FindMarker(before, c, r); was && FindMarker(after, c, r) != was)
+                return true;
+    return false;
+}
+
+class PlayThrough : public testing::TestWithParam<WindowManager> {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-        QDir(QStringLiteral(ARTIFACTS)).removeRecursively();
-        m_desktop.emplace(QStringLiteral(ARTIFACTS));
-        m_picture = QDir(QStringLiteral(ARTIFACTS)).filePath(QStringLiteral("blocks.png"));
+        const QString artifacts = QStringLiteral(ARTIFACTS "/") + DesktopName(GetParam());
+        QDir(artifacts).removeRecursively();
+        m_desktop.emplace(artifacts);
+        m_session.emplace(GetParam(), QDir(artifacts).filePath(QStringLiteral("x.log")));
+        ASSERT_TRUE(m_session->Ready()) << m_session->Error().toStdString();
+        m_picture = QDir(artifacts).filePath(QStringLiteral("blocks.png"));
         ASSERT_TRUE(MakeBlockPicture().save(m_picture));
 
         m_game.emplace(GameProcess::OnX());
         ASSERT_TRUE(m_game->Started());
+    }
+
+    void TearDown() override {
+        m_game.reset();  // the game goes before its desktop
+        m_session.reset();
     }
 
     QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
@@ -113,11 +145,12 @@ protected:
     }
 
     std::optional<Desktop> m_desktop;
+    std::optional<XSession> m_session;
     QString m_picture;
     std::optional<GameProcess> m_game;
 };
 
-TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
+TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     // The game shows its empty board.
     QImage screen = ShotWhen(QStringLiteral("started"), [](const QImage& s) { return ShareNotEmpty(BoardOf(s)) < 0.01; },
                              kStartTimeoutMs);
@@ -134,28 +167,40 @@ TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     });
     EXPECT_GT(ShareNotEmpty(BoardOf(screen)), 0.3) << "too few pieces on the board";
     EXPECT_GE(LongestCellColourRun(BoardOf(screen)), kLongRun) << "the pieces are not easy-level pieces";
-    // A press on the empty board does nothing in the game; it closes any
-    // popup the dialog may have left open (its completer list).
-    ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, EmptySpot(BoardOf(screen)))));
-    screen = ShotWhen(QStringLiteral("ready"), [](const QImage& s) { return ChooseJoining(BoardOf(s)).has_value(); },
-                      kReadyWaitMs);
+    // No window of the dialog (its name field's completion list) outlives
+    // it, and the very first drag moves a piece.
+    const qint64 pid = m_game->Process().processId();
+    EXPECT_EQ(Desktop::WindowsOf(pid).size(), 1) << "a window of the dialog is left over";
+    const std::optional<MovablePiece> first = AnyPieceToMove(BoardOf(screen));
+    ASSERT_TRUE(first) << "no uncovered piece";
+    const QPoint firstPlace = EmptyPlace(BoardOf(screen)).value_or(kParkingPlace);
+    ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, first->marker.topLeft() + kMarkerMiddle),
+                                BoardToScreen(screen, firstPlace + kGrip)));
+    // A piece's see-through joint may lie over another's marker and take the
+    // press: any piece moving shows that the press reached the pieces.
+    const QImage beforeDrag = BoardOf(screen);
+    screen = ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) { return SomePieceMoved(beforeDrag, BoardOf(s)); });
+    EXPECT_TRUE(SomePieceMoved(beforeDrag, BoardOf(screen))) << "the first drag after the dialog moved no piece";
+    EXPECT_EQ(Desktop::WindowsOf(pid).size(), 1) << "a window of the dialog is left over";
     // Pieces lie scattered at random and may hide each other: move uncovered
     // ones to empty stretches of the board (or park them past its corner)
     // until two neighbours show.
-    const QPoint grip = kMarkerInPiece + QPoint(kMarkerSide / 2, kMarkerSide / 2);
+    std::set<std::pair<int, int>> tidied{{first->column, first->row}};
     for (int tidy = 0; tidy < kMaxTidyMoves && !ChooseJoining(BoardOf(screen)); ++tidy) {
-        const std::optional<QPoint> piece = AnyPieceToMove(BoardOf(screen));
+        const std::optional<MovablePiece> piece = AnyPieceToMove(BoardOf(screen), tidied);
         if (!piece) break;
+        tidied.insert({piece->column, piece->row});
         const QPoint place = EmptyPlace(BoardOf(screen)).value_or(kParkingPlace);
-        ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, *piece + grip), BoardToScreen(screen, place + grip)));
+        ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, piece->marker.topLeft() + kMarkerMiddle),
+                                    BoardToScreen(screen, place + kGrip)));
         screen = m_desktop->Shot(QStringLiteral("tidied"));
     }
     const std::optional<Joining> joining = ChooseJoining(BoardOf(screen));
     ASSERT_TRUE(joining) << "no two uncovered neighbours to join";
 
     // Dragged next to its neighbour, a few pixels off, the piece snaps into place.
-    ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, joining->from + grip),
-                                BoardToScreen(screen, joining->to + kDropOffset + grip)));
+    ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, joining->from + kGrip),
+                                BoardToScreen(screen, joining->to + kDropOffset + kGrip)));
     screen = ShotWhen(QStringLiteral("snapped"), [&](const QImage& s) {
         return FindPiece(BoardOf(s), joining->column, joining->row) == joining->to;
     });
@@ -164,7 +209,7 @@ TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
 
     // The right button turns it a quarter, about its top-left corner: the
     // marker in its middle moves from (82, 60) to (60, 82) in the piece.
-    ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, joining->to + grip), 3));
+    ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, joining->to + kGrip), 3));
     const QRect turnedMarker(joining->to + QPoint(kMarkerInPiece.y(), kMarkerInPiece.x()), QSize(kMarkerSide, kMarkerSide));
     screen = ShotWhen(QStringLiteral("turned"), [&](const QImage& s) {
         return FindMarker(BoardOf(s), joining->column, joining->row) == turnedMarker;
@@ -191,6 +236,11 @@ TEST_F(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_game->Process().exitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PlayThrough, testing::Values(WindowManager::None, WindowManager::Openbox),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                             return DesktopName(info.param).toStdString();
+                         });
 
 }  // namespace
 }  // namespace tilora::e2e

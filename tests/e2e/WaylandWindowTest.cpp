@@ -30,6 +30,8 @@ constexpr int kOffMiddle = 30;
 constexpr int kFirstDown = 40;
 constexpr int kSecondUp = 30;
 constexpr QPoint kHoleDrag{90, 40};
+// Where the pointer enters the desktop, away from its panel and the window.
+constexpr QPoint kPointerEntry{20, 1000};
 
 bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
 
@@ -55,6 +57,11 @@ protected:
             previous = lowerHalf;
             return settled;
         });
+
+        // Weston takes the pointer's first motion into its output as an entry
+        // only: a press right after it would land where the pointer was, on
+        // the panel's terminal launcher. The pointer enters before any press.
+        for (const QPoint place : {kPointerEntry, kPointerEntry + QPoint(1, 1)}) ASSERT_TRUE(m_desktop->MoveTo(place));
 
         m_game.emplace(m_weston->ClientEnvironment());
         ASSERT_TRUE(m_game->Started());

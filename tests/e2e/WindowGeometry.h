@@ -16,6 +16,7 @@ inline constexpr QSize kBoardSize{966, 662};
 inline constexpr QRgb kEmptyBoard = qRgb(213, 3, 3);
 // Banner pixels of this colour are the window's see-through hole.
 inline constexpr QRgb kKeyColour = qRgb(221, 48, 134);
+inline constexpr QPoint kGetPictureButton{175, 86};  // "Pobierz", 124..226 x 70..102
 inline constexpr QPoint kOpenButton{282, 86};        // "Otwórz", 231..333 x 70..102
 inline constexpr QPoint kDifficultyButton{497, 86};  // "Trudność", 446..548 x 70..102
 inline constexpr QPoint kCloseButton{993, 25};       // 969..1017 x 0..49
@@ -30,6 +31,15 @@ inline constexpr QRect kEnlargedPreview{560, 102, 420, 310};
 inline constexpr QPoint kBannerGrip{850, 12};
 // The dinosaur's see-through hole lies inside this part of the banner.
 inline constexpr QRect kHoleArea{51, 0, 51, 58};
+
+// The gallery window, in its own pixels: its size, a plain stretch of its
+// banner, and the panel that shows the gallery page.
+inline constexpr QSize kGalleryWindowSize{644, 554};
+inline constexpr QPoint kGalleryBannerGrip{200, 20};
+inline constexpr QRect kGalleryPagePanel{2, 49, 640, 503};
+// The gallery page's background and its pictures' white frames.
+inline constexpr QRgb kGalleryPageBackground = qRgb(255, 251, 224);
+inline constexpr QRgb kGalleryPictureFrame = qRgb(255, 255, 255);
 
 // On X (no window manager) the window stands at (screen width / 2 - 509, 2).
 QPoint WindowCornerOnX(const QImage& screen);

@@ -1,0 +1,46 @@
+#include "common/widgets/WindowDragMove.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace tilora {
+namespace {
+
+// Wayland clients cannot place their own windows.
+bool CanPlaceOwnWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool HandToSystemMove(Qt::MouseButton button) {
+    return button == Qt::LeftButton || !CanPlaceOwnWindows();
+}
+
+}  // namespace
+
+void WindowDragMove::Press(QWidget* window, const QMouseEvent* event) {
+    // A second button during a move changes nothing.
+    if (Following(event->buttons() & ~event->button())) return;
+    QWindow* handle = window->windowHandle();
+    if (HandToSystemMove(event->button()) && handle && handle->startSystemMove()) return;
+    m_followingButton = event->button();
+    m_grabOffset = event->globalPosition().toPoint() - window->pos();
+}
+
+void WindowDragMove::Move(QWidget* window, const QMouseEvent* event) {
+    if (Following(event->buttons())) window->move(event->globalPosition().toPoint() - m_grabOffset);
+}
+
+void WindowDragMove::Release(const QMouseEvent* event) {
+    if (event->button() == m_followingButton || event->buttons() == Qt::NoButton) m_followingButton = Qt::NoButton;
+}
+
+// A release can go astray (the pointer grab lost to another window, the
+// compositor's own move): a move that no longer holds its button has ended.
+bool WindowDragMove::Following(Qt::MouseButtons held) {
+    if (!(held & m_followingButton)) m_followingButton = Qt::NoButton;
+    return m_followingButton != Qt::NoButton;
+}
+
+}  // namespace tilora

@@ -1,0 +1,213 @@
+// The game's windows on an X desktop, driven from outside with the mouse, on
+// a bare X server (the program moves its windows itself) and under the
+// openbox window manager (which moves them for the left button): where the
+// main window starts, its banner moves it with every button and the move
+// ends with that button's release, minimising and restoring, closing; and
+// the gallery window over the demo site served on loopback, moved by its
+// banner, making a puzzle of a picture. Screenshots of every step are kept
+// in the artifacts folder, one folder per desktop and test.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include <functional>
+#include <optional>
+
+#include "tests/e2e/Desktop.h"
+#include "tests/e2e/GameProcess.h"
+#include "tests/e2e/SiteServer.h"
+#include "tests/e2e/WindowGeometry.h"
+#include "tests/e2e/XSession.h"
+
+namespace tilora::e2e {
+namespace {
+
+// Time limits, generous for a sanitizer build on a busy machine.
+constexpr int kStartTimeoutMs = 90000;
+constexpr int kStepTimeoutMs = 30000;
+// After a move has ended, the pointer goes on this far; the window must stay.
+constexpr QPoint kPointerAfterMove{120, 90};
+constexpr double kCoveredBoard = 0.3;
+// A gallery page shows when this share of its panel is page background.
+constexpr double kPageShown = 0.2;
+// A press this far inside a picture's frame hits the picture.
+constexpr QPoint kInsidePicture{40, 30};
+
+struct BannerDrag {
+    int button;
+    QPoint distance;
+};
+// Each drag keeps the window whole on the screen, starting from where the last one left it.
+constexpr BannerDrag kMainBannerDrags[] = {{1, {40, 30}}, {3, {-70, 15}}, {2, {25, -20}}};
+constexpr BannerDrag kGalleryBannerDrags[] = {{1, {30, 40}}, {3, {-50, 20}}, {2, {20, -10}}};
+
+double ShareOfColour(const QImage& image, QRgb colour) {
+    qint64 matching = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) matching += (image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
+    return image.isNull() ? 0.0 : double(matching) / (double(image.width()) * image.height());
+}
+
+// The first pixel of a colour in reading order.
+std::optional<QPoint> FirstOfColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) return QPoint(x, y);
+    return std::nullopt;
+}
+
+class DesktopWindow : public testing::TestWithParam<WindowManager> {
+protected:
+    void SetUp() override {
+        const QString artifacts = QStringLiteral(DESKTOP_ARTIFACTS "/%1/%2")
+                                      .arg(DesktopName(GetParam()),
+                                           QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name())
+                                               .section(QLatin1Char('/'), 0, 0));
+        QDir(artifacts).removeRecursively();
+        m_desktop.emplace(artifacts);
+        m_session.emplace(GetParam(), QDir(artifacts).filePath(QStringLiteral("x.log")));
+        ASSERT_TRUE(m_session->Ready()) << m_session->Error().toStdString();
+        m_logs = artifacts;
+
+        m_game.emplace(GameProcess::OnX());
+        ASSERT_TRUE(m_game->Started());
+        const QImage screen = ShotWhen(
+            QStringLiteral("started"), [](const QImage& s) { return FindWindowByEmptyBoard(s).has_value(); },
+            kStartTimeoutMs);
+        const std::optional<QPoint> corner = FindWindowByEmptyBoard(screen);
+        ASSERT_TRUE(corner) << "the window did not appear";
+        m_corner = *corner;
+        const QStringList windows = Desktop::WindowsOf(m_game->Process().processId());
+        ASSERT_EQ(windows.size(), 1) << "the game shows more than its main window";
+        m_mainWindow = windows.front();
+    }
+
+    void TearDown() override {
+        m_game.reset();  // the game goes before its desktop
+        m_session.reset();
+    }
+
+    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
+                    int timeoutMs = kStepTimeoutMs) {
+        return m_desktop->ShotWhen(step, holds, timeoutMs);
+    }
+
+    // Waits until the main window stands at the expected corner; where it stands then.
+    std::optional<QPoint> CornerOnceAt(const QString& step, QPoint expected) {
+        const QImage screen =
+            ShotWhen(step, [expected](const QImage& s) { return FindWindowByEmptyBoard(s) == expected; });
+        return FindWindowByEmptyBoard(screen);
+    }
+
+    // The game's windows other than its main window.
+    QStringList OtherWindows() {
+        QStringList windows = Desktop::WindowsOf(m_game->Process().processId());
+        windows.removeAll(m_mainWindow);
+        return windows;
+    }
+
+    std::optional<Desktop> m_desktop;
+    std::optional<XSession> m_session;
+    std::optional<GameProcess> m_game;
+    QString m_logs;
+    QPoint m_corner;
+    QString m_mainWindow;
+};
+
+TEST_P(DesktopWindow, StartsAtItsPlaceMovesWithEveryButtonMinimisesAndCloses) {
+    // The window stands at the top of the screen, in the middle.
+    EXPECT_EQ(m_corner, WindowCornerOnX(m_desktop->Peek()));
+
+    // The banner moves the window by the mouse's way with each button, and
+    // the move ends with that button's release: the pointer goes on alone.
+    QPoint corner = m_corner;
+    for (const BannerDrag& drag : kMainBannerDrags) {
+        SCOPED_TRACE(drag.button);
+        const QPoint grip = corner + kBannerGrip;
+        ASSERT_TRUE(m_desktop->Drag(grip, grip + drag.distance, drag.button));
+        const QPoint moved = corner + drag.distance;
+        const QString step = QStringLiteral("moved-button-%1").arg(drag.button);
+        ASSERT_EQ(CornerOnceAt(step, moved), moved) << "the window did not follow the drag";
+        ASSERT_TRUE(m_desktop->MoveTo(grip + drag.distance + kPointerAfterMove));
+        const std::optional<QPoint> after = FindWindowByEmptyBoard(m_desktop->Shot(step + QStringLiteral("-released")));
+        ASSERT_EQ(after, moved) << "the window followed the pointer after the button was released";
+        corner = moved;
+    }
+
+    // A window manager minimises the window and brings it back where it was;
+    // a bare server has no one to minimise it.
+    if (GetParam() == WindowManager::Openbox) {
+        ASSERT_TRUE(m_desktop->Click(corner + kMinimiseButton));
+        const QImage minimised =
+            ShotWhen(QStringLiteral("minimised"), [](const QImage& s) { return !FindWindowByEmptyBoard(s); });
+        EXPECT_FALSE(FindWindowByEmptyBoard(minimised)) << "the window is still shown";
+        ASSERT_TRUE(Desktop::Activate(m_mainWindow));
+        EXPECT_EQ(CornerOnceAt(QStringLiteral("restored"), corner), corner) << "the window did not come back";
+    }
+
+    ASSERT_TRUE(m_desktop->Click(corner + kCloseButton));
+    ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the game did not end";
+    EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_game->Process().exitCode(), 0);
+}
+
+TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture) {
+    SiteServer site(QStringLiteral(TILORA_SITE_DIR), QDir(m_logs).filePath(QStringLiteral("site.log")));
+    ASSERT_TRUE(site.Ready()) << site.Error().toStdString();
+
+    // "Pobierz" opens the gallery window, which shows the gallery page.
+    ASSERT_TRUE(m_desktop->Click(m_corner + kGetPictureButton));
+    QStringList others;
+    // The first gallery window starts the embedded browser: as slow as a start.
+    ShotWhen(
+        QStringLiteral("gallery-opened"),
+        [&](const QImage&) {
+            others = OtherWindows();
+            return others.size() == 1;
+        },
+        kStartTimeoutMs);
+    ASSERT_EQ(others.size(), 1) << "no gallery window (or more than one new window); the game "
+                                << (m_game->Process().state() == QProcess::Running ? "runs" : "has ended");
+    const QString gallery = others.front();
+    std::optional<QRect> place = Desktop::Geometry(gallery);
+    ASSERT_TRUE(place);
+    ASSERT_EQ(place->size(), kGalleryWindowSize);
+    const auto page = [&place](const QImage& s) { return s.copy(kGalleryPagePanel.translated(place->topLeft())); };
+    QImage screen = ShotWhen(QStringLiteral("gallery-page"),
+                             [&](const QImage& s) { return ShareOfColour(page(s), kGalleryPageBackground) > kPageShown; });
+    ASSERT_GT(ShareOfColour(page(screen), kGalleryPageBackground), kPageShown) << "the gallery page did not show";
+
+    // Its banner moves it with each button, and the move ends with the release.
+    for (const BannerDrag& drag : kGalleryBannerDrags) {
+        SCOPED_TRACE(drag.button);
+        const QPoint grip = place->topLeft() + kGalleryBannerGrip;
+        const QPoint moved = place->topLeft() + drag.distance;
+        ASSERT_TRUE(m_desktop->Drag(grip, grip + drag.distance, drag.button));
+        ASSERT_TRUE(m_desktop->MoveTo(grip + drag.distance + kPointerAfterMove));
+        m_desktop->Shot(QStringLiteral("gallery-moved-button-%1").arg(drag.button));
+        place = Desktop::Geometry(gallery);
+        ASSERT_TRUE(place);
+        ASSERT_EQ(place->topLeft(), moved) << "the gallery window did not follow the drag alone";
+    }
+
+    // A click on the first picture makes a puzzle of it and closes the gallery.
+    screen = m_desktop->Shot(QStringLiteral("gallery-moved"));
+    const std::optional<QPoint> frame = FirstOfColour(page(screen), kGalleryPictureFrame);
+    ASSERT_TRUE(frame) << "no picture on the gallery page";
+    ASSERT_TRUE(m_desktop->Click(place->topLeft() + kGalleryPagePanel.topLeft() + *frame + kInsidePicture));
+    screen = ShotWhen(QStringLiteral("puzzle"), [&](const QImage& s) {
+        return OtherWindows().isEmpty() && ShareNotEmpty(s.copy(QRect(m_corner + kBoardInWindow, kBoardSize))) > kCoveredBoard;
+    });
+    EXPECT_TRUE(OtherWindows().isEmpty()) << "the gallery window did not close";
+    EXPECT_GT(ShareNotEmpty(screen.copy(QRect(m_corner + kBoardInWindow, kBoardSize))), kCoveredBoard)
+        << "the picture was not cut into pieces";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindow, testing::Values(WindowManager::None, WindowManager::Openbox),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                             return DesktopName(info.param).toStdString();
+                         });
+
+}  // namespace
+}  // namespace tilora::e2e
