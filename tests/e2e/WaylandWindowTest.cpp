@@ -30,8 +30,9 @@ constexpr int kOffMiddle = 30;
 constexpr int kFirstDown = 40;
 constexpr int kSecondUp = 30;
 constexpr QPoint kHoleDrag{90, 40};
-// Where the pointer enters the desktop, away from its panel and the window.
-constexpr QPoint kPointerEntry{20, 1000};
+// Where the pointer enters the desktop: the output's corner, against which
+// Weston's pointer is held, so that from there on it stands where X's does.
+constexpr QPoint kPointerEntry{0, 0};
 
 bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
 
@@ -58,10 +59,12 @@ protected:
             return settled;
         });
 
-        // Weston takes the pointer's first motion into its output as an entry
-        // only: a press right after it would land where the pointer was, on
-        // the panel's terminal launcher. The pointer enters before any press.
-        for (const QPoint place : {kPointerEntry, kPointerEntry + QPoint(1, 1)}) ASSERT_TRUE(m_desktop->MoveTo(place));
+        // Weston's X11 output takes the pointer's first motion as an entry only
+        // and follows later motions by their steps, so its pointer would stay
+        // off by the place of that entry. A step into the corner pushes it
+        // against the output's edge, where both pointers meet; every press
+        // then lands where X's pointer is.
+        for (const QPoint place : {kPointerEntry + QPoint(1, 1), kPointerEntry}) ASSERT_TRUE(m_desktop->MoveTo(place));
 
         m_game.emplace(m_weston->ClientEnvironment());
         ASSERT_TRUE(m_game->Started());
