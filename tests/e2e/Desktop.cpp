@@ -1,5 +1,7 @@
 #include "tests/e2e/Desktop.h"
 
+#include "tests/e2e/WindowGeometry.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -60,6 +62,12 @@ QImage Desktop::ShotWhen(const QString& step, const std::function<bool(const QIm
     }
     Shot(step);
     return screen;
+}
+
+std::optional<QPoint> Desktop::WindowCornerOnceAt(const QString& step, QPoint expected) {
+    const QImage screen =
+        ShotWhen(step, [expected](const QImage& s) { return FindWindowByEmptyBoard(s) == expected; });
+    return FindWindowByEmptyBoard(screen);
 }
 
 bool Desktop::MoveTo(QPoint screen) {

@@ -13,6 +13,9 @@
 
 namespace tilora::e2e {
 
+// How long one step of a test may take to show on the screen.
+inline constexpr int kStepTimeoutMs = 30000;
+
 class Desktop {
 public:
     // Screenshots are written to artifactDir as <nn>-<step>.png.
@@ -28,7 +31,11 @@ public:
     QImage Peek();
     // Takes screenshots until the condition holds on one (kept as the step's
     // artifact) or the time is up (the last one is kept then).
-    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds, int timeoutMs);
+    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
+                    int timeoutMs = kStepTimeoutMs);
+    // Waits until the game's window (found by its empty board) stands with its
+    // corner at `expected`; where it stands then.
+    std::optional<QPoint> WindowCornerOnceAt(const QString& step, QPoint expected);
 
     bool MoveTo(QPoint screen);
     bool Click(QPoint screen, int button = 1);

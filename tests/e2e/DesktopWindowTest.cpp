@@ -25,7 +25,6 @@ namespace {
 
 // Time limits, generous for a sanitizer build on a busy machine.
 constexpr int kStartTimeoutMs = 90000;
-constexpr int kStepTimeoutMs = 30000;
 // After a move has ended, the pointer goes on this far; the window must stay.
 constexpr QPoint kPointerAfterMove{120, 90};
 constexpr double kCoveredBoard = 0.3;
@@ -72,7 +71,7 @@ protected:
 
         m_game.emplace(GameProcess::OnX());
         ASSERT_TRUE(m_game->Started());
-        const QImage screen = ShotWhen(
+        const QImage screen = m_desktop->ShotWhen(
             QStringLiteral("started"), [](const QImage& s) { return FindWindowByEmptyBoard(s).has_value(); },
             kStartTimeoutMs);
         const std::optional<QPoint> corner = FindWindowByEmptyBoard(screen);
@@ -86,18 +85,6 @@ protected:
     void TearDown() override {
         m_game.reset();  // the game goes before its desktop
         m_session.reset();
-    }
-
-    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
-                    int timeoutMs = kStepTimeoutMs) {
-        return m_desktop->ShotWhen(step, holds, timeoutMs);
-    }
-
-    // Waits until the main window stands at the expected corner; where it stands then.
-    std::optional<QPoint> CornerOnceAt(const QString& step, QPoint expected) {
-        const QImage screen =
-            ShotWhen(step, [expected](const QImage& s) { return FindWindowByEmptyBoard(s) == expected; });
-        return FindWindowByEmptyBoard(screen);
     }
 
     // The game's windows other than its main window.
@@ -128,7 +115,7 @@ TEST_P(DesktopWindow, StartsAtItsPlaceMovesWithEveryButtonMinimisesAndCloses) {
         ASSERT_TRUE(m_desktop->Drag(grip, grip + drag.distance, drag.button));
         const QPoint moved = corner + drag.distance;
         const QString step = QStringLiteral("moved-button-%1").arg(drag.button);
-        ASSERT_EQ(CornerOnceAt(step, moved), moved) << "the window did not follow the drag";
+        ASSERT_EQ(m_desktop->WindowCornerOnceAt(step, moved), moved) << "the window did not follow the drag";
         ASSERT_TRUE(m_desktop->MoveTo(grip + drag.distance + kPointerAfterMove));
         const std::optional<QPoint> after = FindWindowByEmptyBoard(m_desktop->Shot(step + QStringLiteral("-released")));
         ASSERT_EQ(after, moved) << "the window followed the pointer after the button was released";
@@ -140,10 +127,10 @@ TEST_P(DesktopWindow, StartsAtItsPlaceMovesWithEveryButtonMinimisesAndCloses) {
     if (GetParam() == WindowManager::Openbox) {
         ASSERT_TRUE(m_desktop->Click(corner + kMinimiseButton));
         const QImage minimised =
-            ShotWhen(QStringLiteral("minimised"), [](const QImage& s) { return !FindWindowByEmptyBoard(s); });
+            m_desktop->ShotWhen(QStringLiteral("minimised"), [](const QImage& s) { return !FindWindowByEmptyBoard(s); });
         EXPECT_FALSE(FindWindowByEmptyBoard(minimised)) << "the window is still shown";
         ASSERT_TRUE(Desktop::Activate(m_mainWindow));
-        EXPECT_EQ(CornerOnceAt(QStringLiteral("restored"), corner), corner) << "the window did not come back";
+        EXPECT_EQ(m_desktop->WindowCornerOnceAt(QStringLiteral("restored"), corner), corner) << "the window did not come back";
     }
 
     ASSERT_TRUE(m_desktop->Click(corner + kCloseButton));
@@ -160,7 +147,7 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
     ASSERT_TRUE(m_desktop->Click(m_corner + kGetPictureButton));
     QStringList others;
     // The first gallery window starts the embedded browser: as slow as a start.
-    ShotWhen(
+    m_desktop->ShotWhen(
         QStringLiteral("gallery-opened"),
         [&](const QImage&) {
             others = OtherWindows();
@@ -174,7 +161,7 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
     ASSERT_TRUE(place);
     ASSERT_EQ(place->size(), kGalleryWindowSize);
     const auto page = [&place](const QImage& s) { return s.copy(kGalleryPagePanel.translated(place->topLeft())); };
-    QImage screen = ShotWhen(QStringLiteral("gallery-page"),
+    QImage screen = m_desktop->ShotWhen(QStringLiteral("gallery-page"),
                              [&](const QImage& s) { return ShareOfColour(page(s), kGalleryPageBackground) > kPageShown; });
     ASSERT_GT(ShareOfColour(page(screen), kGalleryPageBackground), kPageShown) << "the gallery page did not show";
 
@@ -196,7 +183,7 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
     const std::optional<QPoint> frame = FirstOfColour(page(screen), kGalleryPictureFrame);
     ASSERT_TRUE(frame) << "no picture on the gallery page";
     ASSERT_TRUE(m_desktop->Click(place->topLeft() + kGalleryPagePanel.topLeft() + *frame + kInsidePicture));
-    screen = ShotWhen(QStringLiteral("puzzle"), [&](const QImage& s) {
+    screen = m_desktop->ShotWhen(QStringLiteral("puzzle"), [&](const QImage& s) {
         return OtherWindows().isEmpty() && ShareNotEmpty(s.copy(QRect(m_corner + kBoardInWindow, kBoardSize))) > kCoveredBoard;
     });
     EXPECT_TRUE(OtherWindows().isEmpty()) << "the gallery window did not close";

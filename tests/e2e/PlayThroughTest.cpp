@@ -41,7 +41,6 @@ constexpr QPoint kGrip = kMarkerInPiece + kMarkerMiddle;  // the same from an un
 
 // Time limits, generous for a sanitizer build on a busy machine.
 constexpr int kStartTimeoutMs = 90000;
-constexpr int kStepTimeoutMs = 30000;
 
 // One grid neighbour of a piece and where the piece goes to join it.
 struct Joining {
@@ -134,11 +133,6 @@ protected:
         m_session.reset();
     }
 
-    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
-                    int timeoutMs = kStepTimeoutMs) {
-        return m_desktop->ShotWhen(step, holds, timeoutMs);
-    }
-
     QPoint OnScreen(const QImage& screen, QPoint inWindow) const { return WindowCornerOnX(screen) + inWindow; }
     QPoint BoardToScreen(const QImage& screen, QPoint onBoard) const {
         return WindowCornerOnX(screen) + kBoardInWindow + onBoard;
@@ -152,7 +146,7 @@ protected:
 
 TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     // The game shows its empty board.
-    QImage screen = ShotWhen(QStringLiteral("started"), [](const QImage& s) { return ShareNotEmpty(BoardOf(s)) < 0.01; },
+    QImage screen = m_desktop->ShotWhen(QStringLiteral("started"), [](const QImage& s) { return ShareNotEmpty(BoardOf(s)) < 0.01; },
                              kStartTimeoutMs);
     ASSERT_LT(ShareNotEmpty(BoardOf(screen)), 0.01) << "the empty board did not show";
 
@@ -162,7 +156,7 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
 
     // Pieces cover the board, and some lie uncovered next to each other.
-    screen = ShotWhen(QStringLiteral("pieces"), [](const QImage& s) {
+    screen = m_desktop->ShotWhen(QStringLiteral("pieces"), [](const QImage& s) {
         return ShareNotEmpty(BoardOf(s)) > 0.3 && LongestCellColourRun(BoardOf(s)) >= kLongRun;
     });
     EXPECT_GT(ShareNotEmpty(BoardOf(screen)), 0.3) << "too few pieces on the board";
@@ -179,7 +173,7 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     // A piece's see-through joint may lie over another's marker and take the
     // press: any piece moving shows that the press reached the pieces.
     const QImage beforeDrag = BoardOf(screen);
-    screen = ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) { return SomePieceMoved(beforeDrag, BoardOf(s)); });
+    screen = m_desktop->ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) { return SomePieceMoved(beforeDrag, BoardOf(s)); });
     EXPECT_TRUE(SomePieceMoved(beforeDrag, BoardOf(screen))) << "the first drag after the dialog moved no piece";
     EXPECT_EQ(Desktop::WindowsOf(pid).size(), 1) << "a window of the dialog is left over";
     // Pieces lie scattered at random and may hide each other: move uncovered
@@ -201,7 +195,7 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     // Dragged next to its neighbour, a few pixels off, the piece snaps into place.
     ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, joining->from + kGrip),
                                 BoardToScreen(screen, joining->to + kDropOffset + kGrip)));
-    screen = ShotWhen(QStringLiteral("snapped"), [&](const QImage& s) {
+    screen = m_desktop->ShotWhen(QStringLiteral("snapped"), [&](const QImage& s) {
         return FindPiece(BoardOf(s), joining->column, joining->row) == joining->to;
     });
     EXPECT_EQ(FindPiece(BoardOf(screen), joining->column, joining->row), joining->to)
@@ -211,7 +205,7 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     // marker in its middle moves from (82, 60) to (60, 82) in the piece.
     ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, joining->to + kGrip), 3));
     const QRect turnedMarker(joining->to + QPoint(kMarkerInPiece.y(), kMarkerInPiece.x()), QSize(kMarkerSide, kMarkerSide));
-    screen = ShotWhen(QStringLiteral("turned"), [&](const QImage& s) {
+    screen = m_desktop->ShotWhen(QStringLiteral("turned"), [&](const QImage& s) {
         return FindMarker(BoardOf(s), joining->column, joining->row) == turnedMarker;
     });
     EXPECT_EQ(FindMarker(BoardOf(screen), joining->column, joining->row), turnedMarker) << "the piece did not turn";
@@ -219,12 +213,12 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     // "Trudność", then 400 pieces, then "Zatwierdź": the picture is cut into small pieces.
     const QImage beforeSettings = BoardOf(screen);
     ASSERT_TRUE(m_desktop->Click(OnScreen(screen, kDifficultyButton)));
-    screen = ShotWhen(QStringLiteral("settings"), [&](const QImage& s) { return BoardOf(s) != beforeSettings; });
+    screen = m_desktop->ShotWhen(QStringLiteral("settings"), [&](const QImage& s) { return BoardOf(s) != beforeSettings; });
     ASSERT_NE(BoardOf(screen), beforeSettings) << "the settings panel did not open";
     ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, kFourHundredMark)));
     m_desktop->Shot(QStringLiteral("four-hundred-chosen"));
     ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, kConfirmButton)));
-    screen = ShotWhen(QStringLiteral("four-hundred-pieces"),
+    screen = m_desktop->ShotWhen(QStringLiteral("four-hundred-pieces"),
                       [](const QImage& s) { return LongestCellColourRun(BoardOf(s)) < kLongRun; });
     EXPECT_LT(LongestCellColourRun(BoardOf(screen)), kLongRun) << "the board still shows easy-level pieces";
     EXPECT_GT(ShareNotEmpty(BoardOf(screen)), 0.3) << "too few pieces on the board";

@@ -21,7 +21,6 @@ namespace {
 
 const QString kTourPicture = QStringLiteral(TILORA_SITE_DIR "/tapetki/rakieta.jpg");
 constexpr int kStartTimeoutMs = 90000;
-constexpr int kStepTimeoutMs = 30000;
 constexpr double kCoveredBoard = 0.3;
 
 // The window cut out of a screenshot, its see-through pixels (those of the
@@ -66,8 +65,7 @@ TEST_F(ScreenshotTour, PuzzlePreviewAndSettings) {
     ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
 
     screen = m_desktop->ShotWhen(
-        QStringLiteral("pieces"), [](const QImage& s) { return ShareNotEmpty(BoardOf(s)) > kCoveredBoard; },
-        kStepTimeoutMs);
+        QStringLiteral("pieces"), [](const QImage& s) { return ShareNotEmpty(BoardOf(s)) > kCoveredBoard; });
     ASSERT_GT(ShareNotEmpty(BoardOf(screen)), kCoveredBoard) << "the picture was not cut into pieces";
     // A click on the empty board closes any popup the dialog may have left open.
     ASSERT_TRUE(m_desktop->Click(corner + kBoardInWindow + EmptySpot(BoardOf(screen))));
@@ -78,19 +76,17 @@ TEST_F(ScreenshotTour, PuzzlePreviewAndSettings) {
     const QRect enlarged = kEnlargedPreview.translated(corner);
     ASSERT_TRUE(m_desktop->MoveTo(corner + kPreviewThumbnail));
     screen = m_desktop->ShotWhen(
-        QStringLiteral("preview"), [&](const QImage& s) { return s.copy(enlarged) != puzzle.copy(enlarged); },
-        kStepTimeoutMs);
+        QStringLiteral("preview"), [&](const QImage& s) { return s.copy(enlarged) != puzzle.copy(enlarged); });
     ASSERT_NE(screen.copy(enlarged), puzzle.copy(enlarged)) << "the enlarged preview did not show";
     Keep(screen, QStringLiteral("02-preview"));
 
     // "Trudność" opens the settings over the board.
     ASSERT_TRUE(m_desktop->MoveTo(corner + kBannerGrip));
     const QImage board = BoardOf(m_desktop->ShotWhen(
-        QStringLiteral("preview-gone"), [&](const QImage& s) { return s.copy(enlarged) == puzzle.copy(enlarged); },
-        kStepTimeoutMs));
+        QStringLiteral("preview-gone"), [&](const QImage& s) { return s.copy(enlarged) == puzzle.copy(enlarged); }));
     ASSERT_TRUE(m_desktop->Click(corner + kDifficultyButton));
     screen = m_desktop->ShotWhen(
-        QStringLiteral("settings"), [&](const QImage& s) { return BoardOf(s) != board; }, kStepTimeoutMs);
+        QStringLiteral("settings"), [&](const QImage& s) { return BoardOf(s) != board; });
     ASSERT_NE(BoardOf(screen), board) << "the settings panel did not open";
     Keep(screen, QStringLiteral("03-settings"));
 }

@@ -21,7 +21,6 @@ namespace {
 
 // Time limits, generous for a sanitizer build on a busy machine.
 constexpr int kStartTimeoutMs = 90000;
-constexpr int kStepTimeoutMs = 30000;
 
 // The banner drags: the first brings the window this far left of the
 // screen's middle and lower, the second this far right of it and higher, so
@@ -52,7 +51,7 @@ protected:
         // Weston fades its desktop in from black: the wallpaper is complete once
         // two screenshots in a row agree below the panel (whose clock runs on).
         QImage previous;
-        m_wallpaper = ShotWhen(QStringLiteral("desktop"), [&previous](const QImage& s) {
+        m_wallpaper = m_desktop->ShotWhen(QStringLiteral("desktop"), [&previous](const QImage& s) {
             const QImage lowerHalf = s.copy(0, s.height() / 2, s.width(), s.height() / 2);
             const bool settled = lowerHalf == previous && !SameColour(lowerHalf.pixel(0, 0), qRgb(0, 0, 0));
             previous = lowerHalf;
@@ -68,7 +67,7 @@ protected:
 
         m_game.emplace(m_weston->ClientEnvironment());
         ASSERT_TRUE(m_game->Started());
-        const QImage screen = ShotWhen(QStringLiteral("started"),
+        const QImage screen = m_desktop->ShotWhen(QStringLiteral("started"),
                                        [](const QImage& s) { return FindWindowByEmptyBoard(s).has_value(); },
                                        kStartTimeoutMs);
         const std::optional<QPoint> corner = FindWindowByEmptyBoard(screen);
@@ -79,18 +78,6 @@ protected:
     void TearDown() override {
         m_game.reset();  // the game goes before its desktop
         m_weston.reset();
-    }
-
-    QImage ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds,
-                    int timeoutMs = kStepTimeoutMs) {
-        return m_desktop->ShotWhen(step, holds, timeoutMs);
-    }
-
-    // Waits until the window stands at the expected corner; where it stands then.
-    std::optional<QPoint> CornerOnceAt(const QString& step, QPoint expected) {
-        const QImage screen =
-            ShotWhen(step, [expected](const QImage& s) { return FindWindowByEmptyBoard(s) == expected; });
-        return FindWindowByEmptyBoard(screen);
     }
 
     std::optional<Desktop> m_desktop;
@@ -123,22 +110,22 @@ TEST_F(WaylandWindow, HoleShowsTheDesktopAndLetsPressesThroughAndTheBannerMovesT
 
     // A drag that starts in the hole reaches the desktop, not the window.
     ASSERT_TRUE(m_desktop->Drag(*throughHole, *throughHole + kHoleDrag));
-    EXPECT_EQ(CornerOnceAt(QStringLiteral("hole-drag"), m_corner), m_corner);
+    EXPECT_EQ(m_desktop->WindowCornerOnceAt(QStringLiteral("hole-drag"), m_corner), m_corner);
 
     // The banner moves the window by exactly the mouse's way, with the left and the right button.
     const int middleLeft = (screen.width() - kWindowSize.width()) / 2;
     const QPoint moved(middleLeft - kOffMiddle, m_corner.y() + kFirstDown);
     ASSERT_TRUE(m_desktop->Drag(m_corner + kBannerGrip, moved + kBannerGrip, 1));
-    ASSERT_EQ(CornerOnceAt(QStringLiteral("moved-left-button"), moved), moved);
+    ASSERT_EQ(m_desktop->WindowCornerOnceAt(QStringLiteral("moved-left-button"), moved), moved);
     const QPoint movedAgain(middleLeft + kOffMiddle, moved.y() - kSecondUp);
     ASSERT_TRUE(m_desktop->Drag(moved + kBannerGrip, movedAgain + kBannerGrip, 3));
-    EXPECT_EQ(CornerOnceAt(QStringLiteral("moved-right-button"), movedAgain), movedAgain);
+    EXPECT_EQ(m_desktop->WindowCornerOnceAt(QStringLiteral("moved-right-button"), movedAgain), movedAgain);
 }
 
 TEST_F(WaylandWindow, MinimiseButtonHidesTheWindowAndTheGameGoesOn) {
     ASSERT_TRUE(m_desktop->Click(m_corner + kMinimiseButton));
     const QImage screen =
-        ShotWhen(QStringLiteral("minimised"), [](const QImage& s) { return !FindWindowByEmptyBoard(s); });
+        m_desktop->ShotWhen(QStringLiteral("minimised"), [](const QImage& s) { return !FindWindowByEmptyBoard(s); });
     EXPECT_FALSE(FindWindowByEmptyBoard(screen)) << "the window is still shown";
     EXPECT_EQ(m_game->Process().state(), QProcess::Running);
 }
