@@ -75,6 +75,30 @@ void pngChunk(QByteArray& png, const char* type, const QByteArray& data) {
     png.append(crc, 4);
 }
 
+// A whole PNG file around rows that already carry their filter bytes, with
+// any further chunks (such as tRNS) between the header and the pixels.
+QByteArray pngFile(QSize size, char bitDepth, char colourType, char interlace, const QByteArray& rows,
+                   const QList<std::pair<const char*, QByteArray>>& moreChunks = {}) {
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    QByteArray packed(qsizetype(packedSize), '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.constData()),
+             uLong(rows.size()));
+    packed.resize(qsizetype(packedSize));
+
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = bitDepth;
+    header[9] = colourType;
+    header[12] = interlace;
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    pngChunk(png, "IHDR", header);
+    for (const auto& [type, data] : moreChunks) pngChunk(png, type, data);
+    pngChunk(png, "IDAT", packed);
+    pngChunk(png, "IEND", {});
+    return png;
+}
+
 }  // namespace
 
 QByteArray InterlacedPng(const QImage& picture) {
@@ -90,23 +114,8 @@ QByteArray InterlacedPng(const QImage& picture) {
             for (int x = p.x0; x < rgb.width(); x += p.dx)
                 raw.append(reinterpret_cast<const char*>(rgb.constScanLine(y)) + 3 * x, 3);
         }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    QByteArray packed(qsizetype(packedSize), '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
-             uLong(raw.size()));
-    packed.resize(qsizetype(packedSize));
-
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(rgb.width()), header.data());
-    qToBigEndian(quint32(rgb.height()), header.data() + 4);
-    header[8] = 8;   // bits per channel
-    header[9] = 2;   // RGB
-    header[12] = 1;  // Adam7
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    pngChunk(png, "IHDR", header);
-    pngChunk(png, "IDAT", packed);
-    pngChunk(png, "IEND", {});
-    return png;
+    constexpr char kRgb = 2, kInterlaced = 1;
+    return pngFile(rgb.size(), 8, kRgb, kInterlaced, raw);
 }
 
 QByteArray BmpFile(int width, int height, int bitsPerPixel, quint32 compression, const QByteArray& palette,
@@ -169,54 +178,25 @@ QByteArray Palette(const QList<QRgb>& colours) {
 
 QByteArray Png16WithColourKey(const QImage& picture, QRgb key, bool grey) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    constexpr int kEightToSixteen = 257;  // 0xAB becomes 0xABAB: exact both ways
-    QByteArray raw;
-    const auto sample = [&](int value) {
-        char bytes[2];
-        qToBigEndian(quint16(value * kEightToSixteen), bytes);
-        raw.append(bytes, 2);
+    // A colour's 16-bit samples, big-endian; 0xAB becomes 0xABAB: exact both ways.
+    const auto appendSamples = [grey](QByteArray& to, QRgb c) {
+        constexpr int kEightToSixteen = 257;
+        for (const int value : {qRed(c), qGreen(c), qBlue(c)}) {
+            char bytes[2];
+            qToBigEndian(quint16(value * kEightToSixteen), bytes);
+            to.append(bytes, 2);
+            if (grey) break;  // a grey picture keeps one sample, the red
+        }
     };
+    QByteArray raw;
     for (int y = 0; y < rgb.height(); ++y) {
         raw.append('\0');  // no filter
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = rgb.pixel(x, y);
-            if (grey) {
-                sample(qRed(c));
-            } else {
-                sample(qRed(c));
-                sample(qGreen(c));
-                sample(qBlue(c));
-            }
-        }
+        for (int x = 0; x < rgb.width(); ++x) appendSamples(raw, rgb.pixel(x, y));
     }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    QByteArray packed(qsizetype(packedSize), '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
-             uLong(raw.size()));
-    packed.resize(qsizetype(packedSize));
-
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(rgb.width()), header.data());
-    qToBigEndian(quint32(rgb.height()), header.data() + 4);
-    header[8] = 16;
-    header[9] = grey ? 0 : 2;
     QByteArray transparent;
-    const auto keySample = [&](int value) {
-        char bytes[2];
-        qToBigEndian(quint16(value * kEightToSixteen), bytes);
-        transparent.append(bytes, 2);
-    };
-    keySample(qRed(key));
-    if (!grey) {
-        keySample(qGreen(key));
-        keySample(qBlue(key));
-    }
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    pngChunk(png, "IHDR", header);
-    pngChunk(png, "tRNS", transparent);
-    pngChunk(png, "IDAT", packed);
-    pngChunk(png, "IEND", {});
-    return png;
+    appendSamples(transparent, key);
+    constexpr char kGrey = 0, kRgb = 2;
+    return pngFile(rgb.size(), 16, grey ? kGrey : kRgb, 0, raw, {{"tRNS", transparent}});
 }
 
 void DirtyFreshMemory(qsizetype bytes) {
