@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QTemporaryDir>
 
 #include "app/GalleryLauncher.h"
@@ -30,16 +29,6 @@ protected:
         EXPECT_EQ(window->Podglad->picture().pixelColor(10, 10), kCurrent);
     }
 
-    static QByteArray Encoded(const QColor& colour, const char* format) {
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, format);
-        return bytes;
-    }
-
     static inline const QColor kCurrent{200, 40, 40};
     QTemporaryDir folder;
 };
@@ -56,18 +45,18 @@ TEST_F(NewPuzzle, ABrokenPictureFileKeepsTheCurrentPuzzle) {
 
 TEST_F(NewPuzzle, AReadablePictureFileReplacesThePuzzle) {
     const QColor green(20, 180, 60);
-    window->OpenPuzzleFile(WriteFile("obrazek.png", Encoded(green, "PNG")));
+    window->OpenPuzzleFile(WriteFile("obrazek.png", EncodedPicture(green, "PNG")));
     EXPECT_EQ(Pieces(), 25);
     EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));
     EXPECT_EQ(window->Podglad->picture().pixelColor(420, 310), green);
 }
 
 TEST_F(NewPuzzle, GalleryBytesThatAreNoJpegKeepTheCurrentPuzzle) {
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("<html>404</html>"), Encoded(Qt::blue, "PNG")}) {
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("<html>404</html>"), EncodedPicture(Qt::blue, "PNG")}) {
         EXPECT_THROW(window->MakePuzzleFromJpegStream(bytes), TiloraError);
         ExpectCurrentPuzzleKept();
     }
-    const QByteArray jpeg = Encoded(QColor(250, 250, 250), "JPG");
+    const QByteArray jpeg = EncodedPicture(QColor(250, 250, 250), "JPG");
     ASSERT_FALSE(jpeg.isEmpty());
     window->MakePuzzleFromJpegStream(jpeg);
     EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));

@@ -1,6 +1,5 @@
 // Pictures dropped onto the main window, delivered the way the window system
 // delivers a drag: enter, move and drop events sent to the window.
-#include <QBuffer>
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
@@ -58,13 +57,7 @@ protected:
         return QUrl::fromLocalFile(file.fileName());
     }
     QUrl WritePicture(const QString& name, const QColor& colour, const char* format) {
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, format);
-        return WriteFile(name, bytes);
+        return WriteFile(name, EncodedPicture(colour, format));
     }
 
     // Drags the data from a file manager (which offers copy and move) over

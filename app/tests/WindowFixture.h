@@ -2,6 +2,7 @@
 // A freshly made main window for each test, with the settings at their start values.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QImage>
@@ -47,6 +48,17 @@ inline QImage BoardPicture(const QColor& colour) {
     QImage picture(840, 620, QImage::Format_BGR888);
     picture.fill(colour);
     return picture;
+}
+
+// A small picture in one colour, as a file of the given format holds it.
+inline QByteArray EncodedPicture(const QColor& colour, const char* format) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
 }
 
 class WindowTest : public ::testing::Test {
