@@ -93,10 +93,12 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture) {
             if (r > 0) CutBottomJoint(*FindPiece(c, r - 1), piece);
         }
 
-    if (cfg::RotateOn)
-        for (Piece* piece : m_grid) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
-    for (Piece* piece : m_grid)
+    // Each piece is turned and made ready to paint in one visit, while its
+    // pixels are still in the cache.
+    for (Piece* piece : m_grid) {
+        if (cfg::RotateOn) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
         piece->RefreshShown(m_spareBitmaps.Take(piece->m_picture.size(), QImage::Format_ARGB32_Premultiplied));
+    }
     m_spareBitmaps.Clear();
 }
 
