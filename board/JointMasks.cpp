@@ -45,10 +45,15 @@ TILORA_VECTOR_CLONES void DrawJointMask(const JointMask& mask, QImage& bitmap, Q
         const int first = std::max(at.x() + run.x, 0);
         const int end = std::min(at.x() + run.x + run.length, width);
         uchar* row = bits + y * stride;  // blue, green, red
+        // The colour in locals: the pixel bytes might alias the run's, which
+        // would make the loop read it again after every store.
+        const uchar blue = run.blue;
+        const uchar green = run.green;
+        const uchar red = run.red;
         for (int x = first; x < end; ++x) {
-            row[3 * x] = run.blue;
-            row[3 * x + 1] = run.green;
-            row[3 * x + 2] = run.red;
+            row[3 * x] = blue;
+            row[3 * x + 1] = green;
+            row[3 * x + 2] = red;
         }
     }
     for (const auto& p : mask.blends) {
