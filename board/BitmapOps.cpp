@@ -96,7 +96,13 @@ void RotateHalf(const QImage& source, QImage& destination) {
     for (int y = 0; y < h; ++y) {
         const uchar* from = sbits + (h - 1 - y) * sstride + (w - 1) * kBytesPerPixel;
         uchar* to = dbits + y * dstride;
-        for (int x = 0; x < w; ++x, from -= kBytesPerPixel, to += kBytesPerPixel) CopyPixel(to, from);
+        // Wide copies while the fourth byte is the next pixel in both rows:
+        // not from the source's last column (the first pixel written), not
+        // for the last pixel of a destination row (writing goes left to right).
+        int x = 0;
+        for (; x < std::min(w, 1); ++x, from -= kBytesPerPixel, to += kBytesPerPixel) CopyPixel(to, from);
+        for (; x < w - 1; ++x, from -= kBytesPerPixel, to += kBytesPerPixel) CopyPixelWide(to, from);
+        for (; x < w; ++x, from -= kBytesPerPixel, to += kBytesPerPixel) CopyPixel(to, from);
     }
 }
 
