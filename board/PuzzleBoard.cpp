@@ -132,6 +132,7 @@ Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
     const size_t rowBytes = m_keyRow.size();
     const size_t before = size_t(firstInside) * kBytesPerPixel;
     const size_t inside = size_t(endInside - firstInside) * kBytesPerPixel;
+    const size_t after = rowBytes - before - inside;
     uchar* bits = bitmap.bits();
     const qsizetype stride = bitmap.bytesPerLine();
     const int height = bitmap.height();
@@ -145,9 +146,10 @@ Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
             std::memcpy(to, m_keyRow.data(), rowBytes);
             continue;
         }
-        std::memcpy(to, m_keyRow.data(), before);
+        // Most pieces lie wholly inside the picture: no call for an empty margin.
+        if (before > 0) std::memcpy(to, m_keyRow.data(), before);
         std::memcpy(to + before, from + (sy + y) * pictureStride, inside);
-        std::memcpy(to + before + inside, m_keyRow.data(), rowBytes - before - inside);
+        if (after > 0) std::memcpy(to + before + inside, m_keyRow.data(), after);
     }
 
     QString hint = QString::number(column) + u',' + QString::number(row);
