@@ -64,6 +64,16 @@ QImage Desktop::ShotWhen(const QString& step, const std::function<bool(const QIm
     return screen;
 }
 
+void Desktop::Stop(QProcess& process) {
+    constexpr int kStopTimeoutMs = 10000;
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(kStopTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(kStopTimeoutMs);
+    }
+}
+
 std::optional<QPoint> Desktop::WindowCornerOnceAt(const QString& step, QPoint expected) {
     const QImage screen =
         ShotWhen(step, [expected](const QImage& s) { return FindWindowByEmptyBoard(s) == expected; });

@@ -3,6 +3,7 @@
 // the screen through ImageMagick's `import`. Every outside command runs with
 // a time limit, so a hung tool fails the test instead of stalling it.
 #include <QImage>
+#include <QProcess>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -20,6 +21,10 @@ class Desktop {
 public:
     // Screenshots are written to artifactDir as <nn>-<step>.png.
     explicit Desktop(QString artifactDir);
+
+    // Asks a helper program (a server, a window manager) to end, and ends it
+    // when it does not; nothing when it has ended already.
+    static void Stop(QProcess& process);
 
     // Runs an outside command; false when it fails or outlives its time.
     static bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr,

@@ -1,5 +1,7 @@
 #include "tests/e2e/SiteServer.h"
 
+#include "tests/e2e/Desktop.h"
+
 #include <QElapsedTimer>
 #include <QUrl>
 
@@ -9,7 +11,6 @@ namespace tilora::e2e {
 namespace {
 
 constexpr int kStartTimeoutMs = 30000;
-constexpr int kStopTimeoutMs = 10000;
 constexpr int kPollMs = 100;
 const QString kLoopback = QStringLiteral("127.0.0.1");
 // Python's server says so once it listens.
@@ -40,12 +41,7 @@ SiteServer::SiteServer(const QString& siteDir, const QString& logFile) {
 }
 
 SiteServer::~SiteServer() {
-    if (m_server.state() == QProcess::NotRunning) return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(kStopTimeoutMs)) {
-        m_server.kill();
-        m_server.waitForFinished(kStopTimeoutMs);
-    }
+    Desktop::Stop(m_server);
 }
 
 }  // namespace tilora::e2e

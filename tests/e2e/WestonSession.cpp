@@ -1,5 +1,7 @@
 #include "tests/e2e/WestonSession.h"
 
+#include "tests/e2e/Desktop.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -9,7 +11,6 @@ namespace {
 
 const QString kSocketName = QStringLiteral("tilora-test");
 constexpr int kStartTimeoutMs = 30000;
-constexpr int kStopTimeoutMs = 10000;
 constexpr int kPollMs = 100;
 
 }  // namespace
@@ -50,12 +51,7 @@ WestonSession::WestonSession(QSize output, const QString& logFile) {
 }
 
 WestonSession::~WestonSession() {
-    if (m_weston.state() == QProcess::NotRunning) return;
-    m_weston.terminate();
-    if (!m_weston.waitForFinished(kStopTimeoutMs)) {
-        m_weston.kill();
-        m_weston.waitForFinished(kStopTimeoutMs);
-    }
+    Desktop::Stop(m_weston);
 }
 
 QProcessEnvironment WestonSession::ClientEnvironment() const {

@@ -11,17 +11,7 @@ namespace {
 // The same screen as the test run's own server.
 const QString kScreenGeometry = QStringLiteral("1280x1024x24");
 constexpr int kStartTimeoutMs = 30000;
-constexpr int kStopTimeoutMs = 10000;
 constexpr int kPollMs = 100;
-
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(kStopTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(kStopTimeoutMs);
-    }
-}
 
 // A window manager that follows the desktop conventions names its check
 // window on the root window once it manages the screen.
@@ -40,8 +30,8 @@ XSession::XSession(WindowManager windowManager, const QString& logFile) {
 }
 
 XSession::~XSession() {
-    Stop(m_windowManager);
-    Stop(m_server);
+    Desktop::Stop(m_windowManager);
+    Desktop::Stop(m_server);
     if (m_previousDisplay)
         qputenv("DISPLAY", *m_previousDisplay);
     else
