@@ -1,7 +1,7 @@
 // The gallery module's one entry point, looked up by name when the main
 // window first opens the gallery.
 #include "app/GalleryLauncher.h"
-#include "gallery/PobierzPuzzle.h"
+#include "gallery/GalleryWindow.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -24,6 +24,6 @@ void PrepareEmbeddedBrowser() {
 extern "C" Q_DECL_EXPORT void TiloraRunGallery(QWidget* owner, const tilora::MakePuzzleFromJpeg& makePuzzle) {
     PrepareEmbeddedBrowser();
     // The window frees itself when it closes.
-    auto* gallery = new tilora::TPobierzPuzzle(makePuzzle, owner);
+    auto* gallery = new tilora::GalleryWindow(makePuzzle, owner);
     gallery->exec();
 }

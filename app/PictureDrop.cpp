@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 
 namespace tilora {
 namespace {
@@ -23,14 +23,14 @@ QString FirstLocalFile(const QMimeData& data) {
 
 // Nothing is taken while the settings panel or a modal window (the gallery,
 // a dialog, an error box) is open; the file is only ever copied from.
-QString TPuzzleMenu::DroppedFile(const QDropEvent& event) const {
+QString MainWindow::DroppedFile(const QDropEvent& event) const {
     if ((PanelTrudnosc && PanelTrudnosc->isVisible()) || QApplication::activeModalWidget()) return {};
     if (!(event.possibleActions() & Qt::CopyAction) || !event.mimeData()) return {};
     return FirstLocalFile(*event.mimeData());
 }
 
 // A refused drag is ignored, so that the pointer shows it cannot be dropped.
-QString TPuzzleMenu::AnswerDrag(QDropEvent* event) {
+QString MainWindow::AnswerDrag(QDropEvent* event) {
     QString file = DroppedFile(*event);
     if (file.isEmpty()) {
         event->ignore();
@@ -41,17 +41,17 @@ QString TPuzzleMenu::AnswerDrag(QDropEvent* event) {
     return file;
 }
 
-void TPuzzleMenu::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     AnswerDrag(event);
 }
 
-void TPuzzleMenu::dragMoveEvent(QDragMoveEvent* event) {
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
     AnswerDrag(event);
 }
 
 // The file is opened once the drop has been answered: the program it came
 // from does not wait while the picture is read or an error box is open.
-void TPuzzleMenu::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QString file = AnswerDrag(event);
     if (file.isEmpty()) return;
     QMetaObject::invokeMethod(this, [this, file] { OpenPuzzleFile(file); }, Qt::QueuedConnection);

@@ -5,7 +5,7 @@
 
 #include "app/GalleryLauncher.h"
 #include "app/Layout.h"
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
@@ -22,52 +22,52 @@ const QString kSettingsBackgroundItem = QStringLiteral("oknotrudnosci");
 
 // Pictures are decoded before anything is cleared: one that cannot be read
 // leaves the current puzzle as it was.
-void TPuzzleMenu::otworzClick() {
+void MainWindow::otworzClick() {
     if (!OD) OD = new PictureOpenDialog(this, kPictureFilterText);
     if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
     OpenPuzzleFile(OD->selectedFiles().constFirst());
 }
 
-void TPuzzleMenu::OpenPuzzleFile(const QString& fileName) {
+void MainWindow::OpenPuzzleFile(const QString& fileName) {
     MakePuzzle(OpenPictureFile(fileName));
 }
 
-void TPuzzleMenu::MakePuzzleFromJpegStream(const QByteArray& jpeg) {
+void MainWindow::MakePuzzleFromJpegStream(const QByteArray& jpeg) {
     MakePuzzle(MakeBoardPictureFromJpeg(jpeg));
 }
 
-void TPuzzleMenu::MakePuzzle(const QImage& boardPicture) {
+void MainWindow::MakePuzzle(const QImage& boardPicture) {
     Panel->ClearBoard();
     Panel->BuildPuzzle(boardPicture);
 }
 
-void TPuzzleMenu::pobierzClick() {
+void MainWindow::pobierzClick() {
     RunGalleryWindow(this, [this](const QByteArray& jpeg) { MakePuzzleFromJpegStream(jpeg); });
 }
 
-void TPuzzleMenu::drukujClick() {
+void MainWindow::drukujClick() {
     if (!m_printer) m_printer = std::make_unique<QPrinter>();
     PrintPicture(this, Podglad->picture(), *m_printer);
 }
 
 // The background is read first: artwork that cannot be read leaves no half-made panel.
-TSettingsPanel* TPuzzleMenu::EnsureSettingsPanel() {
+SettingsPanel* MainWindow::EnsureSettingsPanel() {
     if (PanelTrudnosc) return PanelTrudnosc;
     const QImage background = LoadBitmapItem(*Dane, kSettingsBackgroundItem);
-    PanelTrudnosc = new TSettingsPanel(*Dane, Panel);
-    connect(PanelTrudnosc, &TSettingsPanel::settingsApplied, this, &TPuzzleMenu::RebuildPuzzle);
+    PanelTrudnosc = new SettingsPanel(*Dane, Panel);
+    connect(PanelTrudnosc, &SettingsPanel::settingsApplied, this, &MainWindow::RebuildPuzzle);
     PanelTrudnosc->SetTexts();
     PanelTrudnosc->ImgTrudnosc->setPicture(background);
     return PanelTrudnosc;
 }
 
-void TPuzzleMenu::trudnoscClick() {
+void MainWindow::trudnoscClick() {
     EnsureSettingsPanel()->Open(size());
 }
 
 // Once a puzzle has been made, the board picture (white where there is none,
 // e.g. after a picture failed to load) is cut again with the applied settings.
-void TPuzzleMenu::RebuildPuzzle() {
+void MainWindow::RebuildPuzzle() {
     if (!cfg::PuzzleMade) return;
     QImage picture(layout::BoardPictureSize, QImage::Format_RGB32);
     picture.fill(Qt::white);

@@ -23,7 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const QRect& place, Qt::Alignment alignment, 
 
 }  // namespace
 
-TSettingsPanel::TSettingsPanel(TDane& dane, QWidget* parent) : QWidget(parent), m_dane(dane) {
+SettingsPanel::SettingsPanel(Store& dane, QWidget* parent) : QWidget(parent), m_dane(dane) {
     setGeometry(layout::PanelTrudnoscRect);
     ImgTrudnosc = new SkinImage(this);
     ImgTrudnosc->setGeometry(layout::ImgTrudnoscRect);
@@ -48,14 +48,14 @@ TSettingsPanel::TSettingsPanel(TDane& dane, QWidget* parent) : QWidget(parent), 
 
     for (SkinImage* mark : {ImgP1, ImgP2, ImgP3})
         connect(mark, &SkinImage::clicked, this, [this, mark] { ImgP1Click(mark); });
-    connect(ImgOT, &SkinImage::clicked, this, &TSettingsPanel::ImgOTClick);
-    connect(ImgON, &SkinImage::clicked, this, &TSettingsPanel::ImgONClick);
-    connect(PkZatwierdz, &ClickableLabel::clicked, this, &TSettingsPanel::PkZatwierdzClick);
-    connect(PkPowrot, &ClickableLabel::clicked, this, &TSettingsPanel::PkPowrotClick);
+    connect(ImgOT, &SkinImage::clicked, this, &SettingsPanel::ImgOTClick);
+    connect(ImgON, &SkinImage::clicked, this, &SettingsPanel::ImgONClick);
+    connect(PkZatwierdz, &ClickableLabel::clicked, this, &SettingsPanel::PkZatwierdzClick);
+    connect(PkPowrot, &ClickableLabel::clicked, this, &SettingsPanel::PkPowrotClick);
     hide();
 }
 
-SkinImage* TSettingsPanel::MakeMark(QPoint pos, int tag) {
+SkinImage* SettingsPanel::MakeMark(QPoint pos, int tag) {
     auto* mark = new SkinImage(this);
     mark->move(pos);
     mark->setAutoSize(true);
@@ -65,7 +65,7 @@ SkinImage* TSettingsPanel::MakeMark(QPoint pos, int tag) {
     return mark;
 }
 
-ClickableLabel* TSettingsPanel::MakeButtonLabel(const QRect& place) {
+ClickableLabel* SettingsPanel::MakeButtonLabel(const QRect& place) {
     auto* label = new ClickableLabel(this);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
@@ -77,12 +77,12 @@ ClickableLabel* TSettingsPanel::MakeButtonLabel(const QRect& place) {
     return label;
 }
 
-QLabel* TSettingsPanel::MakeOptionLabel(QPoint pos) {
+QLabel* SettingsPanel::MakeOptionLabel(QPoint pos) {
     return MakeLabel(this, QRect(pos, QSize()), Qt::AlignLeft | Qt::AlignTop, layout::TkOptionFontPx,
                      layout::TkOptionColor);
 }
 
-void TSettingsPanel::SetTexts() {
+void SettingsPanel::SetTexts() {
     PkPowrot->setText(texts::PkPowrot);
     PkZatwierdz->setText(texts::PkZatwierdz);
     TkUst->setText(texts::TkUst);
@@ -95,7 +95,7 @@ void TSettingsPanel::SetTexts() {
     for (QLabel* label : {TkLatwy, TkSredni, TkTrudny}) label->adjustSize();
 }
 
-void TSettingsPanel::Open(QSize window) {
+void SettingsPanel::Open(QSize window) {
     cfg::PendingLevel = cfg::Level;
     cfg::PendingRotate = cfg::RotateOn;
     ShowLevel(cfg::Level);
@@ -105,42 +105,42 @@ void TSettingsPanel::Open(QSize window) {
     raise();
 }
 
-void TSettingsPanel::ImgP1Click(SkinImage* mark) {
+void SettingsPanel::ImgP1Click(SkinImage* mark) {
     for (SkinImage* each : {ImgP1, ImgP2, ImgP3}) Tick(each, each == mark);
     cfg::PendingLevel = mark->tag();
 }
 
-void TSettingsPanel::ImgOTClick() {
+void SettingsPanel::ImgOTClick() {
     cfg::PendingRotate = true;
     ShowRotate(true);
 }
 
-void TSettingsPanel::ImgONClick() {
+void SettingsPanel::ImgONClick() {
     cfg::PendingRotate = false;
     ShowRotate(false);
 }
 
-void TSettingsPanel::PkZatwierdzClick() {
+void SettingsPanel::PkZatwierdzClick() {
     cfg::Level = cfg::PendingLevel;
     cfg::RotateOn = cfg::PendingRotate;
     hide();
     emit settingsApplied();
 }
 
-void TSettingsPanel::PkPowrotClick() {
+void SettingsPanel::PkPowrotClick() {
     hide();
 }
 
-void TSettingsPanel::ShowLevel(int level) {
+void SettingsPanel::ShowLevel(int level) {
     for (SkinImage* mark : {ImgP1, ImgP2, ImgP3}) Tick(mark, mark->tag() == level);
 }
 
-void TSettingsPanel::ShowRotate(bool rotate) {
+void SettingsPanel::ShowRotate(bool rotate) {
     Tick(ImgOT, rotate);
     Tick(ImgON, !rotate);
 }
 
-void TSettingsPanel::Tick(SkinImage* mark, bool ticked) {
+void SettingsPanel::Tick(SkinImage* mark, bool ticked) {
     mark->setPicture(LoadBitmapItem(m_dane, ticked ? kTicked : kUnticked));
 }
 

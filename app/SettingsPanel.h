@@ -8,15 +8,15 @@
 
 #include "app/SkinImage.h"
 #include "common/widgets/ClickableLabel.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora {
 
-class TSettingsPanel : public QWidget {
+class SettingsPanel : public QWidget {
     Q_OBJECT
 public:
     // Reads its tick marks from dane, which must outlive the panel.
-    TSettingsPanel(TDane& dane, QWidget* parent);
+    SettingsPanel(Store& dane, QWidget* parent);
 
     // Writes the labels' texts; the labels sized to their text take their size.
     void SetTexts();
@@ -60,7 +60,7 @@ private:
     void ShowRotate(bool rotate);
     void Tick(SkinImage* mark, bool ticked);
 
-    TDane& m_dane;
+    Store& m_dane;
 };
 
 }  // namespace tilora

@@ -1,5 +1,5 @@
 // The toolbar and window buttons' faces and the enlarged preview.
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "app/ToolButtonFace.h"
 #include "art/ItemImages.h"
 
@@ -13,36 +13,36 @@ const QString kLitSuffix = QStringLiteral("1.bmp");
 }  // namespace
 
 // The face is reloaded blank first, so nothing of the previous caption remains.
-void TPuzzleMenu::PaintToolButton(SkinImage* button, bool hovered) {
+void MainWindow::PaintToolButton(SkinImage* button, bool hovered) {
     QImage face = LoadBitmapItem(*Dane, kBlankButtonItem);
     DrawToolCaption(face, button->hint(), hovered, button->size());
     button->setPicture(face);
 }
 
-void TPuzzleMenu::pobierzMouseEnter(SkinImage* sender) {
+void MainWindow::pobierzMouseEnter(SkinImage* sender) {
     PaintToolButton(sender, true);
 }
 
-void TPuzzleMenu::pobierzMouseLeave(SkinImage* sender) {
+void MainWindow::pobierzMouseLeave(SkinImage* sender) {
     PaintToolButton(sender, false);
 }
 
 // A window button's pictures are named after it: "zamknij0.bmp", "zamknij1.bmp".
-void TPuzzleMenu::zamknijMouseEnter(SkinImage* sender) {
+void MainWindow::zamknijMouseEnter(SkinImage* sender) {
     sender->setPicture(LoadBitmapItem(*Dane, sender->objectName() + kLitSuffix));
 }
 
-void TPuzzleMenu::zamknijMouseLeave(SkinImage* sender) {
+void MainWindow::zamknijMouseLeave(SkinImage* sender) {
     sender->setPicture(LoadBitmapItem(*Dane, sender->objectName() + kNormalSuffix));
 }
 
 // A copy taken on every entry, so the enlarged view shows the current picture.
-void TPuzzleMenu::PodgladMouseEnter() {
+void MainWindow::PodgladMouseEnter() {
     ImgPodglad->setPicture(Podglad->picture());
     PanelPodglad->show();
 }
 
-void TPuzzleMenu::PodgladMouseLeave() {
+void MainWindow::PodgladMouseLeave() {
     PanelPodglad->hide();
 }
 

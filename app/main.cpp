@@ -1,7 +1,7 @@
 // Tilora: a jigsaw-puzzle game for young children.
 #include "app/ErrorHandler.h"
 #include "app/Fonts.h"
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "app/Texts.h"
 #include "common/TiloraError.h"
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     tilora::InstallFontSubstitutes();
     tilora::InstallQtTranslations(app);
     try {
-        tilora::TPuzzleMenu window;
+        tilora::MainWindow window;
         window.show();
         return app.exec();
     } catch (const tilora::TiloraError& error) {

@@ -11,7 +11,7 @@ namespace {
 constexpr char kDaneResource[] = ":/tilora/art/dane.store";
 constexpr char kGrafikaResource[] = ":/tilora/art/grafika.store";
 
-void LoadEmbedded(const char* resource, TDane& store) {
+void LoadEmbedded(const char* resource, Store& store) {
     QFile file(QString::fromLatin1(resource));
     if (!file.open(QIODevice::ReadOnly))
         throw TiloraError(QStringLiteral("The program's built-in artwork %1 is missing").arg(file.fileName()));
@@ -20,8 +20,8 @@ void LoadEmbedded(const char* resource, TDane& store) {
 
 }  // namespace
 
-void LoadDaneStore(TDane& store) { LoadEmbedded(kDaneResource, store); }
+void LoadDaneStore(Store& store) { LoadEmbedded(kDaneResource, store); }
 
-void LoadGrafikaStore(TDane& store) { LoadEmbedded(kGrafikaResource, store); }
+void LoadGrafikaStore(Store& store) { LoadEmbedded(kGrafikaResource, store); }
 
 }  // namespace tilora

@@ -1,13 +1,13 @@
 #pragma once
 // The two stores of artwork that the program carries inside itself.
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora {
 
 // Fill a store with the main window's artwork (47 items) or the gallery
 // window's (4 items), replacing whatever it held. The store is read in its
 // loading state, so every item keeps its recorded file name and size.
-void LoadDaneStore(TDane& store);
-void LoadGrafikaStore(TDane& store);
+void LoadDaneStore(Store& store);
+void LoadGrafikaStore(Store& store);
 
 }  // namespace tilora

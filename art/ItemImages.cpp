@@ -7,8 +7,8 @@
 namespace tilora {
 namespace {
 
-QImage DecodeItem(TDane& store, const QString& name, const char* format) {
-    TDaneItem* item = store.FindItem(name);
+QImage DecodeItem(Store& store, const QString& name, const char* format) {
+    StoreItem* item = store.FindItem(name);
     if (!item) throw TiloraError(QStringLiteral("The artwork item \"%1\" is missing").arg(name));
     QImageReader reader(&item->GetItemStream(), format);
     // The format is known: without this Qt first loads every image format
@@ -23,9 +23,9 @@ QImage DecodeItem(TDane& store, const QString& name, const char* format) {
 
 }  // namespace
 
-QImage LoadBitmapItem(TDane& store, const QString& name) { return DecodeItem(store, name, "bmp"); }
+QImage LoadBitmapItem(Store& store, const QString& name) { return DecodeItem(store, name, "bmp"); }
 
-QImage LoadPngItem(TDane& store, const QString& name) {
+QImage LoadPngItem(Store& store, const QString& name) {
     return DecodeItem(store, name, "png").convertToFormat(QImage::Format_ARGB32);
 }
 

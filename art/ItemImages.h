@@ -4,15 +4,15 @@
 #include <QImage>
 #include <QString>
 
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora {
 
 // A BMP item decoded into a picture. Throws TiloraError when the store has no
 // item of that name or its bytes are not a readable bitmap.
-QImage LoadBitmapItem(TDane& store, const QString& name);
+QImage LoadBitmapItem(Store& store, const QString& name);
 
 // A PNG item decoded into a Format_ARGB32 picture. Throws TiloraError as above.
-QImage LoadPngItem(TDane& store, const QString& name);
+QImage LoadPngItem(Store& store, const QString& name);
 
 }  // namespace tilora

@@ -5,7 +5,7 @@
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
 #include "board/PuzzleBoard.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // resident memory over repeated opening and closing. Run under X (xcb) with
 // the embedded browser's flags of the test command.
 #include "gallery/DownloadToStream.h"
-#include "gallery/PobierzPuzzle.h"
+#include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 
@@ -77,8 +77,8 @@ GallerySite SiteAt(const LoopbackHttpServer& server, const QString& path) {
     return GallerySite{QUrl(server.Url(path)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
 }
 
-QPointer<TPobierzPuzzle> OpenAndWait(const GallerySite& site, TPobierzPuzzle::MakePuzzleFromJpeg make = {}) {
-    QPointer<TPobierzPuzzle> window = new TPobierzPuzzle(make ? make : [](const QByteArray&) {}, nullptr, site);
+QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, GalleryWindow::MakePuzzleFromJpeg make = {}) {
+    QPointer<GalleryWindow> window = new GalleryWindow(make ? make : [](const QByteArray&) {}, nullptr, site);
     window->show();
     QWidget* cover = window->findChild<QWidget*>(QStringLiteral("PanelLaduj"));
     if (WaitUntil([&] { return cover->isHidden(); }, kTimeoutMs)) return window;
@@ -87,7 +87,7 @@ QPointer<TPobierzPuzzle> OpenAndWait(const GallerySite& site, TPobierzPuzzle::Ma
     return nullptr;
 }
 
-bool CloseAndWait(QPointer<TPobierzPuzzle>& window) {
+bool CloseAndWait(QPointer<GalleryWindow>& window) {
     if (window) window->close();
     return WaitUntil([&] { return window.isNull(); }, kTimeoutMs);
 }
@@ -128,12 +128,12 @@ BENCHMARK(BM_DownloadOneMegabyteJpeg)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_GalleryOpenToVisiblePage(benchmark::State& state) {
     if (!BrowserCanStart(state)) return;
     LoopbackHttpServer server(Route);
-    QPointer<TPobierzPuzzle> warmUp = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));  // starts the browser
+    QPointer<GalleryWindow> warmUp = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));  // starts the browser
     CloseAndWait(warmUp);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (!window || !CloseAndWait(window)) {
             state.SkipWithError("the gallery page did not show");
@@ -152,7 +152,7 @@ void BM_PictureClickToPuzzleCallback1MB(benchmark::State& state) {
     for (auto _ : state) {
         qint64 receivedAt = 0;
         QElapsedTimer clock;
-        QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/duzy/"), [&](const QByteArray& jpeg) {
+        QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/duzy/"), [&](const QByteArray& jpeg) {
             receivedAt = clock.nsecsElapsed();
             if (jpeg.size() != BigJpeg().size()) receivedAt = -1;
         });
@@ -181,7 +181,7 @@ void BM_GalleryMemoryOverTenOpenings(benchmark::State& state) {
         double firstOpen = 0, firstClosed = 0, lastOpen = 0, lastClosed = 0;
         const double before = ResidentMegabytes();
         for (int cycle = 0; cycle < kCycles; ++cycle) {
-            QPointer<TPobierzPuzzle> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+            QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
             if (!window) {
                 state.SkipWithError("the gallery page did not show");
                 break;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/Fonts.h"
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "bench/ProcessTimes.h"
 
 namespace {
@@ -63,7 +63,7 @@ long ResidentKilobytes(qint64 pid) {
 void BM_StartupToFirstFrame(benchmark::State& state) {
     tilora::InstallFontSubstitutes();
     for (auto _ : state) {
-        auto window = std::make_unique<tilora::TPuzzleMenu>();
+        auto window = std::make_unique<tilora::MainWindow>();
         ShowUntilPainted(*window);
         state.PauseTiming();
         window.reset();

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/BuiltInStores.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 #include "store/StoreContainer.h"
 #include "store/tests/StoreTestData.h"
 
@@ -13,17 +13,17 @@ namespace {
 
 using namespace tilora;
 
-qint64 DecodeEveryItem(TDane& store) {
+qint64 DecodeEveryItem(Store& store) {
     qint64 plainBytes = 0;
-    for (int i = 0; TDaneItem* item = store.ItemAt(i); ++i) plainBytes += item->GetItemStream().size();
+    for (int i = 0; StoreItem* item = store.ItemAt(i); ++i) plainBytes += item->GetItemStream().size();
     return plainBytes;
 }
 
 void BM_DecodeAllArtwork(benchmark::State& state) {
     qint64 plainBytes = 0;
     for (auto _ : state) {
-        TDane dane;
-        TDane grafika;
+        Store dane;
+        Store grafika;
         LoadDaneStore(dane);
         LoadGrafikaStore(grafika);
         plainBytes = DecodeEveryItem(dane) + DecodeEveryItem(grafika);
@@ -38,7 +38,7 @@ BENCHMARK(BM_DecodeAllArtwork)->Unit(benchmark::kMillisecond);
 void BM_LoadManyItems(benchmark::State& state) {
     const QByteArray container = testdata::DefaultNamedContainer(int(state.range(0)));
     for (auto _ : state) {
-        TDane store;
+        Store store;
         ReadStoreContainer(container, store);
         benchmark::DoNotOptimize(store.ItemAt(0));
     }

@@ -20,7 +20,7 @@ bool FromTouch(const QMouseEvent& event) {
 
 }  // namespace
 
-BoardPanel::BoardPanel(TDane& dane, QWidget* parent)
+BoardPanel::BoardPanel(Store& dane, QWidget* parent)
     : QWidget(parent), m_board(dane, ClockSeededRandom()), m_longPress(new QTimer(this)) {
     setObjectName(QStringLiteral("Panel"));
     setFixedSize(board::kPanelSize);

@@ -9,7 +9,7 @@ class QTimer;
 
 namespace tilora {
 
-class TDane;
+class Store;
 
 // The puzzle board: paints the pieces of its PuzzleBoard over its red
 // background and lets the child move them. The pieces are not widgets: the
@@ -29,7 +29,7 @@ class BoardPanel : public QWidget {
 public:
     // Joint masks come from `dane`, the main artwork store; the game's random
     // generator is seeded from the clock.
-    explicit BoardPanel(TDane& dane, QWidget* parent = nullptr);
+    explicit BoardPanel(Store& dane, QWidget* parent = nullptr);
 
     void SetRandom(RandomInt random) { m_board.SetRandom(std::move(random)); }
 

@@ -9,7 +9,7 @@
 
 namespace tilora {
 
-class TDane;
+class Store;
 
 // A joint mask reduced to the pixels that change a piece: runs of opaque
 // pixels of one colour along a row, and single pixels of partial alpha.
@@ -43,11 +43,11 @@ QString JointMaskName(char prefix, char kind, int variant, int side);
 // at the same address.
 class JointMaskCache {
 public:
-    explicit JointMaskCache(TDane& store) : m_store(store) {}
+    explicit JointMaskCache(Store& store) : m_store(store) {}
     const JointMask& Get(const QString& name);
 
 private:
-    TDane& m_store;
+    Store& m_store;
     std::map<QString, JointMask> m_masks;
 };
 

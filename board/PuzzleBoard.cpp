@@ -63,7 +63,7 @@ constexpr int kQuartersForDraw[kTurnDrawMax + 1] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1
 
 }  // namespace
 
-PuzzleBoard::PuzzleBoard(TDane& masks, RandomInt random)
+PuzzleBoard::PuzzleBoard(Store& masks, RandomInt random)
     : m_masks(masks), m_random(std::move(random)), m_level(kInitialLevel) {}
 
 int PuzzleBoard::CellWidth() const { return GridOf(m_level).cellWidth; }

@@ -14,7 +14,7 @@
 
 namespace tilora {
 
-class TDane;
+class Store;
 
 // The pieces of the current puzzle and everything done to them, without any
 // drawing: cutting a board picture into interlocking pieces, finding a piece
@@ -23,7 +23,7 @@ class PuzzleBoard {
 public:
     // Joint masks are read from `masks` (the main artwork store); every draw
     // (scattering, joint variants, turns) comes from `random`.
-    PuzzleBoard(TDane& masks, RandomInt random);
+    PuzzleBoard(Store& masks, RandomInt random);
 
     void SetRandom(RandomInt random) { m_random = std::move(random); }
 

@@ -12,7 +12,7 @@
 #include "board/IntakeLimits.h"
 #include "board/PictureIntake.h"
 #include "common/TiloraError.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 #include "store/StoreContainer.h"
 
 namespace tilora::fuzz {
@@ -23,7 +23,7 @@ constexpr char kSentinelBytes[] = "kept as it was";
 
 // Plain bytes of every item, or nothing for an item whose stored form is
 // rejected (the error is the correct answer then).
-void DecodeEveryItem(TDane& store) {
+void DecodeEveryItem(Store& store) {
     for (int i = 0; i < store.StoredItems().Count(); ++i) {
         try {
             store.ItemAt(i)->GetItemStream().readAll();
@@ -32,9 +32,9 @@ void DecodeEveryItem(TDane& store) {
     }
 }
 
-void CheckRoundTrip(const TDane& store) {
+void CheckRoundTrip(const Store& store) {
     const QByteArray written = WriteStoreContainer(store);
-    TDane again;
+    Store again;
     ReadStoreContainer(written, again);
     if (WriteStoreContainer(again) != written) FuzzFailure("a written container does not read back the same");
 }
@@ -48,8 +48,8 @@ void FuzzFailure(const char* what) {
 }
 
 void ReadContainerInput(const QByteArray& bytes) {
-    TDane store;
-    TDaneItem& sentinel = store.StoredItems().Add();
+    Store store;
+    StoreItem& sentinel = store.StoredItems().Add();
     sentinel.SetName(QString::fromLatin1(kSentinelName));
     QBuffer plain;
     plain.setData(kSentinelBytes);
@@ -60,7 +60,7 @@ void ReadContainerInput(const QByteArray& bytes) {
     try {
         ReadStoreContainer(bytes, store);
     } catch (const TiloraError&) {
-        const TDaneItem* kept = store.FindItem(QString::fromLatin1(kSentinelName));
+        const StoreItem* kept = store.FindItem(QString::fromLatin1(kSentinelName));
         if (store.StoredItems().Count() != 1 || kept == nullptr || kept->StoredForm() != sentinelForm)
             FuzzFailure("a rejected container changed the store");
         if (store.IsLoading()) FuzzFailure("a rejected container left the store loading");
@@ -83,10 +83,10 @@ void ReadStoredItemInput(const QByteArray& bytes) {
         payload = QByteArray(length, sizeof length) + rest;
     }
 
-    TDane store;
-    TDaneItem& item = store.StoredItems().Add();
+    Store store;
+    StoreItem& item = store.StoredItems().Add();
     store.SetLoading(true);
-    item.SetCompression(TCompressionLevel(control & 0x03));
+    item.SetCompression(CompressionLevel(control & 0x03));
     QBuffer source(&payload);
     source.open(QIODevice::ReadOnly);
     try {
@@ -97,11 +97,11 @@ void ReadStoredItemInput(const QByteArray& bytes) {
     }
     store.SetLoading(false);
 
-    const TCompressionLevel level = item.Compression();
+    const CompressionLevel level = item.Compression();
     const QByteArray stored = item.StoredForm();
     try {
         const QByteArray plainBytes = item.GetItemStream().readAll();
-        if (level == TCompressionLevel::clNone && plainBytes != stored)
+        if (level == CompressionLevel::None && plainBytes != stored)
             FuzzFailure("an uncompressed item does not give back its stored bytes");
     } catch (const TiloraError&) {
         if (item.Compression() != level || item.StoredForm() != stored)

@@ -53,12 +53,12 @@ std::optional<qint64> DefaultNameNumber(QStringView name) {
     return number;
 }
 
-TDaneItem* ItemNameIndex::Find(const QString& name) const {
+StoreItem* ItemNameIndex::Find(const QString& name) const {
     const auto found = m_items.find(name);
     return found == m_items.end() ? nullptr : found->second;
 }
 
-void ItemNameIndex::Add(const QString& name, TDaneItem* item) {
+void ItemNameIndex::Add(const QString& name, StoreItem* item) {
     m_items.emplace(name, item);
     if (const auto number = DefaultNameNumber(name)) m_defaultNumbers.Take(*number);
 }

@@ -11,7 +11,7 @@
 
 namespace tilora {
 
-class TDaneItem;
+class StoreItem;
 
 namespace store {
 
@@ -33,15 +33,15 @@ std::optional<qint64> DefaultNameNumber(QStringView name);
 class ItemNameIndex {
 public:
     // The item bearing `name` ignoring case; nullptr if none.
-    TDaneItem* Find(const QString& name) const;
+    StoreItem* Find(const QString& name) const;
     // `name` must not be borne yet.
-    void Add(const QString& name, TDaneItem* item);
+    void Add(const QString& name, StoreItem* item);
     void Remove(const QString& name);
     // DefaultItemName of the smallest number whose default name no item bears.
     QString FreeDefaultName() const;
 
 private:
-    std::map<QString, TDaneItem*, NameLess> m_items;
+    std::map<QString, StoreItem*, NameLess> m_items;
     TakenNumbers m_defaultNumbers;  // n for every item named DefaultItemName(n)
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 // One item as the container records it.
 struct ItemRecord {
-    TCompressionLevel compression;
+    CompressionLevel compression;
     qint32 tag;
     QString name;
     QString fileName;
@@ -25,7 +25,7 @@ struct ItemRecord {
     QByteArray storedItem;  // the whole payload: length prefix and stored form
 };
 
-constexpr quint8 kLastCompression = quint8(TCompressionLevel::clMax);
+constexpr quint8 kLastCompression = quint8(CompressionLevel::Max);
 
 // The item index of the fields in front of the items.
 constexpr int kHeader = -1;
@@ -89,7 +89,7 @@ ItemRecord ReadItem(ContainerReader& in, int index) {
     const quint8 compression = in.U8({index, "compression"});
     if (compression > kLastCompression)
         ContainerReader::FailAt(compressionOffset, QStringLiteral("item %1 has compression %2, above %3").arg(index).arg(compression).arg(kLastCompression));
-    record.compression = TCompressionLevel(compression);
+    record.compression = CompressionLevel(compression);
     record.tag = in.I32({index, "Tag"});
     record.name = in.Text({index, "Name"});
     record.fileName = in.Text({index, "FileName"});
@@ -128,8 +128,8 @@ std::vector<ItemRecord> ParseContainer(const QByteArray& bytes) {
 
 // Clears the loading state however filling the store ends.
 struct LoadingScope {
-    TDane& store;
-    explicit LoadingScope(TDane& s) : store(s) { store.SetLoading(true); }
+    Store& store;
+    explicit LoadingScope(Store& s) : store(s) { store.SetLoading(true); }
     ~LoadingScope() { store.SetLoading(false); }
 };
 
@@ -143,13 +143,13 @@ void AppendText(QByteArray& out, const QString& text, const QString& what) {
 
 }  // namespace
 
-void ReadStoreContainer(const QByteArray& bytes, TDane& store) {
+void ReadStoreContainer(const QByteArray& bytes, Store& store) {
     const std::vector<ItemRecord> records = ParseContainer(bytes);
     LoadingScope loading(store);
-    TDaneItems& items = store.StoredItems();
+    StoreItems& items = store.StoredItems();
     items.Clear();
     for (const ItemRecord& record : records) {
-        TDaneItem& item = items.Add();
+        StoreItem& item = items.Add();
         item.SetName(record.name);
         item.SetCompression(record.compression);
         item.SetTag(record.tag);
@@ -162,15 +162,15 @@ void ReadStoreContainer(const QByteArray& bytes, TDane& store) {
     }
 }
 
-QByteArray WriteStoreContainer(const TDane& store) {
-    const TDaneItems& items = store.StoredItems();
+QByteArray WriteStoreContainer(const Store& store) {
+    const StoreItems& items = store.StoredItems();
     if (items.Count() > std::numeric_limits<quint16>::max())
         throw StoreError(QStringLiteral("A store container holds at most %1 items, not %2").arg(std::numeric_limits<quint16>::max()).arg(items.Count()));
     QByteArray out(store::kContainerMagic, store::kContainerMagicSize);
     AppendLe<quint16>(out, store::kContainerVersion);
     AppendLe<quint16>(out, quint16(items.Count()));
     for (int i = 0; i < items.Count(); ++i) {
-        const TDaneItem& item = *items.Item(i);
+        const StoreItem& item = *items.Item(i);
         out.append(char(item.Compression()));
         out.append(Int32Le(item.Tag()));
         AppendText(out, item.Name(), QStringLiteral("The name of item %1").arg(i));

@@ -4,7 +4,7 @@
 // item its compression, Tag, Name, FileName, FileSize and stored form.
 #include <QByteArray>
 
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora {
 
@@ -12,11 +12,11 @@ namespace tilora {
 // (no re-encoding), with the store in its loading state meanwhile; the store
 // is not loading afterwards. A malformed container throws StoreError naming
 // what is wrong and its offset, and the store is left exactly as it was.
-void ReadStoreContainer(const QByteArray& bytes, TDane& store);
+void ReadStoreContainer(const QByteArray& bytes, Store& store);
 
 // The store's items as a container. Throws StoreError when the store cannot
 // be expressed in the format (more than 65535 items, a name longer than 65535
 // UTF-8 bytes).
-QByteArray WriteStoreContainer(const TDane& store);
+QByteArray WriteStoreContainer(const Store& store);
 
 }  // namespace tilora

@@ -141,7 +141,7 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
 struct OpenOverlay {
     const char* name;
     // Opens it over the window; the returned function closes it.
-    std::function<std::function<void()>(TPuzzleMenu&)> open;
+    std::function<std::function<void()>(MainWindow&)> open;
 };
 
 // While the settings panel or a modal window (the gallery window, a dialog,
@@ -150,13 +150,13 @@ struct OpenOverlay {
 TEST_F(PictureDrop, NothingIsTakenWhileTheSettingsPanelOrAModalWindowIsOpen) {
     const OpenOverlay overlays[] = {
         {"the settings panel",
-         [](TPuzzleMenu& menu) -> std::function<void()> {
+         [](MainWindow& menu) -> std::function<void()> {
              QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::TrudnoscRect.center());
              EXPECT_TRUE(menu.PanelTrudnosc && menu.PanelTrudnosc->isVisible());
              return [&menu] { menu.PanelTrudnosc->hide(); };
          }},
         {"a modal window",
-         [](TPuzzleMenu& menu) -> std::function<void()> {
+         [](MainWindow& menu) -> std::function<void()> {
              auto* modal = new QDialog(&menu);
              modal->setWindowModality(Qt::ApplicationModal);
              modal->show();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BannerArt.h"
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "app/SkinImage.h"
 
 namespace tilora {

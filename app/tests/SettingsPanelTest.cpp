@@ -6,7 +6,7 @@
 namespace tilora {
 namespace {
 
-class SettingsPanel : public WindowTest {
+class SettingsPanelTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -35,11 +35,11 @@ protected:
     }
     int PieceCount() const { return int(window->Panel->Board().Pieces().size()); }
 
-    TSettingsPanel* panel = nullptr;
+    tilora::SettingsPanel* panel = nullptr;
     QImage ticked, unticked;
 };
 
-TEST_F(SettingsPanel, OpensAboveTheBoardAtItsPlaceShowingTheAppliedSettings) {
+TEST_F(SettingsPanelTest, OpensAboveTheBoardAtItsPlaceShowingTheAppliedSettings) {
     Open();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->pos(), QPoint(265, 96));
@@ -65,7 +65,7 @@ TEST_F(SettingsPanel, OpensAboveTheBoardAtItsPlaceShowingTheAppliedSettings) {
     }
 }
 
-TEST_F(SettingsPanel, MarksTickOneLevelAndOneTurningChoice) {
+TEST_F(SettingsPanelTest, MarksTickOneLevelAndOneTurningChoice) {
     Open();
     const struct {
         SkinImage* mark;
@@ -88,7 +88,7 @@ TEST_F(SettingsPanel, MarksTickOneLevelAndOneTurningChoice) {
     EXPECT_EQ(panel->ImgP1->size(), QSize(40, 40));
 }
 
-TEST_F(SettingsPanel, BackDropsTheChoice) {
+TEST_F(SettingsPanelTest, BackDropsTheChoice) {
     Open();
     Click(panel->ImgP3);
     Click(panel->ImgOT);
@@ -104,7 +104,7 @@ TEST_F(SettingsPanel, BackDropsTheChoice) {
     EXPECT_FALSE(cfg::RotateOn);
 }
 
-TEST_F(SettingsPanel, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
+TEST_F(SettingsPanelTest, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
     Open();
     Click(panel->ImgP2);
     Click(panel->ImgOT);
@@ -119,7 +119,7 @@ TEST_F(SettingsPanel, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
     EXPECT_EQ(PieceCount(), 100);
 }
 
-TEST_F(SettingsPanel, ConfirmCutsTheCurrentPictureAgain) {
+TEST_F(SettingsPanelTest, ConfirmCutsTheCurrentPictureAgain) {
     const QColor colour(30, 140, 90);
     window->Panel->BuildPuzzle(BoardPicture(colour));
     ASSERT_EQ(PieceCount(), 25);
@@ -140,7 +140,7 @@ TEST_F(SettingsPanel, ConfirmCutsTheCurrentPictureAgain) {
     EXPECT_EQ(window->Podglad->picture().pixelColor(0, 0), colour);
 }
 
-TEST_F(SettingsPanel, ConfirmAfterAFailedLoadCutsAWhitePicture) {
+TEST_F(SettingsPanelTest, ConfirmAfterAFailedLoadCutsAWhitePicture) {
     window->Panel->BuildPuzzle(BoardPicture(Qt::blue));
     window->Panel->ClearBoard();  // what a picture that failed to load leaves
     ASSERT_TRUE(cfg::PuzzleMade);
@@ -152,7 +152,7 @@ TEST_F(SettingsPanel, ConfirmAfterAFailedLoadCutsAWhitePicture) {
     EXPECT_EQ(PieceCount(), 25);
 }
 
-TEST_F(SettingsPanel, LabelsHaveTheirTextsColoursAndPlaces) {
+TEST_F(SettingsPanelTest, LabelsHaveTheirTextsColoursAndPlaces) {
     const struct {
         QLabel* label;
         QString text;
@@ -186,7 +186,7 @@ TEST_F(SettingsPanel, LabelsHaveTheirTextsColoursAndPlaces) {
     }
 }
 
-TEST_F(SettingsPanel, ButtonLabelsTurnOrangeUnderTheMouse) {
+TEST_F(SettingsPanelTest, ButtonLabelsTurnOrangeUnderTheMouse) {
     for (ClickableLabel* label : {panel->PkPowrot, panel->PkZatwierdz}) {
         Enter(label);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 160, 0));
@@ -195,7 +195,7 @@ TEST_F(SettingsPanel, ButtonLabelsTurnOrangeUnderTheMouse) {
     }
 }
 
-TEST_F(SettingsPanel, MarksLeaveOutTheirBottomLeftColour) {
+TEST_F(SettingsPanelTest, MarksLeaveOutTheirBottomLeftColour) {
     Open();
     const QImage shot = window->grab(QRect(panel->mapTo(window.get(), QPoint(257, 48)), QSize(40, 40))).toImage();
     const QImage background =

@@ -91,7 +91,7 @@ TEST_F(ToolButtons, WindowButtonsSwapTheirPictures) {
 using Preview = WindowTest;
 
 TEST_F(Preview, ShowsAFreshCopyOfTheBoardPictureOnEveryEntry) {
-    TPuzzleMenu& w = *window;
+    MainWindow& w = *window;
     Enter(w.Podglad);  // no puzzle yet: the panel shows empty
     EXPECT_TRUE(w.PanelPodglad->isVisible());
     EXPECT_TRUE(w.ImgPodglad->picture().isNull());
@@ -119,7 +119,7 @@ TEST_F(Preview, ShowsAFreshCopyOfTheBoardPictureOnEveryEntry) {
 }
 
 TEST_F(Preview, ThumbnailKeepsThePicturesProportionsFromItsTopLeft) {
-    TPuzzleMenu& w = *window;
+    MainWindow& w = *window;
     w.Panel->BuildPuzzle(BoardPicture(QColor(0, 0, 255)));
     const QImage thumb = w.Podglad->grab().toImage();
     EXPECT_EQ(thumb.pixelColor(0, 0), QColor(0, 0, 255));

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/Fonts.h"
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
 
@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         ResetSettings();
         InstallFontSubstitutes();
-        window = std::make_unique<TPuzzleMenu>();
+        window = std::make_unique<MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -75,7 +75,7 @@ protected:
         ResetSettings();
     }
 
-    std::unique_ptr<TPuzzleMenu> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace tilora

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/Layout.h"
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "app/tests/XTools.h"
 #include "art/ItemImages.h"
 
@@ -23,7 +23,7 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
     RunTool("xsetroot", {"-solid", kRootColour.name()});
 
-    TPuzzleMenu window;
+    MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The whole banner on the screen: the window centred on a half-size screen would start left of it.

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 #include "app/tests/XTools.h"
 #include "art/ItemImages.h"
 
@@ -18,7 +18,7 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1280);
     RunTool("xsetroot", {"-solid", kRootColour.name()});
 
-    TPuzzleMenu window;
+    MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(200);

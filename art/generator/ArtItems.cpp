@@ -17,7 +17,7 @@ constexpr int kTickBoxDepth = 24;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kTickBoxMatte = 0xFFD38600;  // the settings panel's orange
 
-using C = TCompressionLevel;
+using C = CompressionLevel;
 
 class Drawings {
 public:
@@ -99,7 +99,7 @@ QImage TickBox(const Drawings& svg, bool ticked) {
 // The side masks of the two larger levels are kept compressed, the rest as they are.
 C MaskCompression(const QString& name) {
     const bool compressed = name.startsWith(QLatin1String("lb")) || name.startsWith(QLatin1String("sb"));
-    return compressed ? C::clDefault : C::clNone;
+    return compressed ? C::Default : C::None;
 }
 
 std::vector<ArtItem> BuildDane(const Drawings& svg) {
@@ -117,20 +117,20 @@ std::vector<ArtItem> BuildDane(const Drawings& svg) {
         CutButton(banner, bareBanner, kMinimiseButtonAt, kWindowButtonSize, svg("minimise-lit.svg"));
 
     std::vector<ArtItem> items = {
-        Bmp("tlo", "t.bmp", C::clMax, banner),
-        Bmp("minimalizuj0.bmp", "m.bmp", C::clMax, minimise.normal),
-        Bmp("minimalizuj1.bmp", "m2.bmp", C::clMax, minimise.lit),
-        Bmp("zamknij0.bmp", "x1.bmp", C::clMax, close.normal),
-        Bmp("zamknij1.bmp", "x2.bmp", C::clMax, close.lit),
-        Bmp("oknotrudnosci", "okno.bmp", C::clMax, Opaque(svg("oknotrudnosci.svg"), kSettingsPanelSize)),
-        Bmp("nie.bmp", "oknoon.bmp", C::clMax, TickBox(svg, false), kTickBoxDepth),
-        Bmp("tak.bmp", "okon.bmp", C::clMax, TickBox(svg, true), kTickBoxDepth),
+        Bmp("tlo", "t.bmp", C::Max, banner),
+        Bmp("minimalizuj0.bmp", "m.bmp", C::Max, minimise.normal),
+        Bmp("minimalizuj1.bmp", "m2.bmp", C::Max, minimise.lit),
+        Bmp("zamknij0.bmp", "x1.bmp", C::Max, close.normal),
+        Bmp("zamknij1.bmp", "x2.bmp", C::Max, close.lit),
+        Bmp("oknotrudnosci", "okno.bmp", C::Max, Opaque(svg("oknotrudnosci.svg"), kSettingsPanelSize)),
+        Bmp("nie.bmp", "oknoon.bmp", C::Max, TickBox(svg, false), kTickBoxDepth),
+        Bmp("tak.bmp", "okon.bmp", C::Max, TickBox(svg, true), kTickBoxDepth),
     };
     for (const JointMask& mask : MakeAllJointMasks()) items.push_back(Png(mask.name, mask.name, MaskCompression(mask.name), mask.image));
-    items.push_back(Bmp("tlo2", "l.bmp", C::clMax, Opaque(svg("tlo2.svg"), kStripSize)));
-    items.push_back(Png(QStringLiteral("logo.png"), QStringLiteral("logopl1.png"), C::clNone,
+    items.push_back(Bmp("tlo2", "l.bmp", C::Max, Opaque(svg("tlo2.svg"), kStripSize)));
+    items.push_back(Png(QStringLiteral("logo.png"), QStringLiteral("logopl1.png"), C::None,
                         Clear(svg("logo.svg"), kMainLogoSize)));
-    items.push_back(Bmp("btn.bmp", "btn.bmp", C::clMax, Opaque(svg("btn.svg"), kToolButtonSize)));
+    items.push_back(Bmp("btn.bmp", "btn.bmp", C::Max, Opaque(svg("btn.svg"), kToolButtonSize)));
     return items;
 }
 
@@ -142,10 +142,10 @@ std::vector<ArtItem> BuildGrafika(const Drawings& svg) {
     const ButtonPair close =
         CutButton(banner, bareBanner, kGalleryCloseButtonAt, kGalleryButtonSize, svg("close-lit.svg"));
     return {
-        Bmp("zamknij0.bmp", "zam0.bmp", C::clDefault, close.normal),
-        Bmp("zamknij1.bmp", "zam1.bmp", C::clDefault, close.lit),
-        Bmp("gora.bmp", "tp.bmp", C::clDefault, banner),
-        Png(QStringLiteral("logo.png"), QStringLiteral("logopl2.png"), C::clNone,
+        Bmp("zamknij0.bmp", "zam0.bmp", C::Default, close.normal),
+        Bmp("zamknij1.bmp", "zam1.bmp", C::Default, close.lit),
+        Bmp("gora.bmp", "tp.bmp", C::Default, banner),
+        Png(QStringLiteral("logo.png"), QStringLiteral("logopl2.png"), C::None,
             Clear(svg("logo.svg"), kGalleryLogoSize)),
     };
 }

@@ -8,14 +8,14 @@
 
 #include <vector>
 
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora::art {
 
 struct ArtItem {
     QString name;
     QString fileName;
-    TCompressionLevel compression;
+    CompressionLevel compression;
     QByteArray file;  // the encoded BMP or PNG
 };
 

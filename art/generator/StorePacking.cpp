@@ -7,9 +7,9 @@
 namespace tilora::art {
 
 QByteArray PackStore(const std::vector<ArtItem>& items) {
-    TDane store;
+    Store store;
     for (const ArtItem& art : items) {
-        TDaneItem& item = store.StoredItems().Add();
+        StoreItem& item = store.StoredItems().Add();
         item.SetName(art.name);
         item.SetCompression(art.compression);
         QByteArray file = art.file;

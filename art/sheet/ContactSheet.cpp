@@ -35,8 +35,8 @@ struct Section {
     std::vector<Tile> tiles;
 };
 
-Section ReadStore(const QString& title, void (*load)(TDane&)) {
-    TDane store;
+Section ReadStore(const QString& title, void (*load)(Store&)) {
+    Store store;
     load(store);
     Section section{title, {}};
     for (int i = 0; i < store.StoredItems().Count(); ++i) {

@@ -5,15 +5,15 @@
 
 namespace tilora::test {
 
-QByteArray ItemBytes(TDane& store, const QString& name) {
-    TDaneItem* item = store.FindItem(name);
+QByteArray ItemBytes(Store& store, const QString& name) {
+    StoreItem* item = store.FindItem(name);
     return item ? item->GetItemStream().data() : QByteArray();
 }
 
 const std::vector<DecodedItem>& AllPictures() {
     static const std::vector<DecodedItem> pictures = [] {
         std::vector<DecodedItem> all;
-        const std::pair<QString, TDane*> stores[] = {{QStringLiteral("Dane"), &DaneStore()},
+        const std::pair<QString, Store*> stores[] = {{QStringLiteral("Dane"), &DaneStore()},
                                                      {QStringLiteral("Grafika"), &GrafikaStore()}};
         for (const auto& [label, store] : stores) {
             for (int i = 0; i < store->StoredItems().Count(); ++i) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "art/tests/LoadedStores.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora::test {
 
 // The plain bytes of an item.
-QByteArray ItemBytes(TDane& store, const QString& name);
+QByteArray ItemBytes(Store& store, const QString& name);
 
 struct DecodedItem {
     QString store;

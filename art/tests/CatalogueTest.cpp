@@ -11,7 +11,7 @@
 namespace tilora {
 namespace {
 
-using C = TCompressionLevel;
+using C = CompressionLevel;
 
 enum class Format { Bmp32, Bmp24, Png };
 
@@ -26,25 +26,25 @@ struct Entry {
 
 // Pictures of the main store before and after the joint masks.
 const Entry kDaneHead[] = {
-    {"tlo", "t.bmp", C::clMax, Format::Bmp32, 1018, 102},
-    {"minimalizuj0.bmp", "m.bmp", C::clMax, Format::Bmp32, 49, 50},
-    {"minimalizuj1.bmp", "m2.bmp", C::clMax, Format::Bmp32, 49, 50},
-    {"zamknij0.bmp", "x1.bmp", C::clMax, Format::Bmp32, 49, 50},
-    {"zamknij1.bmp", "x2.bmp", C::clMax, Format::Bmp32, 49, 50},
-    {"oknotrudnosci", "okno.bmp", C::clMax, Format::Bmp32, 489, 373},
-    {"nie.bmp", "oknoon.bmp", C::clMax, Format::Bmp24, 40, 40},
-    {"tak.bmp", "okon.bmp", C::clMax, Format::Bmp24, 40, 40},
+    {"tlo", "t.bmp", C::Max, Format::Bmp32, 1018, 102},
+    {"minimalizuj0.bmp", "m.bmp", C::Max, Format::Bmp32, 49, 50},
+    {"minimalizuj1.bmp", "m2.bmp", C::Max, Format::Bmp32, 49, 50},
+    {"zamknij0.bmp", "x1.bmp", C::Max, Format::Bmp32, 49, 50},
+    {"zamknij1.bmp", "x2.bmp", C::Max, Format::Bmp32, 49, 50},
+    {"oknotrudnosci", "okno.bmp", C::Max, Format::Bmp32, 489, 373},
+    {"nie.bmp", "oknoon.bmp", C::Max, Format::Bmp24, 40, 40},
+    {"tak.bmp", "okon.bmp", C::Max, Format::Bmp24, 40, 40},
 };
 const Entry kDaneTail[] = {
-    {"tlo2", "l.bmp", C::clMax, Format::Bmp32, 53, 662},
-    {"logo.png", "logopl1.png", C::clNone, Format::Png, 252, 72},
-    {"btn.bmp", "btn.bmp", C::clMax, Format::Bmp32, 102, 32},
+    {"tlo2", "l.bmp", C::Max, Format::Bmp32, 53, 662},
+    {"logo.png", "logopl1.png", C::None, Format::Png, 252, 72},
+    {"btn.bmp", "btn.bmp", C::Max, Format::Bmp32, 102, 32},
 };
 const Entry kGrafika[] = {
-    {"zamknij0.bmp", "zam0.bmp", C::clDefault, Format::Bmp32, 48, 48},
-    {"zamknij1.bmp", "zam1.bmp", C::clDefault, Format::Bmp32, 48, 48},
-    {"gora.bmp", "tp.bmp", C::clDefault, Format::Bmp32, 644, 49},
-    {"logo.png", "logopl2.png", C::clNone, Format::Png, 151, 43},
+    {"zamknij0.bmp", "zam0.bmp", C::Default, Format::Bmp32, 48, 48},
+    {"zamknij1.bmp", "zam1.bmp", C::Default, Format::Bmp32, 48, 48},
+    {"gora.bmp", "tp.bmp", C::Default, Format::Bmp32, 644, 49},
+    {"logo.png", "logopl2.png", C::None, Format::Png, 151, 43},
 };
 
 struct MaskGroup {
@@ -54,8 +54,8 @@ struct MaskGroup {
     C compression;
 };
 const MaskGroup kMaskGroups[] = {
-    {"lb", 20, 144, C::clDefault}, {"ld", 188, 20, C::clNone}, {"sb", 20, 82, C::clDefault},
-    {"sd", 104, 20, C::clNone},    {"tb", 20, 51, C::clNone},  {"td", 62, 20, C::clNone},
+    {"lb", 20, 144, C::Default}, {"ld", 188, 20, C::None}, {"sb", 20, 82, C::Default},
+    {"sd", 104, 20, C::None},    {"tb", 20, 51, C::None},  {"td", 62, 20, C::None},
 };
 
 struct Expected {
@@ -118,13 +118,13 @@ void ExpectPngLayout(const QByteArray& file, const Expected& e) {
     EXPECT_EQ(file[28], 0) << "not interlaced";
 }
 
-void ExpectCatalogue(void (*load)(TDane&), const std::vector<Expected>& catalogue) {
-    TDane store;  // fresh: reading an item decodes it in place
+void ExpectCatalogue(void (*load)(Store&), const std::vector<Expected>& catalogue) {
+    Store store;  // fresh: reading an item decodes it in place
     load(store);
     ASSERT_EQ(store.StoredItems().Count(), int(catalogue.size()));
     for (int i = 0; i < int(catalogue.size()); ++i) {
         const Expected& e = catalogue[size_t(i)];
-        TDaneItem* item = store.ItemAt(i);
+        StoreItem* item = store.ItemAt(i);
         SCOPED_TRACE(qPrintable(e.name));
         EXPECT_EQ(item->Name(), e.name);
         EXPECT_EQ(item->FileName(), e.fileName);
@@ -147,7 +147,7 @@ TEST(BuiltInStores, MainStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadDan
 TEST(BuiltInStores, GalleryStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadGrafikaStore, GrafikaCatalogue()); }
 
 TEST(BuiltInStores, EveryNameIsFoundIgnoringCase) {
-    const std::pair<TDane*, std::vector<Expected>> stores[] = {{&test::DaneStore(), DaneCatalogue()},
+    const std::pair<Store*, std::vector<Expected>> stores[] = {{&test::DaneStore(), DaneCatalogue()},
                                                               {&test::GrafikaStore(), GrafikaCatalogue()}};
     for (const auto& [store, catalogue] : stores) {
         for (const Expected& e : catalogue) {
@@ -168,9 +168,9 @@ TEST(BuiltInStores, TickBoxesHaveWhiteBottomLeftPixel) {
 }
 
 TEST(ItemImages, MissingOrUnreadableItemIsAClearError) {
-    TDane store;
+    Store store;
     EXPECT_THROW(LoadBitmapItem(store, QStringLiteral("tlo")), TiloraError);
-    TDaneItem& broken = store.StoredItems().Add();
+    StoreItem& broken = store.StoredItems().Add();
     broken.SetName(QStringLiteral("broken.png"));
     QByteArray junk("not a picture");
     QBuffer source(&junk);

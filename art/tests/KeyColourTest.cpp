@@ -57,7 +57,7 @@ TEST(WindowButtons, NormalPicturesAreExactCopiesOfTheirBanners) {
         {"Grafika", "zamknij0.bmp", "gora.bmp", QRect(QPoint(596, 0), QPoint(643, 47))},
     };
     for (const CutOut& c : cases) {
-        TDane& store = QLatin1String(c.store) == QLatin1String("Dane") ? test::DaneStore() : test::GrafikaStore();
+        Store& store = QLatin1String(c.store) == QLatin1String("Dane") ? test::DaneStore() : test::GrafikaStore();
         const QImage button = LoadBitmapItem(store, QString::fromLatin1(c.button));
         const QImage banner = LoadBitmapItem(store, QString::fromLatin1(c.banner));
         EXPECT_EQ(button.convertToFormat(QImage::Format_RGB32),
@@ -67,7 +67,7 @@ TEST(WindowButtons, NormalPicturesAreExactCopiesOfTheirBanners) {
 }
 
 TEST(WindowButtons, LitPicturesDifferFromNormalOnes) {
-    const std::pair<TDane*, const char*> cases[] = {
+    const std::pair<Store*, const char*> cases[] = {
         {&test::DaneStore(), "zamknij"}, {&test::DaneStore(), "minimalizuj"}, {&test::GrafikaStore(), "zamknij"}};
     for (const auto& [store, control] : cases) {
         const QImage normal = LoadBitmapItem(*store, QString::fromLatin1(control) + QStringLiteral("0.bmp"));

@@ -6,21 +6,21 @@ namespace tilora::test {
 namespace {
 
 // Never destroyed: the store outlives every test and benchmark that uses it.
-TDane& LoadedOnce(void (*load)(TDane&)) {
-    auto* store = new TDane;
+Store& LoadedOnce(void (*load)(Store&)) {
+    auto* store = new Store;
     load(*store);
     return *store;
 }
 
 }  // namespace
 
-TDane& DaneStore() {
-    static TDane& store = LoadedOnce(LoadDaneStore);
+Store& DaneStore() {
+    static Store& store = LoadedOnce(LoadDaneStore);
     return store;
 }
 
-TDane& GrafikaStore() {
-    static TDane& store = LoadedOnce(LoadGrafikaStore);
+Store& GrafikaStore() {
+    static Store& store = LoadedOnce(LoadGrafikaStore);
     return store;
 }
 

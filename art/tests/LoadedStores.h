@@ -1,11 +1,11 @@
 #pragma once
 // The two built-in artwork stores, each loaded once and kept for the rest of
 // the run: for tests and benchmarks that read artwork again and again.
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora::test {
 
-TDane& DaneStore();
-TDane& GrafikaStore();
+Store& DaneStore();
+Store& GrafikaStore();
 
 }  // namespace tilora::test

@@ -4,7 +4,7 @@
 #include "board/GameSettings.h"
 #include "art/tests/LoadedStores.h"
 #include "board/RandomSource.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 // do more than show pictures: the real embedded browser under X, with pages
 // and pictures served on loopback.
 #include "gallery/GalleryConstants.h"
-#include "gallery/PobierzPuzzle.h"
+#include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/LoopbackHttpServer.h"
@@ -100,7 +100,7 @@ protected:
         return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
     }
 
-    QPointer<TPobierzPuzzle> Open(const GallerySite& site) {
+    QPointer<GalleryWindow> Open(const GallerySite& site) {
         return testing::OpenGallery(site, [this](const QByteArray& picture) {
             made.append(picture);
             if (!picture.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
@@ -137,7 +137,7 @@ protected:
 // The server holds the picture back until the window has shown that it
 // answers: a download that blocked the window would end in its time-out.
 TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPictureIsNotFetched) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#brama"));
     ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/brama.jpg") == 1 && Downloading(window); },
@@ -157,7 +157,7 @@ TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPicture
 }
 
 TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#wolny"));
     ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/wolny.jpg") == 1 && Downloading(window); },
@@ -169,7 +169,7 @@ TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTheClick) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
     RaisedErrors errors(window);
     Click(window, ElementCentre(window, "#zepsuty"));
@@ -186,7 +186,7 @@ TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTh
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureLinkToTheGalleryHostOnAnotherPortIsNotFetched) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#inny-port"));
     RunEventLoopFor(kQuietMs);
@@ -211,7 +211,7 @@ TEST_F(GalleryDownloadWindowTest, RetryAtTheGalleryAddressWithItsFragmentRequest
         SCOPED_TRACE(c.name);
         failingPage = c.page;
         galleryPageRequests = 0;
-        QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
         auto* retry = Child<QLabel>(window, "InfoN");
         ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
         QTest::mouseClick(retry, Qt::LeftButton);
@@ -230,7 +230,7 @@ bool AnyMenuShows() {
 }
 
 TEST_F(GalleryDownloadWindowTest, RightDoubleClickOpensNoContextMenu) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
     for (const QPoint& inView : {QPoint(500, 400), QPoint(140, 130)}) {  // empty page, a picture link
         QTest::mouseDClick(window->windowHandle(), Qt::RightButton, {}, PagePoint(window, inView));
@@ -261,7 +261,7 @@ void Swipe(QWindow* window, QPointingDevice* device, const QList<QPair<QPoint, Q
 
 TEST_F(GalleryDownloadWindowTest, TouchGesturesNeitherScrollNorZoomButATapPicksAPicture) {
     static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
     QWindow* handle = window->windowHandle();
 

@@ -2,7 +2,7 @@
 // Driving the gallery window in tests: opening it without blocking, finding
 // its parts, asking the page, clicking into it, and collecting the errors its
 // handlers raise.
-#include "gallery/PobierzPuzzle.h"
+#include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 
 #include "common/TiloraError.h"
@@ -20,8 +20,8 @@ namespace tilora::testing {
 inline constexpr int kLoadTimeoutMs = 15000;
 
 // Opens the gallery window non-blocking (the program opens it modally).
-inline TPobierzPuzzle* OpenGallery(const GallerySite& site, TPobierzPuzzle::MakePuzzleFromJpeg makePuzzle) {
-    auto* window = new TPobierzPuzzle(std::move(makePuzzle), nullptr, site);
+inline GalleryWindow* OpenGallery(const GallerySite& site, GalleryWindow::MakePuzzleFromJpeg makePuzzle) {
+    auto* window = new GalleryWindow(std::move(makePuzzle), nullptr, site);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     return window;
@@ -63,7 +63,7 @@ inline QPoint ElementCentre(QWidget* window, const QString& selector) {
 }
 
 // Closes the window and waits until it has freed itself.
-inline void CloseAndWait(QPointer<TPobierzPuzzle>& window) {
+inline void CloseAndWait(QPointer<GalleryWindow>& window) {
     if (window) window->close();
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
 }

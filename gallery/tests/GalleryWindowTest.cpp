@@ -1,6 +1,6 @@
 // The gallery window with the real embedded browser under X, showing the demo
 // gallery site (and a few test pages) served on loopback.
-#include "gallery/PobierzPuzzle.h"
+#include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/LoopbackHttpServer.h"
@@ -8,7 +8,7 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "common/TiloraError.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ protected:
     }
 
     // Opens the gallery window non-blocking (the program opens it modally).
-    TPobierzPuzzle* Open(const GallerySite& site) {
+    GalleryWindow* Open(const GallerySite& site) {
         return testing::OpenGallery(site, [this](const QByteArray& jpeg) {
             made.append(jpeg);
             if (!jpeg.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
     EXPECT_EQ(window->size(), QSize(644, 554));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->isModal());
@@ -118,7 +118,7 @@ TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
 
 TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsAgain) {
     carryHostOnRetry = true;
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/bez-hosta/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/bez-hosta/"));
     auto* retry = Child<QLabel>(window, "InfoN");
     auto* cover = Child<QWidget>(window, "PanelLaduj");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
@@ -136,14 +136,14 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
 
 TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(LoopbackHttpServer::UnusedPort());
-    QPointer<TPobierzPuzzle> window = Open(GallerySite{QUrl(url), QUrl(url), QStringLiteral("127.0.0.1")});
+    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), QStringLiteral("127.0.0.1")});
     EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "InfoN")->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(Child<QWidget>(window, "PanelLaduj")->isVisible());
     CloseAndWait(window);
 }
 
 TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindow) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
     WaitForGallery(window);
     const QString href = Evaluate(window, "document.querySelector('.obrazek a').getAttribute('href')").toString();
     ASSERT_TRUE(href.endsWith(".jpg"));
@@ -157,7 +157,7 @@ TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindo
 }
 
 TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
     auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
     for (const char* link : {"#blank", "#blankpage"}) {
@@ -176,7 +176,7 @@ TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
 }
 
 TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
     RaisedErrors errors(window);
     Click(window, ElementCentre(window, "#missing"));
@@ -186,7 +186,7 @@ TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
 }
 
 TEST_F(GalleryWindowTest, HtmlServedAsAPictureRaisesTheErrorAndKeepsTheWindowOpen) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
     RaisedErrors errors(window);
     Click(window, ElementCentre(window, "#broken"));
@@ -210,7 +210,7 @@ void TurnWheel(QWidget* topLevel, const QPoint& at) {
 }
 
 TEST_F(GalleryWindowTest, InsideThePageTheWheelKeysAndRightButtonDoNothing) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
 
     TurnWheel(window, PagePoint(window, QPoint(300, 300)));
@@ -247,7 +247,7 @@ TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
     };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
         WaitForGallery(window);
         turnWheelOnOther();
         EXPECT_EQ(other.turns, round);  // no wheel anywhere while the gallery is open
@@ -269,11 +269,11 @@ public slots:
 };
 
 TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
     QWindow* handle = window->windowHandle();
 
     // The close button lights up under the mouse.
-    TDane art;
+    Store art;
     LoadGrafikaStore(art);
     auto* close = Child<QLabel>(window, "zamknij");
     const auto shows = [&](const char* item) {
@@ -337,7 +337,7 @@ int Gap(const QRectF& a, const QRectF& b) {
 }
 
 TEST_F(GalleryWindowTest, EveryDemoPictureLiesInsideTheViewAndTheLastOneMakesAPuzzle) {
-    QPointer<TPobierzPuzzle> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
     WaitForGallery(window);
     const auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
     const QRect visible = VisiblePartOfView(view);

@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QtEndian>
 
-#include "store/Dane.h"
+#include "store/Store.h"
 #include "store/tests/StoreTestData.h"
 
 namespace tilora {
@@ -30,7 +30,7 @@ QByteArray Compress2Prefixed(const QByteArray& plain, int level) {
 }
 
 struct LevelCase {
-    TCompressionLevel level;
+    CompressionLevel level;
     int zlibLevel;          // -2: stored plain
     QByteArray header;      // first bytes of the stored form
 };
@@ -39,8 +39,8 @@ class LevelTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelTest, StoresAsZlibAtItsLevelAndReadsBack) {
     const QByteArray plain = SampleBytes(13110);
-    TDane store;
-    TDaneItem& item = store.StoredItems().Add();
+    Store store;
+    StoreItem& item = store.StoredItems().Add();
     item.SetCompression(GetParam().level);
     Load(item, plain);
 
@@ -58,23 +58,23 @@ TEST_P(LevelTest, StoresAsZlibAtItsLevelAndReadsBack) {
     QBuffer& stream = item.GetItemStream();
     EXPECT_EQ(stream.pos(), 0);
     EXPECT_EQ(stream.readAll(), plain);
-    EXPECT_EQ(item.Compression(), TCompressionLevel::clNone);
+    EXPECT_EQ(item.Compression(), CompressionLevel::None);
     EXPECT_EQ(item.Size(), 13110);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, LevelTest,
-                         testing::Values(LevelCase{TCompressionLevel::clNone, -2, ""},
-                                         LevelCase{TCompressionLevel::clFastest, 1, "\x78\x01"},
-                                         LevelCase{TCompressionLevel::clDefault, -1, "\x78\x9C"},
-                                         LevelCase{TCompressionLevel::clMax, 9, "\x78\xDA"}));
+                         testing::Values(LevelCase{CompressionLevel::None, -2, ""},
+                                         LevelCase{CompressionLevel::Fastest, 1, "\x78\x01"},
+                                         LevelCase{CompressionLevel::Default, -1, "\x78\x9C"},
+                                         LevelCase{CompressionLevel::Max, 9, "\x78\xDA"}));
 
 TEST(StoreCompression, ReEncodingVisitsEveryLevelAndKeepsTheBytes) {
     const QByteArray plain = SampleBytes(5000);
-    TDane store;
-    TDaneItem& item = store.StoredItems().Add();
+    Store store;
+    StoreItem& item = store.StoredItems().Add();
     Load(item, plain);
-    for (TCompressionLevel level : {TCompressionLevel::clMax, TCompressionLevel::clNone, TCompressionLevel::clFastest,
-                                    TCompressionLevel::clDefault, TCompressionLevel::clNone}) {
+    for (CompressionLevel level : {CompressionLevel::Max, CompressionLevel::None, CompressionLevel::Fastest,
+                                    CompressionLevel::Default, CompressionLevel::None}) {
         item.SetCompression(level);
         EXPECT_EQ(item.Compression(), level);
         EXPECT_EQ(Saved(item), plain);
@@ -83,11 +83,11 @@ TEST(StoreCompression, ReEncodingVisitsEveryLevelAndKeepsTheBytes) {
 
 TEST(StoreCompression, GetItemStreamDecodesOnceThenRewinds) {
     const QByteArray plain = SampleBytes(3000);
-    TDane store;
-    TDaneItem& item = store.StoredItems().Add();
+    Store store;
+    StoreItem& item = store.StoredItems().Add();
     Load(item, plain);
     int decodes = 0;
-    item.OnBeforeSave = [&](TDaneItem&, QIODevice&) { ++decodes; };
+    item.OnBeforeSave = [&](StoreItem&, QIODevice&) { ++decodes; };
 
     QBuffer& first = item.GetItemStream();
     first.read(100);
@@ -100,12 +100,12 @@ TEST(StoreCompression, GetItemStreamDecodesOnceThenRewinds) {
 }
 
 TEST(StoreCompression, EmptySourceEmptiesTheItemWithoutEvents) {
-    TDane store;
-    TDaneItem& item = store.StoredItems().Add();
+    Store store;
+    StoreItem& item = store.StoredItems().Add();
     Load(item, SampleBytes(100));
     int events = 0;
-    item.OnBeforeLoad = [&](TDaneItem&, QIODevice&) { ++events; };
-    item.OnAfterLoad = [&](TDaneItem&) { ++events; };
+    item.OnBeforeLoad = [&](StoreItem&, QIODevice&) { ++events; };
+    item.OnAfterLoad = [&](StoreItem&) { ++events; };
 
     Load(item, {});
     EXPECT_EQ(item.Size(), 0);

@@ -43,57 +43,57 @@ QByteArray SmallContainer() {
 }
 
 TEST(StoreContainer, WritesTheDocumentedLayout) {
-    TDane store;
-    TDaneItem& plain = AddItem(store, "tlo", TCompressionLevel::clNone, "hello");
+    Store store;
+    StoreItem& plain = AddItem(store, "tlo", CompressionLevel::None, "hello");
     plain.SetTag(7);
     store.SetLoading(true);
     plain.SetFileName("tlo.bmp");
     plain.SetFileSize(5);
-    TDaneItem& empty = store.StoredItems().Add();
+    StoreItem& empty = store.StoredItems().Add();
     empty.SetName(QString::fromUtf8("łódź"));
-    empty.SetCompression(TCompressionLevel::clMax);
+    empty.SetCompression(CompressionLevel::Max);
     empty.SetTag(-1);
     store.SetLoading(false);
 
     EXPECT_EQ(WriteStoreContainer(store).toHex(' '), SmallContainer().toHex(' '));
-    EXPECT_EQ(WriteStoreContainer(TDane()), Header(0).Out());
+    EXPECT_EQ(WriteStoreContainer(Store()), Header(0).Out());
 }
 
 TEST(StoreContainer, ReadsEveryFieldAsItComes) {
-    TDane store;
+    Store store;
     ReadStoreContainer(SmallContainer(), store);
     EXPECT_FALSE(store.IsLoading());
     ASSERT_EQ(store.StoredItems().Count(), 2);
-    const TDaneItem& first = *store.ItemAt(0);
+    const StoreItem& first = *store.ItemAt(0);
     EXPECT_EQ(first.Name(), "tlo");
     EXPECT_EQ(first.FileName(), "tlo.bmp");
     EXPECT_EQ(first.FileSize(), 5);
     EXPECT_EQ(first.Tag(), 7);
-    EXPECT_EQ(first.Compression(), TCompressionLevel::clNone);
+    EXPECT_EQ(first.Compression(), CompressionLevel::None);
     EXPECT_EQ(first.StoredForm(), "hello");
-    const TDaneItem& second = *store.ItemAt(1);
+    const StoreItem& second = *store.ItemAt(1);
     EXPECT_EQ(second.Name(), QString::fromUtf8("łódź"));
-    EXPECT_EQ(second.Compression(), TCompressionLevel::clMax);
+    EXPECT_EQ(second.Compression(), CompressionLevel::Max);
     EXPECT_EQ(second.Tag(), -1);
     EXPECT_FALSE(second.HasStoredItem());
 }
 
 TEST(StoreContainer, RoundTripKeepsItemsAndReplacesTheOldOnes) {
-    TDane source;
-    AddItem(source, "maska", TCompressionLevel::clMax, SampleBytes(13110));
-    AddItem(source, "szybka", TCompressionLevel::clFastest, SampleBytes(999)).SetTag(3);
-    AddItem(source, "zwykla", TCompressionLevel::clDefault, SampleBytes(4000));
+    Store source;
+    AddItem(source, "maska", CompressionLevel::Max, SampleBytes(13110));
+    AddItem(source, "szybka", CompressionLevel::Fastest, SampleBytes(999)).SetTag(3);
+    AddItem(source, "zwykla", CompressionLevel::Default, SampleBytes(4000));
     source.StoredItems().Add();
     const QByteArray container = WriteStoreContainer(source);
 
-    TDane copy;
-    AddItem(copy, "old", TCompressionLevel::clNone, "x");
+    Store copy;
+    AddItem(copy, "old", CompressionLevel::None, "x");
     ReadStoreContainer(container, copy);
     ASSERT_EQ(copy.StoredItems().Count(), 4);
     EXPECT_EQ(copy.FindItem("old"), nullptr);
     for (int i = 0; i < 4; ++i) {
-        const TDaneItem& a = *source.ItemAt(i);
-        TDaneItem& b = *copy.ItemAt(i);
+        const StoreItem& a = *source.ItemAt(i);
+        StoreItem& b = *copy.ItemAt(i);
         EXPECT_EQ(b.Name(), a.Name());
         EXPECT_EQ(b.Tag(), a.Tag());
         EXPECT_EQ(b.FileSize(), a.FileSize());
@@ -137,8 +137,8 @@ std::vector<MalformedCase> MalformedContainers() {
 class MalformedContainerTest : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedContainerTest, IsRefusedAndTheStoreKept) {
-    TDane store;
-    AddItem(store, "keep", TCompressionLevel::clMax, SampleBytes(300));
+    Store store;
+    AddItem(store, "keep", CompressionLevel::Max, SampleBytes(300));
     const QByteArray before = WriteStoreContainer(store);
     try {
         ReadStoreContainer(GetParam().bytes, store);
@@ -156,12 +156,12 @@ INSTANTIATE_TEST_SUITE_P(Store, MalformedContainerTest, testing::ValuesIn(Malfor
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreContainer, EveryTruncationIsRefused) {
-    TDane source;
-    AddItem(source, "a", TCompressionLevel::clMax, SampleBytes(200));
-    AddItem(source, "b", TCompressionLevel::clNone, "bytes");
+    Store source;
+    AddItem(source, "a", CompressionLevel::Max, SampleBytes(200));
+    AddItem(source, "b", CompressionLevel::None, "bytes");
     const QByteArray container = WriteStoreContainer(source);
     for (qsizetype length = 0; length < container.size(); ++length) {
-        TDane store;
+        Store store;
         EXPECT_THROW(ReadStoreContainer(container.left(length), store), StoreError) << length;
         EXPECT_EQ(store.StoredItems().Count(), 0);
     }
@@ -171,7 +171,7 @@ TEST(StoreContainer, EveryTruncationIsRefused) {
 // recorded name; a recorded name that differs from that default name only in
 // letter case keeps the default's letter case, as any such rename does.
 TEST(StoreContainer, RecordedNamesReplaceTheDefaultNamesInOrder) {
-    TDane store;
+    Store store;
     ReadStoreContainer(Header(3).Item(0, 0, "tlo", "", 0, "").Item(0, 0, "daneitem1", "", 0, "").Item(0, 0, "DANEITEM3", "", 0, "").Out(),
                        store);
     EXPECT_EQ(store.ItemAt(0)->Name(), "tlo");
@@ -181,12 +181,12 @@ TEST(StoreContainer, RecordedNamesReplaceTheDefaultNamesInOrder) {
 }
 
 TEST(StoreContainer, CorruptStoredFormIsTakenAsItComesAndFailsOnlyWhenRead) {
-    TDane store;
+    Store store;
     ReadStoreContainer(Header(1).Item(2, 0, "zly", "zly.bmp", 100, "not zlib").Out(), store);
-    TDaneItem& item = *store.FindItem("zly");
+    StoreItem& item = *store.FindItem("zly");
     EXPECT_THROW(item.GetItemStream(), StoreError);
     EXPECT_EQ(item.StoredForm(), "not zlib");
-    EXPECT_EQ(item.Compression(), TCompressionLevel::clDefault);
+    EXPECT_EQ(item.Compression(), CompressionLevel::Default);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QtEndian>
 
-#include "store/Dane.h"
+#include "store/Store.h"
 #include "store/StoreConstants.h"
 #include "store/tests/StoreTestData.h"
 
@@ -56,10 +56,10 @@ std::vector<CorruptCase> CorruptForms() {
 class CorruptItemTest : public testing::TestWithParam<CorruptCase> {
 protected:
     // An item holding the corrupt form under clMax, as a container read gives it.
-    TDaneItem& CorruptItem() {
-        TDaneItem& item = m_store.StoredItems().Add();
+    StoreItem& CorruptItem() {
+        StoreItem& item = m_store.StoredItems().Add();
         m_store.SetLoading(true);
-        item.SetCompression(TCompressionLevel::clMax);
+        item.SetCompression(CompressionLevel::Max);
         item.SetFileSize(2000);
         QBuffer payload;
         payload.open(QIODevice::ReadWrite);
@@ -71,16 +71,16 @@ protected:
         m_store.SetLoading(false);
         return item;
     }
-    void ExpectUnchanged(const TDaneItem& item) {
+    void ExpectUnchanged(const StoreItem& item) {
         EXPECT_EQ(item.StoredForm(), GetParam().stored);
-        EXPECT_EQ(item.Compression(), TCompressionLevel::clMax);
+        EXPECT_EQ(item.Compression(), CompressionLevel::Max);
         EXPECT_EQ(item.FileSize(), 2000);
     }
-    TDane m_store;
+    Store m_store;
 };
 
 TEST_P(CorruptItemTest, EveryDecodingPathFailsAndKeepsTheItem) {
-    TDaneItem& item = CorruptItem();
+    StoreItem& item = CorruptItem();
     EXPECT_THROW(item.GetItemStream(), StoreError);
     ExpectUnchanged(item);
 
@@ -90,7 +90,7 @@ TEST_P(CorruptItemTest, EveryDecodingPathFailsAndKeepsTheItem) {
     EXPECT_EQ(out.size(), 0);
     ExpectUnchanged(item);
 
-    for (TCompressionLevel level : {TCompressionLevel::clNone, TCompressionLevel::clFastest, TCompressionLevel::clDefault}) {
+    for (CompressionLevel level : {CompressionLevel::None, CompressionLevel::Fastest, CompressionLevel::Default}) {
         EXPECT_THROW(item.SetCompression(level), StoreError);
         ExpectUnchanged(item);
     }
@@ -121,8 +121,8 @@ class OversizeItemTest : public testing::TestWithParam<OversizeCase> {};
 // The error names the item and says why, and nothing was allocated for what
 // the form announces.
 TEST_P(OversizeItemTest, ErrorNamesTheItem) {
-    TDane store;
-    TDaneItem& item = store.StoredItems().Add();
+    Store store;
+    StoreItem& item = store.StoredItems().Add();
     item.SetName("bomba");
     store.SetLoading(true);
     QBuffer payload;
@@ -143,20 +143,20 @@ INSTANTIATE_TEST_SUITE_P(Store, OversizeItemTest, testing::ValuesIn(OversizeForm
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST(StoreReEncoding, FailingLoadHandlerLeavesFormAndCompression) {
-    TDane store;
-    TDaneItem& item = testdata::AddItem(store, "a", TCompressionLevel::clMax, SampleBytes(900));
+    Store store;
+    StoreItem& item = testdata::AddItem(store, "a", CompressionLevel::Max, SampleBytes(900));
     const QByteArray stored = item.StoredForm();
-    item.OnBeforeLoad = [](TDaneItem&, QIODevice&) { throw StoreError("refused"); };
-    EXPECT_THROW(item.SetCompression(TCompressionLevel::clNone), StoreError);
-    EXPECT_EQ(item.Compression(), TCompressionLevel::clMax);
+    item.OnBeforeLoad = [](StoreItem&, QIODevice&) { throw StoreError("refused"); };
+    EXPECT_THROW(item.SetCompression(CompressionLevel::None), StoreError);
+    EXPECT_EQ(item.Compression(), CompressionLevel::Max);
     EXPECT_EQ(item.StoredForm(), stored);
 }
 
 TEST(StoreReEncoding, SourceReadAheadByAHandlerIsRefused) {
-    TDane store;
-    TDaneItem& item = testdata::AddItem(store, "a", TCompressionLevel::clDefault, "keep me");
+    Store store;
+    StoreItem& item = testdata::AddItem(store, "a", CompressionLevel::Default, "keep me");
     const QByteArray stored = item.StoredForm();
-    item.OnBeforeLoad = [](TDaneItem&, QIODevice& source) { source.readAll(); };
+    item.OnBeforeLoad = [](StoreItem&, QIODevice& source) { source.readAll(); };
     EXPECT_THROW(Load(item, SampleBytes(100)), StoreError);
     EXPECT_EQ(item.StoredForm(), stored);
 }

@@ -12,12 +12,12 @@ constexpr int kMostItems = 65535;
 
 TEST(StoreManyItems, FullContainerLoadsWithEveryNameAndItsBytes) {
     const QByteArray container = testdata::DefaultNamedContainer(kMostItems);
-    TDane store;
+    Store store;
     ReadStoreContainer(container, store);
     ASSERT_EQ(store.StoredItems().Count(), kMostItems);
     EXPECT_EQ(store.ItemAt(0)->Name(), "DaneItem1");
     EXPECT_EQ(store.ItemAt(kMostItems - 1)->Name(), "DaneItem65535");
-    const TDaneItem* middle = store.FindItem("daneitem40000");
+    const StoreItem* middle = store.FindItem("daneitem40000");
     ASSERT_NE(middle, nullptr);
     EXPECT_EQ(middle->Index(), 39999);
     EXPECT_EQ(middle->StoredForm(), QByteArray(1, char(40000)));
@@ -28,7 +28,7 @@ TEST(StoreManyItems, FullContainerLoadsWithEveryNameAndItsBytes) {
 TEST(StoreManyItems, RepeatedNameAtTheFarEndIsRefused) {
     QByteArray container = testdata::DefaultNamedContainer(kMostItems);
     container.replace("DaneItem65535", "DANEITEM12345");
-    TDane store;
+    Store store;
     try {
         ReadStoreContainer(container, store);
         FAIL() << "accepted";

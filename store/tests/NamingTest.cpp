@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora {
 namespace {
 
-void AddNamed(TDane& store, const QStringList& names) {
+void AddNamed(Store& store, const QStringList& names) {
     for (const QString& name : names) store.StoredItems().Add().SetName(name);
 }
 
@@ -21,7 +21,7 @@ struct DefaultNameCase {
 class DefaultNameTest : public testing::TestWithParam<DefaultNameCase> {};
 
 TEST_P(DefaultNameTest, NewItemTakesSmallestFreeNumber) {
-    TDane store;
+    Store store;
     AddNamed(store, GetParam().existing);
     EXPECT_EQ(store.StoredItems().Add().Name(), GetParam().expected);
 }
@@ -52,10 +52,10 @@ struct ChangeCase {
 class DefaultNameAfterChangesTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(DefaultNameAfterChangesTest, FollowsRenamesAndDeletions) {
-    TDane store;
+    Store store;
     for (int i = 0; i < 4; ++i) store.StoredItems().Add();
     for (const auto& [from, to] : GetParam().changes) {
-        TDaneItem* item = store.FindItem(from);
+        StoreItem* item = store.FindItem(from);
         ASSERT_NE(item, nullptr) << from.toStdString();
         if (to.isEmpty()) {
             store.StoredItems().Delete(item->Index());
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Store, NameOrderTest,
                                          std::pair<QString, QString>{QString::fromUtf8("\u212A"), "l"}));
 
 TEST(StoreNaming, ClearedStoreStartsNamingAgain) {
-    TDane store;
+    Store store;
     for (int i = 0; i < 3; ++i) store.StoredItems().Add();
     store.StoredItems().Clear();
     EXPECT_EQ(store.FindItem("DaneItem1"), nullptr);
@@ -113,7 +113,7 @@ TEST(StoreNaming, ClearedStoreStartsNamingAgain) {
 }
 
 TEST(StoreNaming, ConsecutiveNewItemsAreNumberedInOrder) {
-    TDane store;
+    Store store;
     EXPECT_EQ(store.StoredItems().Add().Name(), "DaneItem1");
     EXPECT_EQ(store.StoredItems().Add().Name(), "DaneItem2");
 }
@@ -129,9 +129,9 @@ class RenameTest : public testing::TestWithParam<RenameCase> {};
 
 // The store holds "tlo" and "lewo"; the case renames one of them.
 TEST_P(RenameTest, RenamesOrRefuses) {
-    TDane store;
+    Store store;
     AddNamed(store, {"tlo", "lewo"});
-    TDaneItem* item = store.FindItem(GetParam().from);
+    StoreItem* item = store.FindItem(GetParam().from);
     ASSERT_NE(item, nullptr);
     if (GetParam().fails) {
         try {
@@ -154,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Store, RenameTest,
                                          RenameCase{"lewo", QString::fromUtf8("żółw"), false, QString::fromUtf8("żółw")}));
 
 TEST(StoreNaming, FindItemIgnoresCaseAndReturnsNullWhenAbsent) {
-    TDane empty;
+    Store empty;
     EXPECT_EQ(empty.FindItem("tlo"), nullptr);
 
-    TDane store;
+    Store store;
     AddNamed(store, {"tlo", "lewo"});
     EXPECT_EQ(store.FindItem("TLO"), store.ItemAt(0));
     EXPECT_EQ(store.FindItem("Lewo"), store.ItemAt(1));
@@ -166,7 +166,7 @@ TEST(StoreNaming, FindItemIgnoresCaseAndReturnsNullWhenAbsent) {
 }
 
 TEST(StoreNaming, ItemAtGivesNullOutsideTheItems) {
-    TDane store;
+    Store store;
     AddNamed(store, {"a", "b"});
     EXPECT_EQ(store.ItemAt(-1), nullptr);
     EXPECT_EQ(store.ItemAt(2), nullptr);
@@ -176,9 +176,9 @@ TEST(StoreNaming, ItemAtGivesNullOutsideTheItems) {
 }
 
 TEST(StoreNaming, CollectionEditorShowsNames) {
-    TDane store;
+    Store store;
     AddNamed(store, {"tlo"});
-    const TDaneItems& items = store.StoredItems();
+    const StoreItems& items = store.StoredItems();
     EXPECT_EQ(items.AttrCount(), 1);
     EXPECT_EQ(items.AttrName(0), "Name");
     EXPECT_EQ(items.AttrName(1), "");

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "common/LittleEndian.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora::testdata {
 
@@ -22,14 +22,14 @@ inline QByteArray SampleBytes(int size) {
     return bytes;
 }
 
-inline void Load(TDaneItem& item, const QByteArray& plain) {
+inline void Load(StoreItem& item, const QByteArray& plain) {
     QBuffer source;
     source.setData(plain);
     source.open(QIODevice::ReadOnly);
     item.LoadFromStream(&source);
 }
 
-inline QByteArray Saved(TDaneItem& item) {
+inline QByteArray Saved(StoreItem& item) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     item.SaveToStream(&out);
@@ -37,8 +37,8 @@ inline QByteArray Saved(TDaneItem& item) {
 }
 
 // An item added to the store with the given name, compression and plain bytes.
-inline TDaneItem& AddItem(TDane& store, const QString& name, TCompressionLevel level, const QByteArray& plain) {
-    TDaneItem& item = store.StoredItems().Add();
+inline StoreItem& AddItem(Store& store, const QString& name, CompressionLevel level, const QByteArray& plain) {
+    StoreItem& item = store.StoredItems().Add();
     item.SetName(name);
     item.SetCompression(level);
     Load(item, plain);
@@ -81,7 +81,7 @@ inline QByteArray DefaultNamedContainer(int count) {
     AppendLe<quint16>(out, quint16(count));
     for (int i = 1; i <= count; ++i) {
         const QByteArray name = "DaneItem" + QByteArray::number(i);
-        out.append(char(TCompressionLevel::clNone));
+        out.append(char(CompressionLevel::None));
         AppendLe<qint32>(out, 0);  // Tag
         AppendLe<quint16>(out, quint16(name.size()));
         out.append(name);

@@ -24,11 +24,11 @@ namespace {
 
 constexpr std::array<const char*, 4> kCompressionNames = {"clNone", "clFastest", "clDefault", "clMax"};
 
-QString CompressionName(TCompressionLevel level) { return QString::fromLatin1(kCompressionNames[size_t(level)]); }
+QString CompressionName(CompressionLevel level) { return QString::fromLatin1(kCompressionNames[size_t(level)]); }
 
-TCompressionLevel ParseCompression(const QString& text) {
+CompressionLevel ParseCompression(const QString& text) {
     for (size_t i = 0; i < kCompressionNames.size(); ++i)
-        if (text == QLatin1String(kCompressionNames[i])) return TCompressionLevel(i);
+        if (text == QLatin1String(kCompressionNames[i])) return CompressionLevel(i);
     throw TiloraError(QStringLiteral("unknown compression '%1' (clNone, clFastest, clDefault or clMax)").arg(text));
 }
 
@@ -47,8 +47,8 @@ void ExpectArguments(const QStringList& args, qsizetype least, qsizetype most, c
         throw TiloraError(QStringLiteral("usage: tilora-store %1").arg(QLatin1String(form)));
 }
 
-TDaneItem& ItemNamed(TDane& store, const QString& storePath, const QString& name) {
-    TDaneItem* item = store.FindItem(name);
+StoreItem& ItemNamed(Store& store, const QString& storePath, const QString& name) {
+    StoreItem* item = store.FindItem(name);
     if (!item) throw TiloraError(QStringLiteral("%1: no item named '%2'").arg(storePath, name));
     return *item;
 }
@@ -57,7 +57,7 @@ void New(const QStringList& args) {
     ExpectArguments(args, 1, 1, "new STORE");
     // Never replace an existing store by an empty one.
     if (QFileInfo::exists(args[0])) throw TiloraError(QStringLiteral("%1 already exists").arg(args[0]));
-    SaveStoreFile(args[0], TDane());
+    SaveStoreFile(args[0], Store());
 }
 
 void Add(const QStringList& args) {
@@ -65,7 +65,7 @@ void Add(const QStringList& args) {
     QStringList positional;
     QString name;
     bool nameGiven = false;
-    TCompressionLevel level = TCompressionLevel::clDefault;
+    CompressionLevel level = CompressionLevel::Default;
     bool fileSizeGiven = false;
     qint32 fileSize = 0;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -91,7 +91,7 @@ void Add(const QStringList& args) {
     const QString& storePath = positional[0];
     const QString& filePath = positional[1];
 
-    TDane store;
+    Store store;
     LoadStoreFile(storePath, store);
     // The item reads a file itself, so a file too large for the item is
     // refused from its size before it is read. A pipe has no size before it
@@ -106,7 +106,7 @@ void Add(const QStringList& args) {
         plain = &piped;
     }
 
-    TDaneItem& item = store.StoredItems().Add();
+    StoreItem& item = store.StoredItems().Add();
     if (nameGiven) item.SetName(name);
     item.SetCompression(level);
     item.LoadFromStream(plain);
@@ -120,12 +120,12 @@ void Add(const QStringList& args) {
 
 void List(const QStringList& args, QIODevice& out) {
     ExpectArguments(args, 1, 1, "list STORE");
-    TDane store;
+    Store store;
     LoadStoreFile(args[0], store);
     QTextStream text(&out);
     const QChar tab = QLatin1Char('\t');
     for (int i = 0; i < store.StoredItems().Count(); ++i) {
-        const TDaneItem& item = *store.ItemAt(i);
+        const StoreItem& item = *store.ItemAt(i);
         text << i << tab << item.Name() << tab << item.FileName() << tab << item.FileSize() << tab
              << CompressionName(item.Compression()) << tab << item.Size() << tab << item.Ratio() << '\n';
     }
@@ -134,9 +134,9 @@ void List(const QStringList& args, QIODevice& out) {
 
 void Extract(const QStringList& args, QIODevice& out) {
     ExpectArguments(args, 2, 3, "extract STORE NAME [OUT]");
-    TDane store;
+    Store store;
     LoadStoreFile(args[0], store);
-    TDaneItem& item = ItemNamed(store, args[0], args[1]);
+    StoreItem& item = ItemNamed(store, args[0], args[1]);
     QBuffer plain;
     plain.open(QIODevice::WriteOnly);
     item.SaveToStream(&plain);
@@ -148,8 +148,8 @@ void Extract(const QStringList& args, QIODevice& out) {
 
 void Compress(const QStringList& args) {
     ExpectArguments(args, 3, 3, "compress STORE NAME LEVEL");
-    const TCompressionLevel level = ParseCompression(args[2]);
-    TDane store;
+    const CompressionLevel level = ParseCompression(args[2]);
+    Store store;
     LoadStoreFile(args[0], store);
     ItemNamed(store, args[0], args[1]).SetCompression(level);
     SaveStoreFile(args[0], store);
@@ -157,7 +157,7 @@ void Compress(const QStringList& args) {
 
 void Rename(const QStringList& args) {
     ExpectArguments(args, 3, 3, "rename STORE OLD NEW");
-    TDane store;
+    Store store;
     LoadStoreFile(args[0], store);
     ItemNamed(store, args[0], args[1]).SetName(args[2]);
     SaveStoreFile(args[0], store);

@@ -47,7 +47,7 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) CannotWrite(path, file);
 }
 
-void LoadStoreFile(const QString& path, TDane& store) {
+void LoadStoreFile(const QString& path, Store& store) {
     const QByteArray bytes = ReadWholeFile(path);
     try {
         ReadStoreContainer(bytes, store);
@@ -56,6 +56,6 @@ void LoadStoreFile(const QString& path, TDane& store) {
     }
 }
 
-void SaveStoreFile(const QString& path, const TDane& store) { WriteWholeFile(path, WriteStoreContainer(store)); }
+void SaveStoreFile(const QString& path, const Store& store) { WriteWholeFile(path, WriteStoreContainer(store)); }
 
 }  // namespace tilora::tool

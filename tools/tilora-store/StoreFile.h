@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QString>
 
-#include "store/Dane.h"
+#include "store/Store.h"
 
 namespace tilora::tool {
 
@@ -21,7 +21,7 @@ QByteArray ReadWholeFile(const QString& path);
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // A store container file read into `store` / written from it.
-void LoadStoreFile(const QString& path, TDane& store);
-void SaveStoreFile(const QString& path, const TDane& store);
+void LoadStoreFile(const QString& path, Store& store);
+void SaveStoreFile(const QString& path, const Store& store);
 
 }  // namespace tilora::tool

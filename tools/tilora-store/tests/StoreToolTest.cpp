@@ -96,9 +96,9 @@ TEST_F(StoreToolTest, FillsListsExtractsAndEditsAStore) {
     ToolOk({"add", "s.tdne", "maska.bmp", "--compression", "clMax"});
     ToolOk({"add", "s.tdne", Path("logo.png"), "--name", "logo", "--compression", "clNone", "--file-size", "8"});
 
-    TDane store;
+    Store store;
     ReadStoreContainer(Read("s.tdne"), store);
-    const TDaneItem& mask = *store.ItemAt(0);
+    const StoreItem& mask = *store.ItemAt(0);
     EXPECT_EQ(mask.Name(), "DaneItem1");
     EXPECT_EQ(mask.FileName(), "maska.bmp");
     EXPECT_EQ(mask.FileSize(), 13110);
@@ -121,10 +121,10 @@ TEST_F(StoreToolTest, FillsListsExtractsAndEditsAStore) {
 
     ToolOk({"compress", "s.tdne", "DaneItem1", "clNone"});
     ToolOk({"rename", "s.tdne", "DaneItem1", QString::fromUtf8("żółw")});
-    TDane edited;
+    Store edited;
     ReadStoreContainer(Read("s.tdne"), edited);
     ASSERT_NE(edited.FindItem(QString::fromUtf8("ŻÓŁW")), nullptr);
-    EXPECT_EQ(edited.ItemAt(0)->Compression(), TCompressionLevel::clNone);
+    EXPECT_EQ(edited.ItemAt(0)->Compression(), CompressionLevel::None);
     EXPECT_EQ(edited.ItemAt(0)->StoredForm(), Pattern(13110));
 }
 
@@ -139,11 +139,11 @@ constexpr qint32 kBombAnnounced = 16;
 constexpr qint64 kBombZeros = 1024 * 1024;
 
 // Adds a clMax item holding the stored form as it comes.
-void AddStoredForm(TDane& store, const QString& name, const QByteArray& stored) {
-    TDaneItem& item = store.StoredItems().Add();
+void AddStoredForm(Store& store, const QString& name, const QByteArray& stored) {
+    StoreItem& item = store.StoredItems().Add();
     item.SetName(name);
     store.SetLoading(true);
-    item.SetCompression(TCompressionLevel::clMax);
+    item.SetCompression(CompressionLevel::Max);
     QBuffer payload;
     payload.setData(Int32Le(qint32(stored.size())) + stored);
     payload.open(QIODevice::ReadOnly);
@@ -161,7 +161,7 @@ TEST_P(StoreToolErrorTest, PrintsOneLineExitsOneAndKeepsTheStore) {
     ToolOk({"new", "s.tdne"});
     ToolOk({"add", "s.tdne", "tlo.bmp", "--name", "tlo"});
     ToolOk({"add", "s.tdne", "tlo.bmp", "--name", "lewo"});
-    TDane store;
+    Store store;
     ReadStoreContainer(Read("s.tdne"), store);
     AddStoredForm(store, "zly", "not zlib");
     AddStoredForm(store, "bomba", testdata::ZlibOf(kBombAnnounced, {}, kBombZeros));
@@ -209,9 +209,9 @@ TEST_F(StoreToolTest, AddsWhatArrivesThroughAPipe) {
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-    TDane store;
+    Store store;
     ReadStoreContainer(Read("s.tdne"), store);
-    const TDaneItem* item = store.FindItem("rura");
+    const StoreItem* item = store.FindItem("rura");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->StoredForm(), Pattern(kPipedBytes));
     EXPECT_EQ(item->FileSize(), kPipedBytes);
@@ -295,7 +295,7 @@ TEST_F(StoreToolTest, RunningOutOfMemoryIsAnErrorMessage) {
     constexpr rlim_t kAddressSpace = rlim_t(256) * 1024 * 1024;
     constexpr qint32 kItemBytes = 1024 * 1024 * 1024;
     const QByteArray name = "big";
-    const QByteArray record = "TDNE" + QByteArray("\x01\x00\x01\x00", 4) + QByteArray(1, char(TCompressionLevel::clNone)) +
+    const QByteArray record = "TDNE" + QByteArray("\x01\x00\x01\x00", 4) + QByteArray(1, char(CompressionLevel::None)) +
                               Int32Le(0) + QByteArray("\x03\x00", 2) + name + QByteArray(2, '\0') + Int32Le(kItemBytes) +
                               Int32Le(kItemBytes);
     Write("big.tdne", record);

@@ -20,7 +20,7 @@ namespace tilora {
 class ClickableLabel;
 class GalleryPage;
 class PictureDownload;
-class TDane;
+class Store;
 class WindowMoveBanner;
 
 // Where the gallery lives; the defaults come from the build's site address.
@@ -30,7 +30,7 @@ struct GallerySite {
     QString hostName = GalleryHostName();
 };
 
-class TPobierzPuzzle : public QDialog {
+class GalleryWindow : public QDialog {
     Q_OBJECT
 public:
     // Makes a new puzzle from downloaded JPEG bytes; throws TiloraError when
@@ -38,9 +38,9 @@ public:
     using MakePuzzleFromJpeg = std::function<void(const QByteArray& jpeg)>;
 
     // The window frees itself once it has closed.
-    explicit TPobierzPuzzle(MakePuzzleFromJpeg makePuzzle, QWidget* owner = nullptr,
+    explicit GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner = nullptr,
                             const GallerySite& site = GallerySite());
-    ~TPobierzPuzzle() override;
+    ~GalleryWindow() override;
 
 private:
     void BuildBanner();
@@ -65,7 +65,7 @@ private:
     QWebEngineView* WebKolorowanki = nullptr;
     GalleryPage* m_page = nullptr;
     WindowMoveBanner* Gora = nullptr;
-    TDane* Grafika = nullptr;
+    Store* Grafika = nullptr;
     ClickableLabel* zamknij = nullptr;
     QObject* ApplicationEvents = nullptr;
     QTimer* info = nullptr;

@@ -13,10 +13,10 @@
 namespace tilora {
 namespace {
 
-using PuzzleMenuLayout = WindowTest;
+using MainWindowLayout = WindowTest;
 
-TEST_F(PuzzleMenuLayout, EveryControlSitsAtItsPlaceInItsParent) {
-    TPuzzleMenu& w = *window;
+TEST_F(MainWindowLayout, EveryControlSitsAtItsPlaceInItsParent) {
+    MainWindow& w = *window;
     w.EnsureSettingsPanel();
     EXPECT_EQ(w.size(), QSize(1018, 764));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
@@ -53,11 +53,11 @@ TEST_F(PuzzleMenuLayout, EveryControlSitsAtItsPlaceInItsParent) {
 
 // Nothing of the settings panel is made at start; its first opening makes it
 // and later openings show the same panel again.
-TEST_F(PuzzleMenuLayout, TheSettingsPanelIsMadeOnItsFirstOpeningOnly) {
-    TPuzzleMenu& w = *window;
+TEST_F(MainWindowLayout, TheSettingsPanelIsMadeOnItsFirstOpeningOnly) {
+    MainWindow& w = *window;
     EXPECT_EQ(w.PanelTrudnosc, nullptr);
     QTest::mouseClick(w.trudnosc, Qt::LeftButton);
-    TSettingsPanel* opened = w.PanelTrudnosc;
+    SettingsPanel* opened = w.PanelTrudnosc;
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
     EXPECT_EQ(opened->parentWidget(), w.Panel);
@@ -71,22 +71,22 @@ TEST_F(PuzzleMenuLayout, TheSettingsPanelIsMadeOnItsFirstOpeningOnly) {
 
 // Settings artwork that cannot be read is reported and leaves no half-made
 // panel: the next opening tries again.
-TEST_F(PuzzleMenuLayout, UnreadableSettingsArtworkMakesNoPanel) {
-    TPuzzleMenu& w = *window;
-    TDaneItem* background = w.Dane->FindItem(QStringLiteral("oknotrudnosci"));
+TEST_F(MainWindowLayout, UnreadableSettingsArtworkMakesNoPanel) {
+    MainWindow& w = *window;
+    StoreItem* background = w.Dane->FindItem(QStringLiteral("oknotrudnosci"));
     ASSERT_NE(background, nullptr);
     QBuffer damaged;
     damaged.setData(QByteArrayLiteral("BM not a bitmap"));
     damaged.open(QIODevice::ReadOnly);
-    background->SetCompression(TCompressionLevel::clNone);
+    background->SetCompression(CompressionLevel::None);
     background->LoadFromStream(&damaged);
     EXPECT_THROW(w.EnsureSettingsPanel(), TiloraError);
     EXPECT_EQ(w.PanelTrudnosc, nullptr);
-    EXPECT_EQ(w.Panel->findChild<TSettingsPanel*>(), nullptr);
+    EXPECT_EQ(w.Panel->findChild<SettingsPanel*>(), nullptr);
 }
 
-TEST_F(PuzzleMenuLayout, LaterControlsAndPanelsLieAbove) {
-    TPuzzleMenu& w = *window;
+TEST_F(MainWindowLayout, LaterControlsAndPanelsLieAbove) {
+    MainWindow& w = *window;
     const struct {
         QPoint point;
         QWidget* top;
@@ -107,8 +107,8 @@ TEST_F(PuzzleMenuLayout, LaterControlsAndPanelsLieAbove) {
     EXPECT_EQ(w.childAt(QPoint(700, 200)), w.ImgPodglad);  // the enlarged preview over the board
 }
 
-TEST_F(PuzzleMenuLayout, ColoursFontsAndTexts) {
-    TPuzzleMenu& w = *window;
+TEST_F(MainWindowLayout, ColoursFontsAndTexts) {
+    MainWindow& w = *window;
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(212, 3, 3));
     EXPECT_EQ(w.font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(w.font().pixelSize(), 11);
@@ -133,7 +133,7 @@ using FormCreate = WindowTest;
 TEST_F(FormCreate, SetsTheProgramUpBeforeTheWindowShows) {
     SetDecimalSeparator(u',');
     ResetSettings();
-    TPuzzleMenu fresh;
+    MainWindow fresh;
     EXPECT_EQ(DecimalSeparator(), QChar(u'.'));
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(fresh.pos(), QPoint(StartLeft(screenWidth, 1018), 2));
@@ -155,7 +155,7 @@ TEST_F(FormCreate, SetsTheProgramUpBeforeTheWindowShows) {
 }
 
 TEST_F(FormCreate, PaintsTheLogoByItsAlphaAndTheOutlinedTitleIntoTheBanner) {
-    TPuzzleMenu& w = *window;
+    MainWindow& w = *window;
     const QImage raw = LoadBitmapItem(*w.Dane, "tlo").convertToFormat(QImage::Format_RGB32);
     const QImage logo = LoadPngItem(*w.Dane, "logo.png");
     const QImage banner = w.Tlo->picture().convertToFormat(QImage::Format_RGB32);
@@ -189,7 +189,7 @@ TEST_F(FormCreate, PaintsTheLogoByItsAlphaAndTheOutlinedTitleIntoTheBanner) {
 using SeeThrough = WindowTest;
 
 TEST_F(SeeThrough, HolesAreExactlyTheBannerArtworksKeyPixels) {
-    TPuzzleMenu& w = *window;
+    MainWindow& w = *window;
     const QImage raw = LoadBitmapItem(*w.Dane, "tlo").convertToFormat(QImage::Format_RGB32);
     const QRgb key = qRgb(221, 48, 134);
     const QRegion mask = w.mask();
@@ -205,7 +205,7 @@ TEST_F(SeeThrough, HolesAreExactlyTheBannerArtworksKeyPixels) {
 }
 
 TEST_F(SeeThrough, TheChildsPictureNeverPunchesHoles) {
-    TPuzzleMenu& w = *window;
+    MainWindow& w = *window;
     const QRegion before = w.mask();
     w.Panel->BuildPuzzle(BoardPicture(QColor(221, 48, 134)));
     Enter(w.Podglad);

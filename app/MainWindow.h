@@ -13,7 +13,7 @@
 #include "app/SettingsPanel.h"
 #include "app/SkinImage.h"
 #include "common/widgets/WindowDragMove.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 class QDropEvent;
 class QDragEnterEvent;
@@ -29,11 +29,11 @@ class PictureOpenDialog;
 // width (integer halves; negative on a screen narrower than the window).
 int StartLeft(int screenWidth, int windowWidth);
 
-class TPuzzleMenu : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TPuzzleMenu(QWidget* parent = nullptr);
-    ~TPuzzleMenu() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Paints the face of one toolbar button, normal or hovered.
     void PaintToolButton(SkinImage* button, bool hovered);
@@ -49,11 +49,11 @@ public:
 
     // The settings panel, made (hidden) if it was not yet. Throws TiloraError
     // when its artwork cannot be read; no panel is made then.
-    TSettingsPanel* EnsureSettingsPanel();
+    SettingsPanel* EnsureSettingsPanel();
 
     // The controls, in creation order (later ones lie above earlier ones;
     // panels lie above the pictures and labels of their parent).
-    TDane* Dane;
+    Store* Dane;
     SkinImage* Tlo;
     SkinImage* otworz;
     SkinImage* zamknij;
@@ -66,7 +66,7 @@ public:
     BoardPanel* Panel;
     // Made on its first opening: its artwork and texts would cost every start
     // time for a panel most starts never show. Null until then.
-    TSettingsPanel* PanelTrudnosc = nullptr;
+    SettingsPanel* PanelTrudnosc = nullptr;
     QFrame* PanelPodglad;
     SkinImage* ImgPodglad;
     QWidget* PanelT;

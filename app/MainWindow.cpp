@@ -1,4 +1,4 @@
-#include "app/PuzzleMenu.h"
+#include "app/MainWindow.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -37,8 +37,8 @@ int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
-TPuzzleMenu::TPuzzleMenu(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
-    Dane = new TDane(this);
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
+    Dane = new Store(this);
     LoadDaneStore(*Dane);
     setFixedSize(layout::WindowSize);
     // Wayland takes a window's mask as its input region only; there the holes
@@ -52,15 +52,15 @@ TPuzzleMenu::TPuzzleMenu(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
     FormCreate();
 }
 
-TPuzzleMenu::~TPuzzleMenu() = default;
+MainWindow::~MainWindow() = default;
 
-SkinImage* TPuzzleMenu::MakeImage(QWidget* parent, const QRect& place) {
+SkinImage* MainWindow::MakeImage(QWidget* parent, const QRect& place) {
     auto* image = new SkinImage(parent);
     image->setGeometry(place);
     return image;
 }
 
-SkinImage* TPuzzleMenu::MakeToolButton(const QRect& place) {
+SkinImage* MainWindow::MakeToolButton(const QRect& place) {
     SkinImage* button = MakeImage(this, place);
     button->setAutoSize(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -69,7 +69,7 @@ SkinImage* TPuzzleMenu::MakeToolButton(const QRect& place) {
     return button;
 }
 
-SkinImage* TPuzzleMenu::MakeWindowButton(const QRect& place, const QString& name) {
+SkinImage* MainWindow::MakeWindowButton(const QRect& place, const QString& name) {
     SkinImage* button = MakeImage(this, place);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
@@ -78,35 +78,35 @@ SkinImage* TPuzzleMenu::MakeWindowButton(const QRect& place, const QString& name
     return button;
 }
 
-QWidget* TPuzzleMenu::MakePanel(QWidget* parent, const QRect& place, const QColor& color) {
+QWidget* MainWindow::MakePanel(QWidget* parent, const QRect& place, const QColor& color) {
     auto* panel = new QWidget(parent);
     panel->setGeometry(place);
     SetBackground(panel, color);
     return panel;
 }
 
-void TPuzzleMenu::CreateControls() {
+void MainWindow::CreateControls() {
     Tlo = MakeImage(this, layout::TloRect);
-    connect(Tlo, &SkinImage::mousePressed, this, &TPuzzleMenu::TloMouseDown);
-    connect(Tlo, &SkinImage::mouseMoved, this, &TPuzzleMenu::TloMouseMove);
-    connect(Tlo, &SkinImage::mouseReleased, this, &TPuzzleMenu::TloMouseUp);
+    connect(Tlo, &SkinImage::mousePressed, this, &MainWindow::TloMouseDown);
+    connect(Tlo, &SkinImage::mouseMoved, this, &MainWindow::TloMouseMove);
+    connect(Tlo, &SkinImage::mouseReleased, this, &MainWindow::TloMouseUp);
 
     otworz = MakeToolButton(layout::OtworzRect);
-    connect(otworz, &SkinImage::clicked, this, &TPuzzleMenu::otworzClick);
+    connect(otworz, &SkinImage::clicked, this, &MainWindow::otworzClick);
     zamknij = MakeWindowButton(layout::ZamknijRect, QStringLiteral("zamknij"));
-    connect(zamknij, &SkinImage::clicked, this, &TPuzzleMenu::zamknijClick);
+    connect(zamknij, &SkinImage::clicked, this, &MainWindow::zamknijClick);
     pobierz = MakeToolButton(layout::PobierzRect);
-    connect(pobierz, &SkinImage::clicked, this, &TPuzzleMenu::pobierzClick);
+    connect(pobierz, &SkinImage::clicked, this, &MainWindow::pobierzClick);
     drukuj = MakeToolButton(layout::DrukujRect);
-    connect(drukuj, &SkinImage::clicked, this, &TPuzzleMenu::drukujClick);
+    connect(drukuj, &SkinImage::clicked, this, &MainWindow::drukujClick);
     trudnosc = MakeToolButton(layout::TrudnoscRect);
-    connect(trudnosc, &SkinImage::clicked, this, &TPuzzleMenu::trudnoscClick);
+    connect(trudnosc, &SkinImage::clicked, this, &MainWindow::trudnoscClick);
     minimalizuj = MakeWindowButton(layout::MinimalizujRect, QStringLiteral("minimalizuj"));
-    connect(minimalizuj, &SkinImage::clicked, this, &TPuzzleMenu::minimalizujClick);
+    connect(minimalizuj, &SkinImage::clicked, this, &MainWindow::minimalizujClick);
     lewo = MakeImage(this, layout::LewoRect);
     PkLogo = MakeImage(this, layout::PkLogoRect);
     PkLogo->setCursor(Qt::PointingHandCursor);
-    connect(PkLogo, &SkinImage::clicked, this, &TPuzzleMenu::PkLogoClick);
+    connect(PkLogo, &SkinImage::clicked, this, &MainWindow::PkLogoClick);
 
     Panel = new BoardPanel(*Dane, this);
     Panel->setGeometry(layout::PanelRect);
@@ -125,8 +125,8 @@ void TPuzzleMenu::CreateControls() {
     Podglad = MakeImage(PanelT, layout::PodgladRect);
     Podglad->setFit(PictureFit::Proportional);
     Podglad->setCursor(Qt::PointingHandCursor);
-    connect(Podglad, &SkinImage::entered, this, &TPuzzleMenu::PodgladMouseEnter);
-    connect(Podglad, &SkinImage::left, this, &TPuzzleMenu::PodgladMouseLeave);
+    connect(Podglad, &SkinImage::entered, this, &MainWindow::PodgladMouseEnter);
+    connect(Podglad, &SkinImage::left, this, &MainWindow::PodgladMouseLeave);
     connect(Panel, &BoardPanel::boardPictureChanged, Podglad, &SkinImage::setPicture);
     LabelPrv = new QLabel(PanelT);
     LabelPrv->setGeometry(layout::LabelPrvRect);
@@ -135,7 +135,7 @@ void TPuzzleMenu::CreateControls() {
     SetTextColor(LabelPrv, layout::LabelPrvColor);
 }
 
-void TPuzzleMenu::FormCreate() {
+void MainWindow::FormCreate() {
     SetDecimalSeparator(u'.');
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) move(StartLeft(screen->geometry().width(), width()), layout::WindowTop);
@@ -159,7 +159,7 @@ void TPuzzleMenu::FormCreate() {
 
 // The logo and the title are painted into the banner picture once; its
 // key-coloured pixels become the window's see-through holes.
-void TPuzzleMenu::PaintBanner(QImage banner) {
+void MainWindow::PaintBanner(QImage banner) {
     setMask(SeeThroughMask(size(), banner, Tlo->pos(), layout::WindowKeyColor));
     ClearKeyPixels(banner, layout::WindowKeyColor);
     DrawLogo(banner, LoadPngItem(*Dane, kLogoItem), PkLogo->pos());
@@ -167,27 +167,27 @@ void TPuzzleMenu::PaintBanner(QImage banner) {
     Tlo->setPicture(banner);
 }
 
-void TPuzzleMenu::TloMouseDown(QMouseEvent* event) {
+void MainWindow::TloMouseDown(QMouseEvent* event) {
     m_bannerMove.Press(this, event);
 }
 
-void TPuzzleMenu::TloMouseMove(QMouseEvent* event) {
+void MainWindow::TloMouseMove(QMouseEvent* event) {
     m_bannerMove.Move(this, event);
 }
 
-void TPuzzleMenu::TloMouseUp(QMouseEvent* event) {
+void MainWindow::TloMouseUp(QMouseEvent* event) {
     m_bannerMove.Release(event);
 }
 
-void TPuzzleMenu::minimalizujClick() {
+void MainWindow::minimalizujClick() {
     showMinimized();
 }
 
-void TPuzzleMenu::zamknijClick() {
+void MainWindow::zamknijClick() {
     close();
 }
 
-void TPuzzleMenu::PkLogoClick() {
+void MainWindow::PkLogoClick() {
     QDesktopServices::openUrl(QUrl(HomePageUrl()));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The named data store: an ordered list of named items, each the whole
 // content of one file, kept either as it is or zlib-compressed. Readers look
-// an item up with TDane::FindItem and read its plain bytes through
-// TDaneItem::GetItemStream; the writing side (LoadFromStream, renaming,
+// an item up with Store::FindItem and read its plain bytes through
+// StoreItem::GetItemStream; the writing side (LoadFromStream, renaming,
 // re-encoding) is used when stores are filled.
 #include <QBuffer>
 #include <QObject>
@@ -18,34 +18,34 @@
 namespace tilora {
 
 // How an item keeps its bytes; the value is what containers record.
-enum class TCompressionLevel : quint8 { clNone, clFastest, clDefault, clMax };
+enum class CompressionLevel : quint8 { None, Fastest, Default, Max };
 
-class TDane;
-class TDaneItems;
+class Store;
+class StoreItems;
 
-class TDaneItem {
+class StoreItem {
 public:
-    using TNotifyEvent = std::function<void(TDaneItem& item)>;
-    using TDaneEvent = std::function<void(TDaneItem& item, QIODevice& stream)>;
+    using ItemEvent = std::function<void(StoreItem& item)>;
+    using ItemStreamEvent = std::function<void(StoreItem& item, QIODevice& stream)>;
 
-    TDaneItem(const TDaneItem&) = delete;
-    TDaneItem& operator=(const TDaneItem&) = delete;
-    ~TDaneItem();
+    StoreItem(const StoreItem&) = delete;
+    StoreItem& operator=(const StoreItem&) = delete;
+    ~StoreItem();
 
     // Event handlers; none is set on a new item. OnDestroy also fires while
     // the store itself is destroyed, so it must not throw.
-    TNotifyEvent OnCreate;
-    TNotifyEvent OnDestroy;
-    TDaneEvent OnBeforeLoad;  // receives the source, rewound to 0
-    TDaneEvent OnBeforeSave;  // receives the destination
-    TNotifyEvent OnAfterLoad;
-    TNotifyEvent OnAfterSave;
+    ItemEvent OnCreate;
+    ItemEvent OnDestroy;
+    ItemStreamEvent OnBeforeLoad;  // receives the source, rewound to 0
+    ItemStreamEvent OnBeforeSave;  // receives the destination
+    ItemEvent OnAfterLoad;
+    ItemEvent OnAfterSave;
 
-    TCompressionLevel Compression() const { return m_compression; }
+    CompressionLevel Compression() const { return m_compression; }
     // While the store loads, only records the value. Otherwise re-encodes the
     // bytes into the new form (BeforeSave, AfterSave, BeforeLoad, AfterLoad);
     // a corrupt stored form throws StoreError and nothing changes.
-    void SetCompression(TCompressionLevel level);
+    void SetCompression(CompressionLevel level);
 
     qint32 Tag() const { return m_tag; }
     void SetTag(qint32 tag) { m_tag = tag; }
@@ -68,7 +68,7 @@ public:
     QString Ratio() const;
 
     int Index() const;
-    TDaneItems* Collection() const { return m_collection; }
+    StoreItems* Collection() const { return m_collection; }
 
     // The item's own read-only buffer holding the plain bytes, at position 0.
     // The first call decodes the item in place (Compression becomes clNone);
@@ -93,11 +93,11 @@ public:
 
     // Copies Tag, FileName, FileSize, Compression and the stored form (not
     // Name, which must stay unique) into another item.
-    void CopyItemTo(TDaneItem& destination) const;
+    void CopyItemTo(StoreItem& destination) const;
 
 private:
-    friend class TDaneItems;
-    explicit TDaneItem(TDaneItems* collection);
+    friend class StoreItems;
+    explicit StoreItem(StoreItems* collection);
 
     bool IsLoading() const;
     // Encodes the source into a new stored form; commits only on success.
@@ -107,41 +107,41 @@ private:
     // The plain bytes of a compressed stored form.
     QByteArray Decoded() const;
 
-    TDaneItems* m_collection;
+    StoreItems* m_collection;
     qint32 m_tag = 0;
     QString m_name;
     QString m_fileName;
     qint32 m_fileSize = 0;
     QBuffer m_stream;
-    TCompressionLevel m_compression = TCompressionLevel::clDefault;
+    CompressionLevel m_compression = CompressionLevel::Default;
 };
 
 // The ordered collection of a store's items; it owns them.
-class TDaneItems {
+class StoreItems {
 public:
-    explicit TDaneItems(TDane* owner = nullptr);
-    TDaneItems(const TDaneItems&) = delete;
-    TDaneItems& operator=(const TDaneItems&) = delete;
-    ~TDaneItems();
+    explicit StoreItems(Store* owner = nullptr);
+    StoreItems(const StoreItems&) = delete;
+    StoreItems& operator=(const StoreItems&) = delete;
+    ~StoreItems();
 
-    TDane* Owner() const { return m_owner; }
+    Store* Owner() const { return m_owner; }
     int Count() const { return int(m_items.size()); }
     // The item at index (0 <= index < Count()); nullptr otherwise.
-    TDaneItem* Item(int index) const;
+    StoreItem* Item(int index) const;
     // The item whose name equals `name` ignoring case; nullptr if none.
-    TDaneItem* Find(const QString& name) const { return m_names.Find(name); }
-    int IndexOf(const TDaneItem* item) const;
+    StoreItem* Find(const QString& name) const { return m_names.Find(name); }
+    int IndexOf(const StoreItem* item) const;
 
     // Adds an item with the smallest free default name "DaneItem<n>"; onCreate,
     // when given, becomes its OnCreate handler and fires once it is set up.
-    TDaneItem& Add(const TDaneItem::TNotifyEvent& onCreate = {});
+    StoreItem& Add(const StoreItem::ItemEvent& onCreate = {});
     // Removes and frees one item; its OnDestroy fires after it has left.
     void Delete(int index);
     void Clear();
 
     // Replaces all items by copies (CopyItemTo) of the source's items, each
     // under a default name. Assigning a collection to itself changes nothing.
-    void Assign(const TDaneItems& source);
+    void Assign(const StoreItems& source);
 
     // The collection editor's view: one attribute, "Name".
     int AttrCount() const;
@@ -149,26 +149,26 @@ public:
     QString ItemAttr(int attribute, int itemIndex) const;
 
 private:
-    friend class TDaneItem;
+    friend class StoreItem;
     // Gives the item the name, which no other item bears.
-    void Rename(TDaneItem& item, const QString& name);
+    void Rename(StoreItem& item, const QString& name);
 
-    TDane* m_owner;
-    std::vector<std::unique_ptr<TDaneItem>> m_items;
+    Store* m_owner;
+    std::vector<std::unique_ptr<StoreItem>> m_items;
     store::ItemNameIndex m_names;
 };
 
 // The store. Its owner (a window) frees it through Qt's parent ownership.
-class TDane : public QObject {
+class Store : public QObject {
     Q_OBJECT
 public:
-    explicit TDane(QObject* owner = nullptr);
-    ~TDane() override;
+    explicit Store(QObject* owner = nullptr);
+    ~Store() override;
 
     // The first item whose name equals `name` ignoring case; nullptr if none.
-    TDaneItem* FindItem(const QString& name) const;
+    StoreItem* FindItem(const QString& name) const;
     // The item at index; nullptr outside 0 .. count - 1.
-    TDaneItem* ItemAt(int index) const;
+    StoreItem* ItemAt(int index) const;
 
     // Sums over the items, 64-bit so that they cannot overflow.
     qint64 OriginalSize() const;  // the items' FileSize
@@ -176,9 +176,9 @@ public:
     // Size as a percentage of OriginalSize ("100%" when OriginalSize is 0).
     QString Ratio() const;
 
-    TDaneItems& StoredItems() { return m_items; }
-    const TDaneItems& StoredItems() const { return m_items; }
-    void SetStoredItems(const TDaneItems& items) { m_items.Assign(items); }
+    StoreItems& StoredItems() { return m_items; }
+    const StoreItems& StoredItems() const { return m_items; }
+    void SetStoredItems(const StoreItems& items) { m_items.Assign(items); }
 
     // While loading, items take Compression, FileName and FileSize as given,
     // without re-encoding.
@@ -186,7 +186,7 @@ public:
     bool IsLoading() const { return m_loading; }
 
 private:
-    TDaneItems m_items;
+    StoreItems m_items;
     bool m_loading = false;
 };
 

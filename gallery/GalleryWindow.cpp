@@ -1,4 +1,4 @@
-#include "gallery/PobierzPuzzle.h"
+#include "gallery/GalleryWindow.h"
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
@@ -10,7 +10,7 @@
 #include "gallery/GalleryRules.h"
 #include "gallery/PictureDownload.h"
 #include "gallery/WindowMoveBanner.h"
-#include "store/Dane.h"
+#include "store/Store.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -70,7 +70,7 @@ void PaintTitle(QPainter& painter) {
 
 }  // namespace
 
-TPobierzPuzzle::TPobierzPuzzle(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
+GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_makePuzzle(std::move(makePuzzle)), m_site(site) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
@@ -78,7 +78,7 @@ TPobierzPuzzle::TPobierzPuzzle(MakePuzzleFromJpeg makePuzzle, QWidget* owner, co
     setFont(QFont(kDefaultFontFamily, kDefaultFontPoints));
     FillBackground(this, kWindowColour);
 
-    Grafika = new TDane(this);
+    Grafika = new Store(this);
     LoadGrafikaStore(*Grafika);
 
     BuildBrowser();
@@ -93,14 +93,14 @@ TPobierzPuzzle::TPobierzPuzzle(MakePuzzleFromJpeg makePuzzle, QWidget* owner, co
     info = new QTimer(this);
     info->setObjectName(QStringLiteral("info"));
     info->setInterval(kCoverTimerInterval);
-    connect(info, &QTimer::timeout, this, &TPobierzPuzzle::infoTimer);
+    connect(info, &QTimer::timeout, this, &GalleryWindow::infoTimer);
     info->start();
 
     WebKolorowanki->setFocus();
     CentreOnScreen();
 }
 
-TPobierzPuzzle::~TPobierzPuzzle() {
+GalleryWindow::~GalleryWindow() {
     if (m_download) EndDownload();  // closed while downloading: the download is cancelled
     qApp->removeEventFilter(ApplicationEvents);
     // The browser goes first, while the labels its pending page checks touch still exist.
@@ -108,7 +108,7 @@ TPobierzPuzzle::~TPobierzPuzzle() {
     WebKolorowanki = nullptr;
 }
 
-void TPobierzPuzzle::BuildBanner() {
+void GalleryWindow::BuildBanner() {
     Gora = new WindowMoveBanner(this);
     Gora->setObjectName(QStringLiteral("Gora"));
     Gora->setGeometry(kBannerRect);
@@ -134,10 +134,10 @@ void TPobierzPuzzle::BuildBanner() {
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(kLogoRect);
     logo->setCursor(Qt::PointingHandCursor);
-    connect(logo, &ClickableLabel::clicked, this, &TPobierzPuzzle::logoClick);
+    connect(logo, &ClickableLabel::clicked, this, &GalleryWindow::logoClick);
 }
 
-void TPobierzPuzzle::BuildBrowser() {
+void GalleryWindow::BuildBrowser() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(kBrowserPanelRect);
@@ -156,15 +156,15 @@ void TPobierzPuzzle::BuildBrowser() {
         m_documentComplete = false;
         ++m_loadNumber;
     });
-    connect(m_page, &QWebEnginePage::loadFinished, this, &TPobierzPuzzle::CheckPage);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &GalleryWindow::CheckPage);
     // Queued: the download starts from the event loop, after the browser has
     // cancelled the navigation.
-    connect(m_page, &GalleryPage::pictureClicked, this, &TPobierzPuzzle::FetchPicture, Qt::QueuedConnection);
+    connect(m_page, &GalleryPage::pictureClicked, this, &GalleryWindow::FetchPicture, Qt::QueuedConnection);
 
     WebKolorowanki->load(m_site.pageUrl);
 }
 
-void TPobierzPuzzle::BuildLoadingCover() {
+void GalleryWindow::BuildLoadingCover() {
     PanelLaduj = new QWidget(Panel1);
     PanelLaduj->setObjectName(QStringLiteral("PanelLaduj"));
     PanelLaduj->setGeometry(kCoverRect);
@@ -182,12 +182,12 @@ void TPobierzPuzzle::BuildLoadingCover() {
     palette.setColor(QPalette::WindowText, kRetryTextColour);
     InfoN->setPalette(palette);
     InfoN->hide();
-    connect(InfoN, &ClickableLabel::clicked, this, &TPobierzPuzzle::InfoNClick);
+    connect(InfoN, &ClickableLabel::clicked, this, &GalleryWindow::InfoNClick);
 
     PanelLaduj->raise();
 }
 
-void TPobierzPuzzle::CentreOnScreen() {
+void GalleryWindow::CentreOnScreen() {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect frame(QPoint(), kWindowSize);
@@ -195,7 +195,7 @@ void TPobierzPuzzle::CentreOnScreen() {
     move(frame.topLeft());
 }
 
-void TPobierzPuzzle::ShowArt(const QString& name, QLabel* image) {
+void GalleryWindow::ShowArt(const QString& name, QLabel* image) {
     image->setPixmap(QPixmap::fromImage(LoadBitmapItem(*Grafika, name + QStringLiteral(".bmp"))));
 }
 
@@ -203,13 +203,13 @@ void TPobierzPuzzle::ShowArt(const QString& name, QLabel* image) {
 // moment is made into the puzzle at once; a slower one leaves the window
 // painted and answering meanwhile, with the cover over the page, the busy
 // cursor, and further picture clicks doing nothing.
-void TPobierzPuzzle::FetchPicture(const QUrl& url) {
+void GalleryWindow::FetchPicture(const QUrl& url) {
     if (!isVisible() || m_download) return;  // a click queued behind the one that closed the window, or a second one
     m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
     // Queued to this window: the puzzle is made here, on the user-interface
     // thread, and an error it raises reaches the application's error handler
     // like that of any other event handler.
-    connect(m_download, &PictureDownload::ended, this, &TPobierzPuzzle::PictureArrived, Qt::QueuedConnection);
+    connect(m_download, &PictureDownload::ended, this, &GalleryWindow::PictureArrived, Qt::QueuedConnection);
     if (m_download->WaitForEnd(kQuickDownloadWait)) {
         PictureArrived();
         return;
@@ -217,7 +217,7 @@ void TPobierzPuzzle::FetchPicture(const QUrl& url) {
     ShowDownloading(true);
 }
 
-void TPobierzPuzzle::PictureArrived() {
+void GalleryWindow::PictureArrived() {
     if (!m_download || !m_download->Ended()) return;  // the notice of a download already handled
     const std::optional<QByteArray> picture = m_download->Picture();
     EndDownload();
@@ -228,12 +228,12 @@ void TPobierzPuzzle::PictureArrived() {
     close();
 }
 
-void TPobierzPuzzle::EndDownload() {
+void GalleryWindow::EndDownload() {
     delete std::exchange(m_download, nullptr);
     ShowDownloading(false);
 }
 
-void TPobierzPuzzle::ShowDownloading(bool downloading) {
+void GalleryWindow::ShowDownloading(bool downloading) {
     if (downloading == m_showingDownload) return;
     m_showingDownload = downloading;
     InfoT->setText(downloading ? kDownloadingText : kLoadingText);
@@ -246,7 +246,7 @@ void TPobierzPuzzle::ShowDownloading(bool downloading) {
 }
 
 // The page is the gallery only when its body carries the gallery's host name.
-void TPobierzPuzzle::CheckPage() {
+void GalleryWindow::CheckPage() {
     const int load = m_loadNumber;
     m_page->runJavaScript(kBodyHtmlScript, [this, load](const QVariant& bodyHtml) {
         if (load != m_loadNumber) return;
@@ -257,11 +257,11 @@ void TPobierzPuzzle::CheckPage() {
 
 // The cover hides the browser while a page loads, while the retry text shows
 // and while a picture downloads.
-void TPobierzPuzzle::infoTimer() {
+void GalleryWindow::infoTimer() {
     PanelLaduj->setVisible(m_download || !m_documentComplete || !InfoN->isHidden());
 }
 
-void TPobierzPuzzle::InfoNClick() {
+void GalleryWindow::InfoNClick() {
     InfoN->hide();
     m_documentComplete = false;  // the cover stays up until the new page is checked
     // At the gallery's own address a load would only jump to the fragment
@@ -273,6 +273,6 @@ void TPobierzPuzzle::InfoNClick() {
 }
 
 // The default web browser shows the home page; a failure to start one shows nothing.
-void TPobierzPuzzle::logoClick() { QDesktopServices::openUrl(m_site.homeUrl); }
+void GalleryWindow::logoClick() { QDesktopServices::openUrl(m_site.homeUrl); }
 
 }  // namespace tilora

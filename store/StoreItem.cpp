@@ -1,4 +1,4 @@
-#include "store/Dane.h"
+#include "store/Store.h"
 
 #include <new>
 
@@ -10,10 +10,10 @@
 namespace tilora {
 namespace {
 
-int ZlibLevel(TCompressionLevel level) {
+int ZlibLevel(CompressionLevel level) {
     switch (level) {
-    case TCompressionLevel::clFastest: return store::kZlibLevelFastest;
-    case TCompressionLevel::clMax: return store::kZlibLevelMax;
+    case CompressionLevel::Fastest: return store::kZlibLevelFastest;
+    case CompressionLevel::Max: return store::kZlibLevelMax;
     default: return store::kZlibLevelDefault;
     }
 }
@@ -26,9 +26,9 @@ void WriteAll(QIODevice& destination, const QByteArray& bytes) {
 // Refuses plain bytes that the form could not hold: a plain form is limited
 // by the lengths a container records, a compressed one by what a reader
 // agrees to inflate (far below, so its stored form always fits too).
-void CheckPlainLength(qint64 length, TCompressionLevel level) {
+void CheckPlainLength(qint64 length, CompressionLevel level) {
     static_assert(store::kMaxCompressedPlainBytes * 2 < store::kMaxItemBytes);
-    const bool plainForm = level == TCompressionLevel::clNone;
+    const bool plainForm = level == CompressionLevel::None;
     const qint64 limit = plainForm ? store::kMaxItemBytes : store::kMaxCompressedPlainBytes;
     if (length > limit)
         throw StoreError(QStringLiteral("%1 holds at most %2 bytes, not %3")
@@ -39,19 +39,19 @@ void CheckPlainLength(qint64 length, TCompressionLevel level) {
 
 }  // namespace
 
-TDaneItem::TDaneItem(TDaneItems* collection) : m_collection(collection) {
+StoreItem::StoreItem(StoreItems* collection) : m_collection(collection) {
     m_stream.open(QIODevice::ReadOnly);
 }
 
-TDaneItem::~TDaneItem() = default;
+StoreItem::~StoreItem() = default;
 
-int TDaneItem::Index() const { return m_collection ? m_collection->IndexOf(this) : -1; }
+int StoreItem::Index() const { return m_collection ? m_collection->IndexOf(this) : -1; }
 
-bool TDaneItem::IsLoading() const {
+bool StoreItem::IsLoading() const {
     return m_collection && m_collection->Owner() && m_collection->Owner()->IsLoading();
 }
 
-void TDaneItem::SetName(const QString& name) {
+void StoreItem::SetName(const QString& name) {
     if (name.compare(m_name, Qt::CaseInsensitive) == 0) return;
     if (!m_collection) {
         m_name = name;
@@ -62,25 +62,25 @@ void TDaneItem::SetName(const QString& name) {
     m_collection->Rename(*this, name);
 }
 
-void TDaneItem::SetFileName(const QString& fileName) {
+void StoreItem::SetFileName(const QString& fileName) {
     if (IsLoading()) m_fileName = fileName;
 }
 
-void TDaneItem::SetFileSize(qint32 fileSize) {
+void StoreItem::SetFileSize(qint32 fileSize) {
     if (IsLoading()) m_fileSize = fileSize;
 }
 
-qint32 TDaneItem::Size() const { return qint32(m_stream.size()); }
+qint32 StoreItem::Size() const { return qint32(m_stream.size()); }
 
-QString TDaneItem::Ratio() const { return store::PercentText(Size(), FileSize()); }
+QString StoreItem::Ratio() const { return store::PercentText(Size(), FileSize()); }
 
-void TDaneItem::SetStoredForm(const QByteArray& bytes) {
+void StoreItem::SetStoredForm(const QByteArray& bytes) {
     m_stream.close();
     m_stream.setData(bytes);
     m_stream.open(QIODevice::ReadOnly);
 }
 
-bool TDaneItem::StoreFrom(QIODevice* source) {
+bool StoreItem::StoreFrom(QIODevice* source) {
     if (!source || source->size() == 0) {
         SetStoredForm({});
         return false;
@@ -91,7 +91,7 @@ bool TDaneItem::StoreFrom(QIODevice* source) {
 
     // A plain form is the whole source from its start; a compressed one is
     // read from wherever the handler left the source.
-    const bool plainForm = m_compression == TCompressionLevel::clNone;
+    const bool plainForm = m_compression == CompressionLevel::None;
     if (plainForm) source->seek(0);
     const qint64 length = source->size();
     CheckPlainLength(length, m_compression);  // before a byte is read
@@ -109,11 +109,11 @@ bool TDaneItem::StoreFrom(QIODevice* source) {
     return true;
 }
 
-void TDaneItem::LoadFromStream(QIODevice* source) {
+void StoreItem::LoadFromStream(QIODevice* source) {
     if (StoreFrom(source) && OnAfterLoad) OnAfterLoad(*this);
 }
 
-QByteArray TDaneItem::Decoded() const {
+QByteArray StoreItem::Decoded() const {
     try {
         return store::InflatePrefixed(StoredForm());
     } catch (const StoreError& e) {
@@ -123,18 +123,18 @@ QByteArray TDaneItem::Decoded() const {
     }
 }
 
-void TDaneItem::SaveToStream(QIODevice* destination) {
+void StoreItem::SaveToStream(QIODevice* destination) {
     if (!destination) return;
     m_stream.seek(0);
     if (OnBeforeSave) OnBeforeSave(*this, *destination);
-    if (m_compression != TCompressionLevel::clNone && HasStoredItem())
+    if (m_compression != CompressionLevel::None && HasStoredItem())
         WriteAll(*destination, Decoded());
     else
         WriteAll(*destination, StoredForm());
     if (OnAfterSave) OnAfterSave(*this);
 }
 
-void TDaneItem::SetCompression(TCompressionLevel level) {
+void StoreItem::SetCompression(CompressionLevel level) {
     if (IsLoading()) {
         m_compression = level;
         return;
@@ -144,7 +144,7 @@ void TDaneItem::SetCompression(TCompressionLevel level) {
     QBuffer plain;
     plain.open(QIODevice::ReadWrite);
     SaveToStream(&plain);
-    const TCompressionLevel previous = m_compression;
+    const CompressionLevel previous = m_compression;
     m_compression = level;
     bool stored = false;
     try {
@@ -157,17 +157,17 @@ void TDaneItem::SetCompression(TCompressionLevel level) {
     if (stored && OnAfterLoad) OnAfterLoad(*this);
 }
 
-QBuffer& TDaneItem::GetItemStream() {
+QBuffer& StoreItem::GetItemStream() {
     // While loading, writing Compression only records it, which would label
     // compressed bytes as plain.
     if (IsLoading())
         throw StoreError(QStringLiteral("The item %1 cannot be read while its store is loading").arg(m_name));
-    SetCompression(TCompressionLevel::clNone);
+    SetCompression(CompressionLevel::None);
     m_stream.seek(0);
     return m_stream;
 }
 
-void TDaneItem::ReadStoredItem(QIODevice& payload) {
+void StoreItem::ReadStoredItem(QIODevice& payload) {
     const QByteArray prefix = payload.read(store::kLengthPrefixSize);
     if (prefix.size() != store::kLengthPrefixSize)
         throw StoreError(QStringLiteral("The stored item is too short to hold its length"));
@@ -182,11 +182,11 @@ void TDaneItem::ReadStoredItem(QIODevice& payload) {
     SetStoredForm(bytes);
 }
 
-void TDaneItem::WriteStoredItem(QIODevice& payload) const {
+void StoreItem::WriteStoredItem(QIODevice& payload) const {
     WriteAll(payload, Int32Le(Size()) + StoredForm());
 }
 
-void TDaneItem::CopyItemTo(TDaneItem& destination) const {
+void StoreItem::CopyItemTo(StoreItem& destination) const {
     if (&destination == this) return;
     destination.m_tag = m_tag;
     destination.m_fileName = m_fileName;
