@@ -1,25 +1,16 @@
 #pragma once
-// The program's one error handler. An error is an exception that leaves an
-// event handler; the application catches it where Qt delivers events and
-// shows it in a modal error box, then the program carries on.
+// The last safety net: an error that escapes an event handler unforeseen is
+// caught where Qt delivers events and shown in the error box, and the program
+// carries on. Handlers that can fail catch their own errors first.
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
 
 #include <exception>
-#include <memory>
 
 #include "common/TiloraError.h"
+#include "common/widgets/ErrorBox.h"
 
 namespace tilora {
-
-// The text the error box shows: the error's text with a full stop appended
-// when its last character sorts after ".".
-QString ErrorBoxText(const QString& text);
-
-// The error box, ready to be shown: error icon, one OK button, caption
-// "Tilora" and ErrorBoxText(text).
-std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text, QWidget* parent = nullptr);
 
 // Runs deliver() and returns its result. An error escaping it is handed to
 // show as the text the user reads, and false is returned: the program goes on.

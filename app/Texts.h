@@ -2,9 +2,11 @@
 // The main window's own texts, shown to the child exactly as written here.
 #include <QString>
 
+#include "common/ProgramTitle.h"
+
 namespace tilora::texts {
 
-inline const QString AppTitle = QStringLiteral("Tilora");
+inline const QString AppTitle = kProgramTitle;
 inline const QString BannerTitle = QStringLiteral("Tilora");
 
 // Toolbar captions; each button keeps its caption as its hint.

@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+namespace tilora {
+
+// The program's name as every window caption and the error box show it.
+inline const QString kProgramTitle = QStringLiteral("Tilora");
+
+}  // namespace tilora
