@@ -8,8 +8,8 @@
 namespace tilora {
 namespace {
 
-constexpr char kDaneResource[] = ":/tilora/art/dane.store";
-constexpr char kGrafikaResource[] = ":/tilora/art/grafika.store";
+constexpr char kMainWindowArtResource[] = ":/tilora/art/dane.store";
+constexpr char kGalleryWindowArtResource[] = ":/tilora/art/grafika.store";
 
 void LoadEmbedded(const char* resource, Store& store) {
     QFile file(QString::fromLatin1(resource));
@@ -20,8 +20,8 @@ void LoadEmbedded(const char* resource, Store& store) {
 
 }  // namespace
 
-void LoadDaneStore(Store& store) { LoadEmbedded(kDaneResource, store); }
+void LoadDaneStore(Store& store) { LoadEmbedded(kMainWindowArtResource, store); }
 
-void LoadGrafikaStore(Store& store) { LoadEmbedded(kGrafikaResource, store); }
+void LoadGrafikaStore(Store& store) { LoadEmbedded(kGalleryWindowArtResource, store); }
 
 }  // namespace tilora

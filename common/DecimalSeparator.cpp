@@ -4,13 +4,13 @@
 
 namespace tilora {
 namespace {
-QChar& separator() {
+QChar& Separator() {
     static QChar value = QLocale::system().decimalPoint().isEmpty() ? QChar('.') : QLocale::system().decimalPoint().at(0);
     return value;
 }
 }  // namespace
 
-QChar DecimalSeparator() { return separator(); }
-void SetDecimalSeparator(QChar value) { separator() = value; }
+QChar DecimalSeparator() { return Separator(); }
+void SetDecimalSeparator(QChar value) { Separator() = value; }
 
 }  // namespace tilora

@@ -4,9 +4,9 @@
 
 namespace tilora {
 
-// The program's error: raised where something fails and shown to the user by
-// the application's one error handler, which catches it when it leaves an
-// event handler. Its text is the message the user reads.
+// The program's error: raised where something fails, caught by the handler of
+// what the user asked for and shown in the error box. Its text is the message
+// the user reads.
 class TiloraError : public std::runtime_error {
 public:
     explicit TiloraError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}

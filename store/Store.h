@@ -32,14 +32,14 @@ public:
     StoreItem& operator=(const StoreItem&) = delete;
     ~StoreItem();
 
-    // Event handlers; none is set on a new item. OnDestroy also fires while
+    // Event handlers; none is set on a new item. onDestroy also fires while
     // the store itself is destroyed, so it must not throw.
-    ItemEvent OnCreate;
-    ItemEvent OnDestroy;
-    ItemStreamEvent OnBeforeLoad;  // receives the source, rewound to 0
-    ItemStreamEvent OnBeforeSave;  // receives the destination
-    ItemEvent OnAfterLoad;
-    ItemEvent OnAfterSave;
+    ItemEvent onCreate;
+    ItemEvent onDestroy;
+    ItemStreamEvent onBeforeLoad;  // receives the source, rewound to 0
+    ItemStreamEvent onBeforeSave;  // receives the destination
+    ItemEvent onAfterLoad;
+    ItemEvent onAfterSave;
 
     CompressionLevel Compression() const { return m_compression; }
     // While the store loads, only records the value. Otherwise re-encodes the
@@ -71,7 +71,7 @@ public:
     StoreItems* Collection() const { return m_collection; }
 
     // The item's own read-only buffer holding the plain bytes, at position 0.
-    // The first call decodes the item in place (Compression becomes clNone);
+    // The first call decodes the item in place (Compression becomes None);
     // later calls only rewind. Throws StoreError for a corrupt stored form
     // and while the store is loading.
     QBuffer& GetItemStream();
@@ -133,9 +133,9 @@ public:
     int IndexOf(const StoreItem* item) const;
 
     // Adds an item with the smallest free default name "DaneItem<n>"; onCreate,
-    // when given, becomes its OnCreate handler and fires once it is set up.
+    // when given, becomes its onCreate handler and fires once it is set up.
     StoreItem& Add(const StoreItem::ItemEvent& onCreate = {});
-    // Removes and frees one item; its OnDestroy fires after it has left.
+    // Removes and frees one item; its onDestroy fires after it has left.
     void Delete(int index);
     void Clear();
 

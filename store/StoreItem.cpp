@@ -87,7 +87,7 @@ bool StoreItem::StoreFrom(QIODevice* source) {
     }
     if (!source->isReadable()) throw StoreError(QStringLiteral("The item's source cannot be read"));
     source->seek(0);
-    if (OnBeforeLoad) OnBeforeLoad(*this, *source);
+    if (onBeforeLoad) onBeforeLoad(*this, *source);
 
     // A plain form is the whole source from its start; a compressed one is
     // read from wherever the handler left the source.
@@ -110,7 +110,7 @@ bool StoreItem::StoreFrom(QIODevice* source) {
 }
 
 void StoreItem::LoadFromStream(QIODevice* source) {
-    if (StoreFrom(source) && OnAfterLoad) OnAfterLoad(*this);
+    if (StoreFrom(source) && onAfterLoad) onAfterLoad(*this);
 }
 
 QByteArray StoreItem::Decoded() const {
@@ -126,12 +126,12 @@ QByteArray StoreItem::Decoded() const {
 void StoreItem::SaveToStream(QIODevice* destination) {
     if (!destination) return;
     m_stream.seek(0);
-    if (OnBeforeSave) OnBeforeSave(*this, *destination);
+    if (onBeforeSave) onBeforeSave(*this, *destination);
     if (m_compression != CompressionLevel::None && HasStoredItem())
         WriteAll(*destination, Decoded());
     else
         WriteAll(*destination, StoredForm());
-    if (OnAfterSave) OnAfterSave(*this);
+    if (onAfterSave) onAfterSave(*this);
 }
 
 void StoreItem::SetCompression(CompressionLevel level) {
@@ -154,7 +154,7 @@ void StoreItem::SetCompression(CompressionLevel level) {
         m_compression = previous;
         throw;
     }
-    if (stored && OnAfterLoad) OnAfterLoad(*this);
+    if (stored && onAfterLoad) onAfterLoad(*this);
 }
 
 QBuffer& StoreItem::GetItemStream() {

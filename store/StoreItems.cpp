@@ -5,7 +5,7 @@ namespace tilora {
 StoreItems::StoreItems(Store* owner) : m_owner(owner) {}
 
 StoreItems::~StoreItems() {
-    // Items leave one by one so that each OnDestroy sees a consistent collection.
+    // Items leave one by one so that each onDestroy sees a consistent collection.
     Clear();
 }
 
@@ -32,8 +32,8 @@ StoreItem& StoreItems::Add(const StoreItem::ItemEvent& onCreate) {
     item.m_name = m_names.FreeDefaultName();
     m_names.Add(item.m_name, &item);
     if (onCreate) {
-        item.OnCreate = onCreate;
-        item.OnCreate(item);
+        item.onCreate = onCreate;
+        item.onCreate(item);
     }
     return item;
 }
@@ -45,7 +45,7 @@ void StoreItems::Delete(int index) {
     m_names.Remove(item->m_name);
     item->SetStoredForm({});
     item->m_collection = nullptr;
-    if (item->OnDestroy) item->OnDestroy(*item);
+    if (item->onDestroy) item->onDestroy(*item);
 }
 
 void StoreItems::Clear() {

@@ -102,7 +102,7 @@ C MaskCompression(const QString& name) {
     return compressed ? C::Default : C::None;
 }
 
-std::vector<ArtItem> BuildDane(const Drawings& svg) {
+std::vector<ArtItem> MainWindowArtItems(const Drawings& svg) {
     const QString bannerDrawing = svg("tlo.svg");
     const QImage bareBanner = Opaque(bannerDrawing, kBannerSize);
     QImage banner = bareBanner;
@@ -134,7 +134,7 @@ std::vector<ArtItem> BuildDane(const Drawings& svg) {
     return items;
 }
 
-std::vector<ArtItem> BuildGrafika(const Drawings& svg) {
+std::vector<ArtItem> GalleryWindowArtItems(const Drawings& svg) {
     const QImage bareBanner = Opaque(svg("gora.svg"), kGalleryBannerSize);
     QImage banner = bareBanner;
     OverlaySvg(banner, svg("close.svg"), kGalleryCloseButtonAt, kGalleryButtonSize);
@@ -154,7 +154,7 @@ std::vector<ArtItem> BuildGrafika(const Drawings& svg) {
 
 BuiltInArt BuildArt(const QString& svgDir) {
     const Drawings svg(svgDir);
-    return {BuildDane(svg), BuildGrafika(svg)};
+    return {MainWindowArtItems(svg), GalleryWindowArtItems(svg)};
 }
 
 }  // namespace tilora::art

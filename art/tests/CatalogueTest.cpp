@@ -25,7 +25,7 @@ struct Entry {
 };
 
 // Pictures of the main store before and after the joint masks.
-const Entry kDaneHead[] = {
+const Entry kMainWindowHead[] = {
     {"tlo", "t.bmp", C::Max, Format::Bmp32, 1018, 102},
     {"minimalizuj0.bmp", "m.bmp", C::Max, Format::Bmp32, 49, 50},
     {"minimalizuj1.bmp", "m2.bmp", C::Max, Format::Bmp32, 49, 50},
@@ -35,12 +35,12 @@ const Entry kDaneHead[] = {
     {"nie.bmp", "oknoon.bmp", C::Max, Format::Bmp24, 40, 40},
     {"tak.bmp", "okon.bmp", C::Max, Format::Bmp24, 40, 40},
 };
-const Entry kDaneTail[] = {
+const Entry kMainWindowTail[] = {
     {"tlo2", "l.bmp", C::Max, Format::Bmp32, 53, 662},
     {"logo.png", "logopl1.png", C::None, Format::Png, 252, 72},
     {"btn.bmp", "btn.bmp", C::Max, Format::Bmp32, 102, 32},
 };
-const Entry kGrafika[] = {
+const Entry kGalleryWindow[] = {
     {"zamknij0.bmp", "zam0.bmp", C::Default, Format::Bmp32, 48, 48},
     {"zamknij1.bmp", "zam1.bmp", C::Default, Format::Bmp32, 48, 48},
     {"gora.bmp", "tp.bmp", C::Default, Format::Bmp32, 644, 49},
@@ -65,25 +65,25 @@ struct Expected {
     int width, height;
 };
 
-std::vector<Expected> DaneCatalogue() {
+std::vector<Expected> MainWindowCatalogue() {
     std::vector<Expected> all;
     auto add = [&](const Entry& e) {
         all.push_back({e.name, e.fileName, e.compression, e.format, e.width, e.height});
     };
-    for (const Entry& e : kDaneHead) add(e);
+    for (const Entry& e : kMainWindowHead) add(e);
     for (const MaskGroup& g : kMaskGroups)
         for (int variant = 1; variant <= 3; ++variant)
             for (int side = 0; side <= 1; ++side) {
                 const QString name = QStringLiteral("%1%2%3.png").arg(g.prefixKind).arg(variant).arg(side);
                 all.push_back({name, name, g.compression, Format::Png, g.width, g.height});
             }
-    for (const Entry& e : kDaneTail) add(e);
+    for (const Entry& e : kMainWindowTail) add(e);
     return all;
 }
 
-std::vector<Expected> GrafikaCatalogue() {
+std::vector<Expected> GalleryWindowCatalogue() {
     std::vector<Expected> all;
-    for (const Entry& e : kGrafika) all.push_back({e.name, e.fileName, e.compression, e.format, e.width, e.height});
+    for (const Entry& e : kGalleryWindow) all.push_back({e.name, e.fileName, e.compression, e.format, e.width, e.height});
     return all;
 }
 
@@ -142,13 +142,13 @@ void ExpectCatalogue(void (*load)(Store&), const std::vector<Expected>& catalogu
     }
 }
 
-TEST(BuiltInStores, MainStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadDaneStore, DaneCatalogue()); }
+TEST(BuiltInStores, MainStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadDaneStore, MainWindowCatalogue()); }
 
-TEST(BuiltInStores, GalleryStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadGrafikaStore, GrafikaCatalogue()); }
+TEST(BuiltInStores, GalleryStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadGrafikaStore, GalleryWindowCatalogue()); }
 
 TEST(BuiltInStores, EveryNameIsFoundIgnoringCase) {
-    const std::pair<Store*, std::vector<Expected>> stores[] = {{&test::DaneStore(), DaneCatalogue()},
-                                                              {&test::GrafikaStore(), GrafikaCatalogue()}};
+    const std::pair<Store*, std::vector<Expected>> stores[] = {{&test::DaneStore(), MainWindowCatalogue()},
+                                                              {&test::GrafikaStore(), GalleryWindowCatalogue()}};
     for (const auto& [store, catalogue] : stores) {
         for (const Expected& e : catalogue) {
             ASSERT_NE(store->FindItem(e.name), nullptr) << qPrintable(e.name);

@@ -87,7 +87,7 @@ TEST(StoreCompression, GetItemStreamDecodesOnceThenRewinds) {
     StoreItem& item = store.StoredItems().Add();
     Load(item, plain);
     int decodes = 0;
-    item.OnBeforeSave = [&](StoreItem&, QIODevice&) { ++decodes; };
+    item.onBeforeSave = [&](StoreItem&, QIODevice&) { ++decodes; };
 
     QBuffer& first = item.GetItemStream();
     first.read(100);
@@ -104,8 +104,8 @@ TEST(StoreCompression, EmptySourceEmptiesTheItemWithoutEvents) {
     StoreItem& item = store.StoredItems().Add();
     Load(item, SampleBytes(100));
     int events = 0;
-    item.OnBeforeLoad = [&](StoreItem&, QIODevice&) { ++events; };
-    item.OnAfterLoad = [&](StoreItem&) { ++events; };
+    item.onBeforeLoad = [&](StoreItem&, QIODevice&) { ++events; };
+    item.onAfterLoad = [&](StoreItem&) { ++events; };
 
     Load(item, {});
     EXPECT_EQ(item.Size(), 0);

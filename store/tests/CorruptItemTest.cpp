@@ -146,7 +146,7 @@ TEST(StoreReEncoding, FailingLoadHandlerLeavesFormAndCompression) {
     Store store;
     StoreItem& item = testdata::AddItem(store, "a", CompressionLevel::Max, SampleBytes(900));
     const QByteArray stored = item.StoredForm();
-    item.OnBeforeLoad = [](StoreItem&, QIODevice&) { throw StoreError("refused"); };
+    item.onBeforeLoad = [](StoreItem&, QIODevice&) { throw StoreError("refused"); };
     EXPECT_THROW(item.SetCompression(CompressionLevel::None), StoreError);
     EXPECT_EQ(item.Compression(), CompressionLevel::Max);
     EXPECT_EQ(item.StoredForm(), stored);
@@ -156,7 +156,7 @@ TEST(StoreReEncoding, SourceReadAheadByAHandlerIsRefused) {
     Store store;
     StoreItem& item = testdata::AddItem(store, "a", CompressionLevel::Default, "keep me");
     const QByteArray stored = item.StoredForm();
-    item.OnBeforeLoad = [](StoreItem&, QIODevice& source) { source.readAll(); };
+    item.onBeforeLoad = [](StoreItem&, QIODevice& source) { source.readAll(); };
     EXPECT_THROW(Load(item, SampleBytes(100)), StoreError);
     EXPECT_EQ(item.StoredForm(), stored);
 }

@@ -97,7 +97,7 @@ TEST(StoreLoading, CompressionIsOnlyRecordedWhileLoading) {
     StoreItem& item = AddItem(store, "a", CompressionLevel::Max, SampleBytes(500));
     const QByteArray stored = item.StoredForm();
     int events = 0;
-    item.OnBeforeSave = [&](StoreItem&, QIODevice&) { ++events; };
+    item.onBeforeSave = [&](StoreItem&, QIODevice&) { ++events; };
 
     store.SetLoading(true);
     item.SetCompression(CompressionLevel::None);
@@ -115,11 +115,11 @@ TEST(StoreEvents, FireInOrderWithTheirStreams) {
     Store store;
     QStringList log;
     StoreItem& item = store.StoredItems().Add([&](StoreItem& created) { log << "Create " + created.Name(); });
-    item.OnBeforeLoad = [&](StoreItem&, QIODevice& s) { log << QString("BeforeLoad %1@%2").arg(s.size()).arg(s.pos()); };
-    item.OnAfterLoad = [&](StoreItem&) { log << "AfterLoad"; };
-    item.OnBeforeSave = [&](StoreItem&, QIODevice& s) { log << QString("BeforeSave @%1").arg(s.pos()); };
-    item.OnAfterSave = [&](StoreItem&) { log << "AfterSave"; };
-    item.OnDestroy = [&](StoreItem& gone) {
+    item.onBeforeLoad = [&](StoreItem&, QIODevice& s) { log << QString("BeforeLoad %1@%2").arg(s.size()).arg(s.pos()); };
+    item.onAfterLoad = [&](StoreItem&) { log << "AfterLoad"; };
+    item.onBeforeSave = [&](StoreItem&, QIODevice& s) { log << QString("BeforeSave @%1").arg(s.pos()); };
+    item.onAfterSave = [&](StoreItem&) { log << "AfterSave"; };
+    item.onDestroy = [&](StoreItem& gone) {
         log << QString("Destroy in=%1 size=%2 left=%3").arg(gone.Collection() != nullptr).arg(gone.Size()).arg(store.StoredItems().Count());
     };
 
@@ -145,10 +145,10 @@ TEST(StoreEvents, ReEncodingAnEmptyItemFiresOnlyTheSaveEvents) {
     Store store;
     StoreItem& item = store.StoredItems().Add();
     QStringList log;
-    item.OnBeforeLoad = [&](StoreItem&, QIODevice&) { log << "BeforeLoad"; };
-    item.OnAfterLoad = [&](StoreItem&) { log << "AfterLoad"; };
-    item.OnBeforeSave = [&](StoreItem&, QIODevice&) { log << "BeforeSave"; };
-    item.OnAfterSave = [&](StoreItem&) { log << "AfterSave"; };
+    item.onBeforeLoad = [&](StoreItem&, QIODevice&) { log << "BeforeLoad"; };
+    item.onAfterLoad = [&](StoreItem&) { log << "AfterLoad"; };
+    item.onBeforeSave = [&](StoreItem&, QIODevice&) { log << "BeforeSave"; };
+    item.onAfterSave = [&](StoreItem&) { log << "AfterSave"; };
     item.SetCompression(CompressionLevel::None);
     EXPECT_EQ(log, QStringList({"BeforeSave", "AfterSave"}));
     EXPECT_EQ(item.Compression(), CompressionLevel::None);
@@ -158,7 +158,7 @@ TEST(StoreEvents, DestroyingTheStoreFiresOnDestroyOfEveryItem) {
     QStringList gone;
     {
         Store store;
-        for (int i = 0; i < 3; ++i) store.StoredItems().Add().OnDestroy = [&](StoreItem& item) { gone << item.Name(); };
+        for (int i = 0; i < 3; ++i) store.StoredItems().Add().onDestroy = [&](StoreItem& item) { gone << item.Name(); };
     }
     gone.sort();
     EXPECT_EQ(gone, QStringList({"DaneItem1", "DaneItem2", "DaneItem3"}));
