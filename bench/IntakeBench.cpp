@@ -24,9 +24,9 @@
 #include <QProcess>
 #include <QString>
 
-#include "board/JpegDecoder.h"
 #include "bench/ProcessTimes.h"
-#include "board/PictureIntake.h"
+#include "intake/JpegDecoder.h"
+#include "intake/PictureIntake.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "board/PictureIntake.h"
 #include "common/TiloraError.h"
+#include "intake/PictureIntake.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <QTreeView>
 
 #include "board/BitmapOps.h"
-#include "board/IntakeLimits.h"
-#include "board/JpegDecoder.h"
-#include "board/PictureIntake.h"
-#include "board/PictureOpenDialog.h"
-#include "board/tests/IntakeFixtures.h"
 #include "common/TiloraError.h"
+#include "intake/IntakeLimits.h"
+#include "intake/JpegDecoder.h"
+#include "intake/PictureIntake.h"
+#include "intake/PictureOpenDialog.h"
+#include "intake/tests/IntakeFixtures.h"
 
 // Shows QStrings as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -560,6 +560,13 @@ TEST(PictureOpenDialogTest, FilterTextBecomesQtNameFilters) {
     for (const Case& c : cases) EXPECT_EQ(NameFiltersFromFilterText(c.text), c.filters) << c.text.toStdString();
 }
 
+// The dialog's preview, found by its object name as any user of the dialog would.
+const QLabel* Preview(const PictureOpenDialog& dialog) {
+    const auto* preview = dialog.findChild<QLabel*>(kPicturePreviewName);
+    EXPECT_NE(preview, nullptr);
+    return preview;
+}
+
 // Clicks the row of the file in the dialog's list, as the user would.
 void clickFile(QFileDialog& dialog, const QString& name) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -584,14 +591,14 @@ TEST_F(IntakeTest, DialogStartsOnAllPicturesAndPreviewsOnlyPictures) {
     dialog.show();
 
     clickFile(dialog, "PHOTO.JPG");  // the pattern *.jpg takes it whatever its case
-    const QPixmap shown = dialog.preview()->pixmap();
+    const QPixmap shown = Preview(dialog)->pixmap();
     ASSERT_FALSE(shown.isNull());
-    EXPECT_LE(shown.width(), dialog.preview()->width());
-    EXPECT_LE(shown.height(), dialog.preview()->height());
+    EXPECT_LE(shown.width(), Preview(dialog)->width());
+    EXPECT_LE(shown.height(), Preview(dialog)->height());
     EXPECT_NEAR(double(shown.width()) / shown.height(), 4.0 / 3.0, 0.05);
 
     clickFile(dialog, "broken.png");
-    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+    EXPECT_TRUE(Preview(dialog)->pixmap().isNull());
 }
 
 TEST_F(IntakeTest, DialogPreviewRefusesAHugeFileUnread) {
@@ -601,11 +608,11 @@ TEST_F(IntakeTest, DialogPreviewRefusesAHugeFileUnread) {
     dialog.setDirectory(m_dir.path());
     dialog.show();
     clickFile(dialog, "photo.png");
-    ASSERT_FALSE(dialog.preview()->pixmap().isNull());
+    ASSERT_FALSE(Preview(dialog)->pixmap().isNull());
 
     const qint64 before = bytesReadSoFar();
     clickFile(dialog, "huge.png");
-    EXPECT_TRUE(dialog.preview()->pixmap().isNull());
+    EXPECT_TRUE(Preview(dialog)->pixmap().isNull());
     EXPECT_LT(bytesReadSoFar() - before, kSmallReadBytes);
 }
 

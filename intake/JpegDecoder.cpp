@@ -1,5 +1,6 @@
-#include "board/JpegDecoder.h"
+#include "intake/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -7,7 +8,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -131,5 +132,17 @@ QImage DecodeJpeg(const QByteArray& bytes, int minimumSide, QSize* fileSize) {
     decodePixels(d, minimumSide);
     return std::move(d.image);
 }
+
+namespace {
+
+bool LooksLikeJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
+
+QImage ReadJpegForBoard(const QByteArray& bytes, QSize* ownSize) {
+    return DecodeJpeg(bytes, std::max(kBoardPictureWidth, kBoardPictureHeight), ownSize);
+}
+
+}  // namespace
+
+const PictureReader kJpegReader{{"jpg", "jpeg"}, LooksLikeJpeg, ReadJpegForBoard};
 
 }  // namespace tilora

@@ -1,4 +1,4 @@
-#include "board/BitmapReader.h"
+#include "intake/BitmapReader.h"
 
 #include <QtEndian>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <bit>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -247,5 +247,15 @@ QImage ReadBitmapFile(const QByteArray& bytes) {
     const Header h = readHeader(bytes);
     return (h.compression == kRle8 || h.compression == kRle4) ? readRunLengthCode(bytes, h) : readRows(bytes, h);
 }
+
+namespace {
+
+bool LooksLikeBitmap(const QByteArray& bytes) { return bytes.startsWith("BM"); }
+
+QImage ReadBitmap(const QByteArray& bytes, QSize*) { return ReadBitmapFile(bytes); }
+
+}  // namespace
+
+const PictureReader kBitmapReader{{"bmp"}, LooksLikeBitmap, ReadBitmap};
 
 }  // namespace tilora

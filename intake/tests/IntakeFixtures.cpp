@@ -1,4 +1,4 @@
-#include "board/tests/IntakeFixtures.h"
+#include "intake/tests/IntakeFixtures.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,8 +6,8 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
-#include "board/IntakeLimits.h"
-#include "board/MetafileReader.h"
+#include "intake/IntakeLimits.h"
+#include "intake/MetafileReader.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -35,8 +35,6 @@ qint64 toPixels(qint64 hundredthsOfMillimetre) {
            kHundredthMillimetresPerInch;
 }
 
-[[noreturn]] void invalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
-
 // The picture frame in the SVG's coordinates. The converter draws only the
 // drawn extent (the header's bounds) with its top left at 0,0; the frame,
 // which can hold blank margins around it, is found through the reference
@@ -62,6 +60,8 @@ struct SvgText {
 
 }  // namespace
 
+void RefuseInvalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
+
 bool LooksLikeEnhancedMetafile(const QByteArray& bytes) {
     return bytes.size() >= kHeaderSize && quint32(int32At(bytes, 0)) == kHeaderRecordType &&
            quint32(int32At(bytes, kSignatureOffset)) == kSignature;
@@ -70,16 +70,16 @@ bool LooksLikeEnhancedMetafile(const QByteArray& bytes) {
 QImage RenderEnhancedMetafile(const QByteArray& bytes) {
     // The converter trusts the header's record sizes, so a file cut short
     // never reaches it.
-    if (!LooksLikeEnhancedMetafile(bytes)) invalidMetafile();
+    if (!LooksLikeEnhancedMetafile(bytes)) RefuseInvalidMetafile();
     const qint64 declaredSize = quint32(int32At(bytes, kFileSizeOffset));
     const qint64 headerSize = quint32(int32At(bytes, 4));
-    if (declaredSize > bytes.size() || headerSize < kHeaderSize || headerSize > declaredSize) invalidMetafile();
+    if (declaredSize > bytes.size() || headerSize < kHeaderSize || headerSize > declaredSize) RefuseInvalidMetafile();
 
     const qint64 frameWidth = qint64(int32At(bytes, kFrameOffset + 8)) - int32At(bytes, kFrameOffset);
     const qint64 frameHeight = qint64(int32At(bytes, kFrameOffset + 12)) - int32At(bytes, kFrameOffset + 4);
     const qint64 width = toPixels(frameWidth);
     const qint64 height = toPixels(frameHeight);
-    if (width <= 0 || height <= 0) invalidMetafile();
+    if (width <= 0 || height <= 0) RefuseInvalidMetafile();
     const QSize size = FitWithinPictureLimit(width, height);
     QImage page = NewPicture(size.width(), size.height(), QImage::Format_RGB32);
 
@@ -90,15 +90,23 @@ QImage RenderEnhancedMetafile(const QByteArray& bytes) {
     options.emfplus = true;
     SvgText svg;
     if (!emf2svg(contents.data(), size_t(contents.size()), &svg.text, &svg.length, &options) || !svg.text)
-        invalidMetafile();
+        RefuseInvalidMetafile();
 
     QSvgRenderer renderer(QByteArray(svg.text, qsizetype(svg.length)));
-    if (!renderer.isValid()) invalidMetafile();
+    if (!renderer.isValid()) RefuseInvalidMetafile();
     if (const QRectF frame = frameInSvg(bytes); frame.isValid()) renderer.setViewBox(frame);
     page.fill(Qt::white);
     QPainter painter(&page);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return page;
 }
+
+namespace {
+
+QImage ReadEnhancedMetafile(const QByteArray& bytes, QSize*) { return RenderEnhancedMetafile(bytes); }
+
+}  // namespace
+
+const PictureReader kEnhancedMetafileReader{{"emf"}, LooksLikeEnhancedMetafile, ReadEnhancedMetafile};
 
 }  // namespace tilora

@@ -1,11 +1,12 @@
-#include "board/QtPictureReader.h"
+#include "intake/QtPictureReader.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
-#include "board/IntakeLimits.h"
-#include "board/PngColourKey.h"
-#include "board/PngFailureReason.h"
+#include "intake/GifFileCheck.h"
+#include "intake/IntakeLimits.h"
+#include "intake/PngColourKey.h"
+#include "intake/PngFailureReason.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -55,5 +56,30 @@ QImage ReadWithQt(const QByteArray& bytes, const QByteArray& format, const QStri
     }
     return readDevice(bytes, format, failureText);
 }
+
+namespace {
+
+bool LooksLikePng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1A\n"); }
+
+QImage ReadPng(const QByteArray& bytes, QSize*) {
+    return ReadWithQt(bytes, "png", QStringLiteral("PNG image is not valid"));
+}
+
+bool LooksLikeGif(const QByteArray& bytes) { return bytes.startsWith("GIF8"); }
+
+QImage ReadGif(const QByteArray& bytes, QSize*) {
+    CheckGifFile(bytes);
+    return ReadWithQt(bytes, "gif", kInvalidGifText);
+}
+
+QImage ReadIcon(const QByteArray& bytes, QSize*) {
+    return ReadWithQt(bytes, "ico", QStringLiteral("Icon image is not valid"));
+}
+
+}  // namespace
+
+const PictureReader kPngReader{{"png"}, LooksLikePng, ReadPng};
+const PictureReader kGifReader{{"gif"}, LooksLikeGif, ReadGif};
+const PictureReader kIconReader{{"ico"}, nullptr, ReadIcon};
 
 }  // namespace tilora

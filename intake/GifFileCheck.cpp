@@ -1,8 +1,8 @@
-#include "board/GifFileCheck.h"
+#include "intake/GifFileCheck.h"
 
 #include <QtEndian>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -14,7 +14,7 @@ constexpr uchar kColourTableFlag = 0x80;
 constexpr uchar kExtensionIntroducer = 0x21;
 constexpr uchar kImageSeparator = 0x2C;
 
-[[noreturn]] void invalidGif() { throw TiloraError(QStringLiteral("GIF image is not valid")); }
+[[noreturn]] void invalidGif() { throw TiloraError(kInvalidGifText); }
 
 qint64 colourTableSize(uchar flags) { return (flags & kColourTableFlag) ? 3 * (qint64(2) << (flags & 7)) : 0; }
 
