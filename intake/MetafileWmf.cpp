@@ -28,33 +28,33 @@ constexpr unsigned long kPlayerOptions =
     WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
 
 template <typename T>
-T valueAt(const QByteArray& bytes, int offset) {
+T ValueAt(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
-bool isPlaceable(const QByteArray& bytes) {
-    return bytes.size() >= kPlaceableHeaderSize && valueAt<quint32>(bytes, 0) == kPlaceableKey;
+bool IsPlaceable(const QByteArray& bytes) {
+    return bytes.size() >= kPlaceableHeaderSize && ValueAt<quint32>(bytes, 0) == kPlaceableKey;
 }
 
-bool hasMetaHeader(const QByteArray& bytes, int at) {
+bool HasMetaHeader(const QByteArray& bytes, int at) {
     if (bytes.size() < at + kMetaHeaderSize) return false;
-    const quint16 type = valueAt<quint16>(bytes, at);
-    return (type == 1 || type == 2) && valueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
+    const quint16 type = ValueAt<quint16>(bytes, at);
+    return (type == 1 || type == 2) && ValueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
 }
 
 // A placeable header gives the picture's size (its frame, in units per
 // inch): refuses one whose frame is empty or that has no units per inch.
-void checkPlaceableFrame(const QByteArray& bytes) {
-    const qint16 left = valueAt<qint16>(bytes, kFrameOffset);
-    const qint16 top = valueAt<qint16>(bytes, kFrameOffset + 2);
-    const qint16 right = valueAt<qint16>(bytes, kFrameOffset + 4);
-    const qint16 bottom = valueAt<qint16>(bytes, kFrameOffset + 6);
-    if (valueAt<quint16>(bytes, kUnitsPerInchOffset) == 0 || right <= left || bottom <= top) RefuseInvalidMetafile();
+void CheckPlaceableFrame(const QByteArray& bytes) {
+    const qint16 left = ValueAt<qint16>(bytes, kFrameOffset);
+    const qint16 top = ValueAt<qint16>(bytes, kFrameOffset + 2);
+    const qint16 right = ValueAt<qint16>(bytes, kFrameOffset + 4);
+    const qint16 bottom = ValueAt<qint16>(bytes, kFrameOffset + 6);
+    if (ValueAt<quint16>(bytes, kUnitsPerInchOffset) == 0 || right <= left || bottom <= top) RefuseInvalidMetafile();
 }
 
 // libwmf hands the raster it drew into over to us and never frees it; its
 // own gdImageDestroy is not exported. Everything it holds came from malloc.
-void freeRaster(void* raster) {
+void FreeRaster(void* raster) {
     auto* image = static_cast<gdImage*>(raster);
     if (!image) return;
     if (image->pixels) {
@@ -87,7 +87,7 @@ struct WmfPlayer {
         if (!api) return;
         void* raster = WMF_GD_GetData(api)->gd_image;
         wmf_api_destroy(api);
-        freeRaster(raster);
+        FreeRaster(raster);
     }
     WmfPlayer(const WmfPlayer&) = delete;
     WmfPlayer& operator=(const WmfPlayer&) = delete;
@@ -96,12 +96,12 @@ struct WmfPlayer {
 }  // namespace
 
 bool LooksLikeWindowsMetafile(const QByteArray& bytes) {
-    return isPlaceable(bytes) ? hasMetaHeader(bytes, kPlaceableHeaderSize) : hasMetaHeader(bytes, 0);
+    return IsPlaceable(bytes) ? HasMetaHeader(bytes, kPlaceableHeaderSize) : HasMetaHeader(bytes, 0);
 }
 
 QImage RenderWindowsMetafile(const QByteArray& bytes) {
     if (!LooksLikeWindowsMetafile(bytes)) RefuseInvalidMetafile();
-    if (isPlaceable(bytes)) checkPlaceableFrame(bytes);
+    if (IsPlaceable(bytes)) CheckPlaceableFrame(bytes);
 
     QByteArray contents = bytes;  // libwmf reads from a buffer it may not own
     WmfPlayer player;

@@ -12,7 +12,7 @@
 namespace tilora {
 namespace {
 
-QImage readDevice(const QByteArray& bytes, const QByteArray& format, const QString& failureText) {
+QImage ReadDevice(const QByteArray& bytes, const QByteArray& format, const QString& failureText) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -52,9 +52,9 @@ QImage ReadWithQt(const QByteArray& bytes, const QByteArray& format, const QStri
     if (format == "png") {
         QByteArray withoutKey;
         if (const auto key = TakeOut16BitColourKey(bytes, withoutKey))
-            return ApplyColourKey(readDevice(withoutKey, format, failureText), *key);
+            return ApplyColourKey(ReadDevice(withoutKey, format, failureText), *key);
     }
-    return readDevice(bytes, format, failureText);
+    return ReadDevice(bytes, format, failureText);
 }
 
 namespace {
