@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 
 namespace tilora::layout {
 

@@ -9,8 +9,8 @@
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "board/GameSettings.h"
-#include "board/PictureIntake.h"
-#include "board/PictureOpenDialog.h"
+#include "intake/PictureIntake.h"
+#include "intake/PictureOpenDialog.h"
 #include "print/PicturePrinter.h"
 
 namespace tilora {

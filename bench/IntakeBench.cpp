@@ -24,9 +24,9 @@
 #include <QProcess>
 #include <QString>
 
-#include "board/JpegDecoder.h"
 #include "bench/ProcessTimes.h"
-#include "board/PictureIntake.h"
+#include "intake/JpegDecoder.h"
+#include "intake/PictureIntake.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ constexpr int kToolTimeoutMs = 60000;
 
 // Writes a photo-like JPEG: smooth gradients and squares with sensor-like
 // noise in each channel, so it compresses like a camera's photo.
-void writePhoto(const QString& file, int width, int height) {
+void WritePhoto(const QString& file, int width, int height) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -78,40 +78,40 @@ void writePhoto(const QString& file, int width, int height) {
     std::fclose(out);
 }
 
-QString benchFile(const QString& name) {
+QString BenchFile(const QString& name) {
     return QDir::temp().filePath(QStringLiteral("tilora-intake-bench-%1-%2").arg(getpid()).arg(name));
 }
 
 // The photo and a tiny picture, written once per run and removed at exit.
-const QString& photoPath() {
+const QString& PhotoPath() {
     static const QString path = [] {
-        const QString file = benchFile(QStringLiteral("photo.jpg"));
-        writePhoto(file, kPhotoWidth, kPhotoHeight);
-        std::atexit([] { QFile::remove(photoPath()); });
+        const QString file = BenchFile(QStringLiteral("photo.jpg"));
+        WritePhoto(file, kPhotoWidth, kPhotoHeight);
+        std::atexit([] { QFile::remove(PhotoPath()); });
         return file;
     }();
     return path;
 }
 
-const QString& tinyPath() {
+const QString& TinyPath() {
     static const QString path = [] {
-        const QString file = benchFile(QStringLiteral("tiny.jpg"));
-        writePhoto(file, kTinySide, kTinySide);
-        std::atexit([] { QFile::remove(tinyPath()); });
+        const QString file = BenchFile(QStringLiteral("tiny.jpg"));
+        WritePhoto(file, kTinySide, kTinySide);
+        std::atexit([] { QFile::remove(TinyPath()); });
         return file;
     }();
     return path;
 }
 
 void PhotoToBoardPicture(benchmark::State& state) {
-    const QString& photo = photoPath();
+    const QString& photo = PhotoPath();
     for (auto _ : state) benchmark::DoNotOptimize(tilora::OpenPictureFile(photo));
 }
 BENCHMARK(PhotoToBoardPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(3);
 
 // For comparison: decoding the photo at its full size, as a plain decoder would.
 void PhotoDecodedAtFullSize(benchmark::State& state) {
-    QFile file(photoPath());
+    QFile file(PhotoPath());
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     for (auto _ : state) benchmark::DoNotOptimize(tilora::DecodeJpeg(bytes));
@@ -141,10 +141,10 @@ struct Times {
 };
 
 // One run of a peer on a picture: wall time and the child's CPU time.
-Times runPeer(const PeerTool& peer, const QString& picture) {
+Times RunPeer(const PeerTool& peer, const QString& picture) {
     QStringList arguments;
     for (const QString& argument : peer.arguments)
-        arguments << QString(argument).replace(QStringLiteral("%1"), picture).replace(QStringLiteral("%2"), benchFile(QStringLiteral("out")));
+        arguments << QString(argument).replace(QStringLiteral("%1"), picture).replace(QStringLiteral("%2"), BenchFile(QStringLiteral("out")));
     const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
@@ -159,7 +159,7 @@ Times runPeer(const PeerTool& peer, const QString& picture) {
 // OpenPictureFile of the photo in this process beside each peer on the same
 // file, alternating; medians of wall and CPU time, and the ratios to ours.
 void PhotoToBoardBesidePeers(benchmark::State& state) {
-    const QString& photo = photoPath();
+    const QString& photo = PhotoPath();
     constexpr size_t kPeerCount = std::size(kPeers);
     for (auto _ : state) {
         std::vector<double> oursWall, oursCpu, peerWall[kPeerCount], peerCpu[kPeerCount];
@@ -171,7 +171,7 @@ void PhotoToBoardBesidePeers(benchmark::State& state) {
             oursWall.push_back(double(clock.nsecsElapsed()) / 1e6);
             oursCpu.push_back(CpuMs(RUSAGE_SELF) - cpuBefore);
             for (size_t i = 0; i < kPeerCount; ++i) {
-                const Times whole = runPeer(kPeers[i], photo), startUp = runPeer(kPeers[i], tinyPath());
+                const Times whole = RunPeer(kPeers[i], photo), startUp = RunPeer(kPeers[i], TinyPath());
                 if (whole.wallMs < 0 || startUp.wallMs < 0)
                     return state.SkipWithError(qPrintable(kPeers[i].program + QStringLiteral(" failed or is missing")));
                 const Times work = whole - startUp;
@@ -190,14 +190,14 @@ void PhotoToBoardBesidePeers(benchmark::State& state) {
             state.counters["ours_per_" + name + "_cpu"] = Median(oursCpu) / Median(peerCpu[i]);
         }
     }
-    for (const char* suffix : {".ppm", ".bmp"}) QFile::remove(benchFile(QStringLiteral("out")) + QLatin1String(suffix));
+    for (const char* suffix : {".ppm", ".bmp"}) QFile::remove(BenchFile(QStringLiteral("out")) + QLatin1String(suffix));
 }
 BENCHMARK(PhotoToBoardBesidePeers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Peak resident memory of a fresh process that opens the photo once:
 // reported as the whole process's peak and as the growth caused by opening.
 void PeakMemoryOpeningPhoto(benchmark::State& state) {
-    const QString& photo = photoPath();
+    const QString& photo = PhotoPath();
     for (auto _ : state) {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return state.SkipWithError("pipe failed");

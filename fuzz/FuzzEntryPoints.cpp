@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "board/IntakeLimits.h"
-#include "board/PictureIntake.h"
 #include "common/TiloraError.h"
+#include "intake/IntakeLimits.h"
+#include "intake/PictureIntake.h"
 #include "store/Store.h"
 #include "store/StoreContainer.h"
 

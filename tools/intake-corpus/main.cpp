@@ -14,8 +14,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "board/PictureIntake.h"
 #include "common/TiloraError.h"
+#include "intake/PictureIntake.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Difference {
     double farShare = 0;
 };
 
-Difference compare(const QImage& board, const QImage& reference) {
+Difference Compare(const QImage& board, const QImage& reference) {
     Difference d;
     qint64 sum = 0, far = 0;
     for (int y = 0; y < board.height(); ++y) {
@@ -47,7 +47,7 @@ Difference compare(const QImage& board, const QImage& reference) {
     return d;
 }
 
-QByteArray digest(const QImage& board) {
+QByteArray Digest(const QImage& board) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (int y = 0; y < board.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(board.constScanLine(y)), board.width() * 3));
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (arguments.size() > 3) board.save(arguments[3], "png");
-    std::printf("ok\t%s\t%dx%d", digest(board).constData(), read.width(), read.height());
+    std::printf("ok\t%s\t%dx%d", Digest(board).constData(), read.width(), read.height());
     if (arguments.size() > 2) {
         QImage reference(arguments[2]);
         if (reference.isNull()) {
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         }
         reference = reference.convertToFormat(QImage::Format_BGR888);
         tilora::TurnToLandscape(reference, reference.size());
-        const Difference d = compare(board, tilora::StretchToBoard(reference));
+        const Difference d = Compare(board, tilora::StretchToBoard(reference));
         std::printf("\t%d\t%.3f\t%.5f", d.largest, d.mean, d.farShare);
     }
     std::printf("\n");

@@ -6,8 +6,8 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
-#include "board/IntakeLimits.h"
-#include "board/MetafileReader.h"
+#include "intake/IntakeLimits.h"
+#include "intake/MetafileReader.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -25,32 +25,30 @@ constexpr int kDevicePixelsOffset = 72;      // the reference device: its size i
 constexpr int kDeviceMillimetresOffset = 80; // ...and in millimetres
 constexpr int kHundredthMillimetresPerInch = 2540;
 
-qint32 int32At(const QByteArray& bytes, int offset) {
+qint32 Int32At(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<qint32>(bytes.constData() + offset);
 }
 
 // Hundredths of a millimetre to screen pixels, rounded.
-qint64 toPixels(qint64 hundredthsOfMillimetre) {
+qint64 ToPixels(qint64 hundredthsOfMillimetre) {
     return (hundredthsOfMillimetre * kMetafileDotsPerInch + kHundredthMillimetresPerInch / 2) /
            kHundredthMillimetresPerInch;
 }
-
-[[noreturn]] void invalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
 
 // The picture frame in the SVG's coordinates. The converter draws only the
 // drawn extent (the header's bounds) with its top left at 0,0; the frame,
 // which can hold blank margins around it, is found through the reference
 // device's pixels per millimetre. Without a usable device, the bounds.
-QRectF frameInSvg(const QByteArray& bytes) {
-    const double boundsLeft = int32At(bytes, kBoundsOffset), boundsTop = int32At(bytes, kBoundsOffset + 4);
-    const double pixelsX = int32At(bytes, kDevicePixelsOffset), pixelsY = int32At(bytes, kDevicePixelsOffset + 4);
-    const double millimetresX = int32At(bytes, kDeviceMillimetresOffset);
-    const double millimetresY = int32At(bytes, kDeviceMillimetresOffset + 4);
+QRectF FrameInSvg(const QByteArray& bytes) {
+    const double boundsLeft = Int32At(bytes, kBoundsOffset), boundsTop = Int32At(bytes, kBoundsOffset + 4);
+    const double pixelsX = Int32At(bytes, kDevicePixelsOffset), pixelsY = Int32At(bytes, kDevicePixelsOffset + 4);
+    const double millimetresX = Int32At(bytes, kDeviceMillimetresOffset);
+    const double millimetresY = Int32At(bytes, kDeviceMillimetresOffset + 4);
     if (pixelsX <= 0 || pixelsY <= 0 || millimetresX <= 0 || millimetresY <= 0) return {};
     const double scaleX = pixelsX / (millimetresX * 100), scaleY = pixelsY / (millimetresY * 100);
-    const double left = int32At(bytes, kFrameOffset) * scaleX, top = int32At(bytes, kFrameOffset + 4) * scaleY;
-    const double right = int32At(bytes, kFrameOffset + 8) * scaleX;
-    const double bottom = int32At(bytes, kFrameOffset + 12) * scaleY;
+    const double left = Int32At(bytes, kFrameOffset) * scaleX, top = Int32At(bytes, kFrameOffset + 4) * scaleY;
+    const double right = Int32At(bytes, kFrameOffset + 8) * scaleX;
+    const double bottom = Int32At(bytes, kFrameOffset + 12) * scaleY;
     return QRectF(left - boundsLeft, top - boundsTop, right - left, bottom - top);
 }
 
@@ -62,24 +60,26 @@ struct SvgText {
 
 }  // namespace
 
+void RefuseInvalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
+
 bool LooksLikeEnhancedMetafile(const QByteArray& bytes) {
-    return bytes.size() >= kHeaderSize && quint32(int32At(bytes, 0)) == kHeaderRecordType &&
-           quint32(int32At(bytes, kSignatureOffset)) == kSignature;
+    return bytes.size() >= kHeaderSize && quint32(Int32At(bytes, 0)) == kHeaderRecordType &&
+           quint32(Int32At(bytes, kSignatureOffset)) == kSignature;
 }
 
 QImage RenderEnhancedMetafile(const QByteArray& bytes) {
     // The converter trusts the header's record sizes, so a file cut short
     // never reaches it.
-    if (!LooksLikeEnhancedMetafile(bytes)) invalidMetafile();
-    const qint64 declaredSize = quint32(int32At(bytes, kFileSizeOffset));
-    const qint64 headerSize = quint32(int32At(bytes, 4));
-    if (declaredSize > bytes.size() || headerSize < kHeaderSize || headerSize > declaredSize) invalidMetafile();
+    if (!LooksLikeEnhancedMetafile(bytes)) RefuseInvalidMetafile();
+    const qint64 declaredSize = quint32(Int32At(bytes, kFileSizeOffset));
+    const qint64 headerSize = quint32(Int32At(bytes, 4));
+    if (declaredSize > bytes.size() || headerSize < kHeaderSize || headerSize > declaredSize) RefuseInvalidMetafile();
 
-    const qint64 frameWidth = qint64(int32At(bytes, kFrameOffset + 8)) - int32At(bytes, kFrameOffset);
-    const qint64 frameHeight = qint64(int32At(bytes, kFrameOffset + 12)) - int32At(bytes, kFrameOffset + 4);
-    const qint64 width = toPixels(frameWidth);
-    const qint64 height = toPixels(frameHeight);
-    if (width <= 0 || height <= 0) invalidMetafile();
+    const qint64 frameWidth = qint64(Int32At(bytes, kFrameOffset + 8)) - Int32At(bytes, kFrameOffset);
+    const qint64 frameHeight = qint64(Int32At(bytes, kFrameOffset + 12)) - Int32At(bytes, kFrameOffset + 4);
+    const qint64 width = ToPixels(frameWidth);
+    const qint64 height = ToPixels(frameHeight);
+    if (width <= 0 || height <= 0) RefuseInvalidMetafile();
     const QSize size = FitWithinPictureLimit(width, height);
     QImage page = NewPicture(size.width(), size.height(), QImage::Format_RGB32);
 
@@ -90,15 +90,23 @@ QImage RenderEnhancedMetafile(const QByteArray& bytes) {
     options.emfplus = true;
     SvgText svg;
     if (!emf2svg(contents.data(), size_t(contents.size()), &svg.text, &svg.length, &options) || !svg.text)
-        invalidMetafile();
+        RefuseInvalidMetafile();
 
     QSvgRenderer renderer(QByteArray(svg.text, qsizetype(svg.length)));
-    if (!renderer.isValid()) invalidMetafile();
-    if (const QRectF frame = frameInSvg(bytes); frame.isValid()) renderer.setViewBox(frame);
+    if (!renderer.isValid()) RefuseInvalidMetafile();
+    if (const QRectF frame = FrameInSvg(bytes); frame.isValid()) renderer.setViewBox(frame);
     page.fill(Qt::white);
     QPainter painter(&page);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return page;
 }
+
+namespace {
+
+QImage ReadEnhancedMetafile(const QByteArray& bytes, QSize*) { return RenderEnhancedMetafile(bytes); }
+
+}  // namespace
+
+const PictureReader kEnhancedMetafileReader{{"emf"}, LooksLikeEnhancedMetafile, ReadEnhancedMetafile};
 
 }  // namespace tilora

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "intake/PictureReader.h"
+
 namespace tilora {
 
 // Windows metafiles drawn at their own size (their physical size at the
@@ -19,5 +21,13 @@ QImage RenderWindowsMetafile(const QByteArray& bytes);
 // Recognises the start of either kind of metafile, for names without extension.
 bool LooksLikeEnhancedMetafile(const QByteArray& bytes);
 bool LooksLikeWindowsMetafile(const QByteArray& bytes);
+
+// The two kinds as picture formats: .emf and .wmf, or bytes that start the
+// way their files do.
+extern const PictureReader kEnhancedMetafileReader;
+extern const PictureReader kWindowsMetafileReader;
+
+// Throws TiloraError "Metafile is not valid".
+[[noreturn]] void RefuseInvalidMetafile();
 
 }  // namespace tilora

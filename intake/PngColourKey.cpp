@@ -1,8 +1,8 @@
-#include "board/PngColourKey.h"
+#include "intake/PngColourKey.h"
 
 #include <QtEndian>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 
 namespace tilora {
 namespace {

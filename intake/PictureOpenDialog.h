@@ -18,6 +18,9 @@ inline const QString kPictureFilterText = QStringLiteral(
 // without patterns is dropped.
 QStringList NameFiltersFromFilterText(const QString& filterText);
 
+// The object name of the dialog's preview.
+inline const QString kPicturePreviewName = QStringLiteral("picturePreview");
+
 // The picture-open dialog: Qt's own file dialog with a preview beside the
 // file list that shows the selected picture scaled to fit, and nothing for
 // a file that is not a picture.
@@ -26,15 +29,10 @@ class PictureOpenDialog : public QFileDialog {
 public:
     explicit PictureOpenDialog(QWidget* parent = nullptr, const QString& filterText = kPictureFilterText);
 
-    // Runs the dialog; the chosen file's name, or an empty string on cancel.
-    static QString choosePicture(QWidget* parent);
-
-    const QLabel* preview() const { return m_preview; }
-
     void done(int result) override;
 
 private:
-    void showPreview(const QString& path);
+    void ShowPreview(const QString& path);
 
     QLabel* m_preview;
 };

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "intake/PictureReader.h"
+
 namespace tilora {
 
 // Reads a BMP file: the OS/2 and every Windows header, palettes of 1, 2, 4
@@ -16,5 +18,8 @@ namespace tilora {
 // Huffman or 24-bit run-length codes, 64-bit pixels), and the size-limit
 // error for a picture too large to decode.
 QImage ReadBitmapFile(const QByteArray& bytes);
+
+// BMP files: .bmp, or bytes that start with "BM".
+extern const PictureReader kBitmapReader;
 
 }  // namespace tilora

@@ -1,17 +1,18 @@
-#include "board/QtPictureReader.h"
+#include "intake/QtPictureReader.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
-#include "board/IntakeLimits.h"
-#include "board/PngColourKey.h"
-#include "board/PngFailureReason.h"
+#include "intake/GifFileCheck.h"
+#include "intake/IntakeLimits.h"
+#include "intake/PngColourKey.h"
+#include "intake/PngFailureReason.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
 namespace {
 
-QImage readDevice(const QByteArray& bytes, const QByteArray& format, const QString& failureText) {
+QImage ReadDevice(const QByteArray& bytes, const QByteArray& format, const QString& failureText) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -51,9 +52,34 @@ QImage ReadWithQt(const QByteArray& bytes, const QByteArray& format, const QStri
     if (format == "png") {
         QByteArray withoutKey;
         if (const auto key = TakeOut16BitColourKey(bytes, withoutKey))
-            return ApplyColourKey(readDevice(withoutKey, format, failureText), *key);
+            return ApplyColourKey(ReadDevice(withoutKey, format, failureText), *key);
     }
-    return readDevice(bytes, format, failureText);
+    return ReadDevice(bytes, format, failureText);
 }
+
+namespace {
+
+bool LooksLikePng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1A\n"); }
+
+QImage ReadPng(const QByteArray& bytes, QSize*) {
+    return ReadWithQt(bytes, "png", QStringLiteral("PNG image is not valid"));
+}
+
+bool LooksLikeGif(const QByteArray& bytes) { return bytes.startsWith("GIF8"); }
+
+QImage ReadGif(const QByteArray& bytes, QSize*) {
+    CheckGifFile(bytes);
+    return ReadWithQt(bytes, "gif", kInvalidGifText);
+}
+
+QImage ReadIcon(const QByteArray& bytes, QSize*) {
+    return ReadWithQt(bytes, "ico", QStringLiteral("Icon image is not valid"));
+}
+
+}  // namespace
+
+const PictureReader kPngReader{{"png"}, LooksLikePng, ReadPng};
+const PictureReader kGifReader{{"gif"}, LooksLikeGif, ReadGif};
+const PictureReader kIconReader{{"ico"}, nullptr, ReadIcon};
 
 }  // namespace tilora

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "intake/PictureReader.h"
+
 namespace tilora {
 
 // Decodes a whole JPEG file held in memory into a Format_BGR888 picture of
@@ -18,5 +20,10 @@ namespace tilora {
 // fileSize, when given, receives the picture's own size from the header,
 // which the reduced picture only approximates (1999 x 2000 at 1/2 is square).
 QImage DecodeJpeg(const QByteArray& bytes, int minimumSide = 0, QSize* fileSize = nullptr);
+
+// JPEG files: .jpg and .jpeg, or bytes that start with a JPEG marker. Only
+// as many pixels are decoded as the board picture needs in either
+// orientation, and ownSize receives the file's own size.
+extern const PictureReader kJpegReader;
 
 }  // namespace tilora

@@ -1,10 +1,10 @@
-#include "board/PngFailureReason.h"
+#include "intake/PngFailureReason.h"
 
 #include <png.h>
 
 #include <vector>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 
 namespace tilora {
 

@@ -1,4 +1,4 @@
-#include "board/BitmapReader.h"
+#include "intake/BitmapReader.h"
 
 #include <QtEndian>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <bit>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -37,11 +37,11 @@ enum Compression : quint32 { kPlain = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, k
 constexpr quint32 kDefaultMasks16[3] = {0x7C00, 0x03E0, 0x001F};
 constexpr quint32 kDefaultMasks32[3] = {0xFF0000, 0x00FF00, 0x0000FF};
 
-[[noreturn]] void invalidBitmap() { throw TiloraError(QStringLiteral("Bitmap image is not valid")); }
+[[noreturn]] void InvalidBitmap() { throw TiloraError(QStringLiteral("Bitmap image is not valid")); }
 
 template <typename T>
-T valueAt(const QByteArray& bytes, qint64 offset) {
-    if (offset < 0 || offset + qint64(sizeof(T)) > bytes.size()) invalidBitmap();
+T ValueAt(const QByteArray& bytes, qint64 offset) {
+    if (offset < 0 || offset + qint64(sizeof(T)) > bytes.size()) InvalidBitmap();
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
@@ -55,9 +55,9 @@ public:
         m_shift = std::countr_zero(mask);
         const int bits = std::popcount(mask);
         m_largest = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-        if ((mask >> m_shift) != m_largest) invalidBitmap();  // the bits must lie side by side
+        if ((mask >> m_shift) != m_largest) InvalidBitmap();  // the bits must lie side by side
     }
-    bool present() const { return m_mask != 0; }
+    bool Present() const { return m_mask != 0; }
     int operator()(quint32 pixel) const {
         if (m_mask == 0) return 0;
         const quint64 value = (pixel & m_mask) >> m_shift;
@@ -81,11 +81,11 @@ struct Header {
     Channel red, green, blue, alpha;
 };
 
-bool isKnownHeaderSize(quint32 size) {
+bool IsKnownHeaderSize(quint32 size) {
     return std::find(std::begin(kKnownHeaderSizes), std::end(kKnownHeaderSizes), size) != std::end(kKnownHeaderSizes);
 }
 
-bool compressionFits(quint32 compression, int bitsPerPixel, bool os2) {
+bool CompressionFits(quint32 compression, int bitsPerPixel, bool os2) {
     switch (compression) {
     case kPlain: return bitsPerPixel == 1 || bitsPerPixel == 2 || bitsPerPixel == 4 || bitsPerPixel == 8 ||
                         bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
@@ -97,7 +97,7 @@ bool compressionFits(quint32 compression, int bitsPerPixel, bool os2) {
     }
 }
 
-void readMasks(const QByteArray& bytes, quint32 headerSize, Header& h) {
+void ReadMasks(const QByteArray& bytes, quint32 headerSize, Header& h) {
     const bool ownMasks = h.compression == kBitFields || h.compression == kAlphaBitFields;
     if (!ownMasks) {
         if (h.bitsPerPixel < 16) return;
@@ -105,17 +105,17 @@ void readMasks(const QByteArray& bytes, quint32 headerSize, Header& h) {
         h.red = Channel(masks[0]), h.green = Channel(masks[1]), h.blue = Channel(masks[2]);
         return;
     }
-    h.red = Channel(valueAt<quint32>(bytes, kMasksAt));
-    h.green = Channel(valueAt<quint32>(bytes, kMasksAt + 4));
-    h.blue = Channel(valueAt<quint32>(bytes, kMasksAt + 8));
+    h.red = Channel(ValueAt<quint32>(bytes, kMasksAt));
+    h.green = Channel(ValueAt<quint32>(bytes, kMasksAt + 4));
+    h.blue = Channel(ValueAt<quint32>(bytes, kMasksAt + 8));
     if (h.compression == kAlphaBitFields || headerSize >= kAlphaMaskHeaderSize)
-        h.alpha = Channel(valueAt<quint32>(bytes, kAlphaMaskAt));
+        h.alpha = Channel(ValueAt<quint32>(bytes, kAlphaMaskAt));
 }
 
 // The palette follows the header (and the masks that a 40-byte header is
 // followed by). Its length is the header's count, or the full count for the
 // pixel size; entries past the start of the pixels are not there.
-void readPalette(const QByteArray& bytes, quint32 headerSize, quint32 coloursUsed, Header& h) {
+void ReadPalette(const QByteArray& bytes, quint32 headerSize, quint32 coloursUsed, Header& h) {
     h.palette.fill(kWhite);
     const bool core = headerSize == kCoreHeaderSize;
     qint64 start = kFileHeaderSize + headerSize;
@@ -124,7 +124,7 @@ void readPalette(const QByteArray& bytes, quint32 headerSize, quint32 coloursUse
     const int entrySize = core ? 3 : 4;
     const qint64 fullCount = h.bitsPerPixel <= kMaxPaletteBits ? qint64(1) << h.bitsPerPixel : 0;
     const qint64 declared = (core || coloursUsed == 0) ? fullCount : coloursUsed;
-    if (start + declared * entrySize > bytes.size()) invalidBitmap();
+    if (start + declared * entrySize > bytes.size()) InvalidBitmap();
     qint64 count = std::min(declared, fullCount);
     if (h.pixelsAt > start) count = std::min(count, (h.pixelsAt - start) / entrySize);
     for (qint64 i = 0; i < count; ++i) {
@@ -133,41 +133,41 @@ void readPalette(const QByteArray& bytes, quint32 headerSize, quint32 coloursUse
     }
 }
 
-Header readHeader(const QByteArray& bytes) {
-    if (bytes.size() < kFileHeaderSize + kCoreHeaderSize || !bytes.startsWith("BM")) invalidBitmap();
+Header ReadHeader(const QByteArray& bytes) {
+    if (bytes.size() < kFileHeaderSize + kCoreHeaderSize || !bytes.startsWith("BM")) InvalidBitmap();
     Header h;
-    h.pixelsAt = valueAt<quint32>(bytes, kPixelOffsetAt);
-    const quint32 headerSize = valueAt<quint32>(bytes, kHeaderSizeAt);
-    if (!isKnownHeaderSize(headerSize) || kFileHeaderSize + qint64(headerSize) > bytes.size()) invalidBitmap();
+    h.pixelsAt = ValueAt<quint32>(bytes, kPixelOffsetAt);
+    const quint32 headerSize = ValueAt<quint32>(bytes, kHeaderSizeAt);
+    if (!IsKnownHeaderSize(headerSize) || kFileHeaderSize + qint64(headerSize) > bytes.size()) InvalidBitmap();
     qint64 height;
     int planes;
     quint32 coloursUsed = 0;
     if (headerSize == kCoreHeaderSize) {
-        h.width = valueAt<quint16>(bytes, 18);
-        height = valueAt<quint16>(bytes, 20);
-        planes = valueAt<quint16>(bytes, 22);
-        h.bitsPerPixel = valueAt<quint16>(bytes, 24);
+        h.width = ValueAt<quint16>(bytes, 18);
+        height = ValueAt<quint16>(bytes, 20);
+        planes = ValueAt<quint16>(bytes, 22);
+        h.bitsPerPixel = ValueAt<quint16>(bytes, 24);
     } else {
-        h.width = valueAt<qint32>(bytes, 18);
-        height = valueAt<qint32>(bytes, 22);
-        planes = valueAt<quint16>(bytes, 26);
-        h.bitsPerPixel = valueAt<quint16>(bytes, 28);
-        if (headerSize >= kCompressionFieldEnd) h.compression = valueAt<quint32>(bytes, 30);
-        if (headerSize >= kColoursUsedFieldEnd) coloursUsed = valueAt<quint32>(bytes, 46);
+        h.width = ValueAt<qint32>(bytes, 18);
+        height = ValueAt<qint32>(bytes, 22);
+        planes = ValueAt<quint16>(bytes, 26);
+        h.bitsPerPixel = ValueAt<quint16>(bytes, 28);
+        if (headerSize >= kCompressionFieldEnd) h.compression = ValueAt<quint32>(bytes, 30);
+        if (headerSize >= kColoursUsedFieldEnd) coloursUsed = ValueAt<quint32>(bytes, 46);
     }
     h.bottomUp = height > 0;
     h.rows = height < 0 ? -height : height;  // negative: stored top-down
     const bool os2 = headerSize == kOs2ShortHeaderSize || headerSize == kOs2HeaderSize;
-    if (planes != 1 || h.width <= 0 || h.rows == 0 || !compressionFits(h.compression, h.bitsPerPixel, os2))
-        invalidBitmap();
+    if (planes != 1 || h.width <= 0 || h.rows == 0 || !CompressionFits(h.compression, h.bitsPerPixel, os2))
+        InvalidBitmap();
     RefuseOversizedPicture(h.width, h.rows);
-    readMasks(bytes, headerSize, h);
-    readPalette(bytes, headerSize, coloursUsed, h);
+    ReadMasks(bytes, headerSize, h);
+    ReadPalette(bytes, headerSize, coloursUsed, h);
     return h;
 }
 
 // One row of stored pixels into colours.
-void readRow(const uchar* in, QRgb* out, const Header& h) {
+void ReadRow(const uchar* in, QRgb* out, const Header& h) {
     const int bits = h.bitsPerPixel;
     if (bits <= kMaxPaletteBits) {  // the first pixel in the highest bits
         const int indexMask = (1 << bits) - 1;
@@ -176,7 +176,7 @@ void readRow(const uchar* in, QRgb* out, const Header& h) {
     } else if (bits == 24) {
         for (qint64 x = 0; x < h.width; ++x) out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
     } else {
-        const bool alpha = h.alpha.present();
+        const bool alpha = h.alpha.Present();
         for (qint64 x = 0; x < h.width; ++x) {
             const quint32 p =
                 bits == 16 ? qFromLittleEndian<quint16>(in + 2 * x) : qFromLittleEndian<quint32>(in + 4 * x);
@@ -185,13 +185,13 @@ void readRow(const uchar* in, QRgb* out, const Header& h) {
     }
 }
 
-QImage readRows(const QByteArray& bytes, const Header& h) {
+QImage ReadRows(const QByteArray& bytes, const Header& h) {
     const qint64 stride = (h.width * h.bitsPerPixel + 31) / 32 * 4;
-    if (h.pixelsAt + stride * h.rows > bytes.size()) invalidBitmap();
-    QImage picture = NewPicture(h.width, h.rows, h.alpha.present() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (h.pixelsAt + stride * h.rows > bytes.size()) InvalidBitmap();
+    QImage picture = NewPicture(h.width, h.rows, h.alpha.Present() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (qint64 row = 0; row < h.rows; ++row) {
         const auto* in = reinterpret_cast<const uchar*>(bytes.constData()) + h.pixelsAt + row * stride;
-        readRow(in, reinterpret_cast<QRgb*>(picture.scanLine(int(h.bottomUp ? h.rows - 1 - row : row))), h);
+        ReadRow(in, reinterpret_cast<QRgb*>(picture.scanLine(int(h.bottomUp ? h.rows - 1 - row : row))), h);
     }
     return picture;
 }
@@ -200,15 +200,15 @@ QImage readRows(const QByteArray& bytes, const Header& h) {
 // ends and moves (delta); whatever the code skips stays white. Pixels that
 // would land outside the picture, and a code that ends before its last row
 // without an end mark, make the file invalid.
-QImage readRunLengthCode(const QByteArray& bytes, const Header& h) {
-    if (!h.bottomUp) invalidBitmap();
+QImage ReadRunLengthCode(const QByteArray& bytes, const Header& h) {
+    if (!h.bottomUp) InvalidBitmap();
     QImage picture = NewPicture(h.width, h.rows, QImage::Format_RGB32);
     picture.fill(kWhite);
     const bool fourBit = h.compression == kRle4;
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     qint64 at = h.pixelsAt, x = 0, row = 0;  // row 0 is the bottom one
     const auto put = [&](int index) {
-        if (x >= h.width || row >= h.rows) invalidBitmap();
+        if (x >= h.width || row >= h.rows) InvalidBitmap();
         reinterpret_cast<QRgb*>(picture.scanLine(int(h.rows - 1 - row)))[x++] = h.palette[size_t(index)];
     };
     // The n-th pixel of a pair of 4-bit indices, or an 8-bit index.
@@ -226,26 +226,36 @@ QImage readRunLengthCode(const QByteArray& bytes, const Header& h) {
         } else if (code == 1) {  // end of picture
             return picture;
         } else if (code == 2) {  // move right and up
-            if (at + 2 > bytes.size()) invalidBitmap();
+            if (at + 2 > bytes.size()) InvalidBitmap();
             x += data[at];
             row += data[at + 1];
             at += 2;
         } else {  // literal pixels, padded to 16 bits
             const qint64 length = fourBit ? (code + 1) / 2 : code;
-            if (at + length > bytes.size()) invalidBitmap();
+            if (at + length > bytes.size()) InvalidBitmap();
             for (qint64 n = 0; n < code; ++n) put(index(data[at + (fourBit ? n / 2 : n)], n));
             at += (length + 1) & ~qint64(1);
         }
     }
-    if (row < h.rows) invalidBitmap();  // cut short
+    if (row < h.rows) InvalidBitmap();  // cut short
     return picture;
 }
 
 }  // namespace
 
 QImage ReadBitmapFile(const QByteArray& bytes) {
-    const Header h = readHeader(bytes);
-    return (h.compression == kRle8 || h.compression == kRle4) ? readRunLengthCode(bytes, h) : readRows(bytes, h);
+    const Header h = ReadHeader(bytes);
+    return (h.compression == kRle8 || h.compression == kRle4) ? ReadRunLengthCode(bytes, h) : ReadRows(bytes, h);
 }
+
+namespace {
+
+bool LooksLikeBitmap(const QByteArray& bytes) { return bytes.startsWith("BM"); }
+
+QImage ReadBitmap(const QByteArray& bytes, QSize*) { return ReadBitmapFile(bytes); }
+
+}  // namespace
+
+const PictureReader kBitmapReader{{"bmp"}, LooksLikeBitmap, ReadBitmap};
 
 }  // namespace tilora

@@ -1,4 +1,4 @@
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 
 #include <QImageReader>
 

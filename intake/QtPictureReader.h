@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "intake/PictureReader.h"
+
 namespace tilora {
 
 // Reads a picture with one of Qt's readers ("png", "gif", "ico"; an empty
@@ -14,5 +16,13 @@ namespace tilora {
 // message when failureText is empty; the size-limit error; the
 // out-of-memory error when the picture needs more than Qt's readers may take.
 QImage ReadWithQt(const QByteArray& bytes, const QByteArray& format, const QString& failureText = {});
+
+// The formats read with Qt's readers: .png and .gif, or bytes that start
+// with their signatures, and .ico by its extension only. A GIF's first
+// picture must be whole. Their failures read "PNG image is not valid",
+// "GIF image is not valid" and "Icon image is not valid".
+extern const PictureReader kPngReader;
+extern const PictureReader kGifReader;
+extern const PictureReader kIconReader;
 
 }  // namespace tilora

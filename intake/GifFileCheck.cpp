@@ -1,8 +1,8 @@
-#include "board/GifFileCheck.h"
+#include "intake/GifFileCheck.h"
 
 #include <QtEndian>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -14,45 +14,45 @@ constexpr uchar kColourTableFlag = 0x80;
 constexpr uchar kExtensionIntroducer = 0x21;
 constexpr uchar kImageSeparator = 0x2C;
 
-[[noreturn]] void invalidGif() { throw TiloraError(QStringLiteral("GIF image is not valid")); }
+[[noreturn]] void InvalidGif() { throw TiloraError(kInvalidGifText); }
 
-qint64 colourTableSize(uchar flags) { return (flags & kColourTableFlag) ? 3 * (qint64(2) << (flags & 7)) : 0; }
+qint64 ColourTableSize(uchar flags) { return (flags & kColourTableFlag) ? 3 * (qint64(2) << (flags & 7)) : 0; }
 
 // Skips a chain of data sub-blocks (each a length byte and that many bytes,
 // ended by a zero length); returns the position after it.
-qint64 skipSubBlocks(const QByteArray& bytes, qint64 at) {
+qint64 SkipSubBlocks(const QByteArray& bytes, qint64 at) {
     while (at < bytes.size()) {
         const uchar length = uchar(bytes[at]);
         at += 1 + length;
         if (length == 0) return at;
     }
-    invalidGif();
+    InvalidGif();
 }
 
 }  // namespace
 
 void CheckGifFile(const QByteArray& bytes) {
     if (bytes.size() < kScreenDescriptorEnd || !(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")))
-        invalidGif();
+        InvalidGif();
     RefuseOversizedPicture(qFromLittleEndian<quint16>(bytes.constData() + 6),
                            qFromLittleEndian<quint16>(bytes.constData() + 8));
-    qint64 at = kScreenDescriptorEnd + colourTableSize(uchar(bytes[10]));
+    qint64 at = kScreenDescriptorEnd + ColourTableSize(uchar(bytes[10]));
     while (at < bytes.size()) {
         const uchar block = uchar(bytes[at]);
         if (block == kExtensionIntroducer) {
-            at = skipSubBlocks(bytes, at + 2);
+            at = SkipSubBlocks(bytes, at + 2);
         } else if (block == kImageSeparator) {
-            if (at + 1 + kImageDescriptorSize >= bytes.size()) invalidGif();
+            if (at + 1 + kImageDescriptorSize >= bytes.size()) InvalidGif();
             const uchar* descriptor = reinterpret_cast<const uchar*>(bytes.constData()) + at + 1;
             RefuseOversizedPicture(qFromLittleEndian<quint16>(descriptor + 4), qFromLittleEndian<quint16>(descriptor + 6));
-            at += 1 + kImageDescriptorSize + colourTableSize(descriptor[8]) + 1;  // and the code size byte
-            skipSubBlocks(bytes, at);
+            at += 1 + kImageDescriptorSize + ColourTableSize(descriptor[8]) + 1;  // and the code size byte
+            SkipSubBlocks(bytes, at);
             return;  // the first picture is whole; later frames are never shown
         } else {
-            invalidGif();  // the trailer, or anything else, before any picture
+            InvalidGif();  // the trailer, or anything else, before any picture
         }
     }
-    invalidGif();
+    InvalidGif();
 }
 
 }  // namespace tilora

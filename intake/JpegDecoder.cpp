@@ -1,5 +1,6 @@
-#include "board/JpegDecoder.h"
+#include "intake/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -7,7 +8,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "board/IntakeLimits.h"
+#include "intake/IntakeLimits.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -21,17 +22,17 @@ struct JpegErrorManager {
     std::jmp_buf jump;
 };
 
-[[noreturn]] void jumpOnError(j_common_ptr info) {
+[[noreturn]] void JumpOnError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
 }
 
 // Warnings are dropped, except running out of data: libjpeg would pad a
 // truncated file with grey, so the child would get a half-grey puzzle.
-void onMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) jumpOnError(info);
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) JumpOnError(info);
 }
 
-void silent(j_common_ptr) {}
+void Silent(j_common_ptr) {}
 
 // Everything a decode owns. The steps that run under libjpeg's error jump
 // keep their state here, never in their own frames, so a jump skips no
@@ -45,9 +46,9 @@ struct JpegDecoding {
 
     JpegDecoding() {
         info.err = jpeg_std_error(&errors.pub);
-        errors.pub.error_exit = jumpOnError;
-        errors.pub.emit_message = onMessage;
-        errors.pub.output_message = silent;
+        errors.pub.error_exit = JumpOnError;
+        errors.pub.emit_message = OnMessage;
+        errors.pub.output_message = Silent;
     }
     ~JpegDecoding() {
         if (created) jpeg_destroy_decompress(&info);
@@ -56,11 +57,11 @@ struct JpegDecoding {
     JpegDecoding& operator=(const JpegDecoding&) = delete;
 };
 
-bool isCmyk(const jpeg_decompress_struct& info) {
+bool IsCmyk(const jpeg_decompress_struct& info) {
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-void readHeader(JpegDecoding& d, const QByteArray& bytes) {
+void ReadHeader(JpegDecoding& d, const QByteArray& bytes) {
     jpeg_create_decompress(&d.info);
     d.created = true;
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
@@ -70,7 +71,7 @@ void readHeader(JpegDecoding& d, const QByteArray& bytes) {
 
 // Adobe applications store CMYK inverted (0 = full ink) and mark the file
 // with their APP14 marker; other writers store plain ink amounts.
-void cmykRowToBgr(const JSAMPLE* cmyk, uchar* bgr, int width, bool inverted) {
+void CmykRowToBgr(const JSAMPLE* cmyk, uchar* bgr, int width, bool inverted) {
     for (int x = 0; x < width; ++x, cmyk += 4, bgr += 3) {
         const int c = inverted ? cmyk[0] : 255 - cmyk[0];
         const int m = inverted ? cmyk[1] : 255 - cmyk[1];
@@ -83,7 +84,7 @@ void cmykRowToBgr(const JSAMPLE* cmyk, uchar* bgr, int width, bool inverted) {
 }
 
 // The largest reduction that keeps both sides at least minimumSide long.
-void chooseScale(jpeg_decompress_struct& info, int minimumSide) {
+void ChooseScale(jpeg_decompress_struct& info, int minimumSide) {
     constexpr unsigned kLargestReduction = 8;
     if (minimumSide <= 0) return;
     for (unsigned reduction = kLargestReduction; reduction > 1; reduction /= 2) {
@@ -96,10 +97,10 @@ void chooseScale(jpeg_decompress_struct& info, int minimumSide) {
     }
 }
 
-void decodePixels(JpegDecoding& d, int minimumSide) {
-    const bool cmyk = isCmyk(d.info);
+void DecodePixels(JpegDecoding& d, int minimumSide) {
+    const bool cmyk = IsCmyk(d.info);
     d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    chooseScale(d.info, minimumSide);
+    ChooseScale(d.info, minimumSide);
     jpeg_start_decompress(&d.info);
     const int width = static_cast<int>(d.info.output_width);
     const int height = static_cast<int>(d.info.output_height);
@@ -110,12 +111,12 @@ void decodePixels(JpegDecoding& d, int minimumSide) {
         uchar* row = d.image.scanLine(static_cast<int>(d.info.output_scanline));
         JSAMPROW target = cmyk ? d.cmykRow.data() : row;
         jpeg_read_scanlines(&d.info, &target, 1);
-        if (cmyk) cmykRowToBgr(d.cmykRow.data(), row, width, d.info.saw_Adobe_marker);
+        if (cmyk) CmykRowToBgr(d.cmykRow.data(), row, width, d.info.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&d.info);
 }
 
-[[noreturn]] void throwJpegError(const JpegDecoding& d) {
+[[noreturn]] void ThrowJpegError(const JpegDecoding& d) {
     throw TiloraError(QStringLiteral("JPEG error #%1").arg(d.errors.pub.msg_code));
 }
 
@@ -123,13 +124,25 @@ void decodePixels(JpegDecoding& d, int minimumSide) {
 
 QImage DecodeJpeg(const QByteArray& bytes, int minimumSide, QSize* fileSize) {
     JpegDecoding d;
-    if (setjmp(d.errors.jump)) throwJpegError(d);
-    readHeader(d, bytes);
+    if (setjmp(d.errors.jump)) ThrowJpegError(d);
+    ReadHeader(d, bytes);
     RefuseOversizedPicture(d.info.image_width, d.info.image_height);
     if (fileSize) *fileSize = QSize(int(d.info.image_width), int(d.info.image_height));
-    if (setjmp(d.errors.jump)) throwJpegError(d);
-    decodePixels(d, minimumSide);
+    if (setjmp(d.errors.jump)) ThrowJpegError(d);
+    DecodePixels(d, minimumSide);
     return std::move(d.image);
 }
+
+namespace {
+
+bool LooksLikeJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
+
+QImage ReadJpegForBoard(const QByteArray& bytes, QSize* ownSize) {
+    return DecodeJpeg(bytes, std::max(kBoardPictureWidth, kBoardPictureHeight), ownSize);
+}
+
+}  // namespace
+
+const PictureReader kJpegReader{{"jpg", "jpeg"}, LooksLikeJpeg, ReadJpegForBoard};
 
 }  // namespace tilora

@@ -1,4 +1,4 @@
-#include "board/PictureOpenDialog.h"
+#include "intake/PictureOpenDialog.h"
 
 #include <QCompleter>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "board/PictureIntake.h"
+#include "intake/PictureIntake.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
@@ -41,15 +41,16 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent, const QString& filterText)
     setNameFilters(filters);
     if (!filters.isEmpty()) selectNameFilter(filters.first());
 
+    m_preview->setObjectName(kPicturePreviewName);
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(m_preview, 0, grid->columnCount(), grid->rowCount(), 1);
-    connect(this, &QFileDialog::currentChanged, this, &PictureOpenDialog::showPreview);
+    connect(this, &QFileDialog::currentChanged, this, &PictureOpenDialog::ShowPreview);
 }
 
-void PictureOpenDialog::showPreview(const QString& path) {
+void PictureOpenDialog::ShowPreview(const QString& path) {
     m_preview->clear();
     if (!QFileInfo(path).isFile()) return;
     try {
@@ -71,12 +72,6 @@ void PictureOpenDialog::done(int result) {
     if (const auto* field = findChild<QLineEdit*>(kFileNameFieldName); field && field->completer())
         field->completer()->setWidget(nullptr);
     QFileDialog::done(result);
-}
-
-QString PictureOpenDialog::choosePicture(QWidget* parent) {
-    PictureOpenDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
 }
 
 }  // namespace tilora

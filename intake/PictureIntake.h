@@ -6,12 +6,11 @@
 namespace tilora {
 
 // Turning pictures into the board picture: 840 x 620, Format_BGR888. These
-// functions only decode and compute; they never touch the board, so the
-// caller clears the board and builds the new puzzle only after one of them
-// has returned, and a failure leaves the current puzzle as it was.
+// functions only decode and compute and never touch the board, so a picture
+// that fails leaves the current puzzle as it was.
 
-// Reads a picture file, chosen by its extension (any case): bmp, ico, emf,
-// wmf, jpg, jpeg, png, gif; a name without extension is read by its content.
+// Reads a picture file with the reader its name chooses (PictureReaderChoice.h):
+// by extension, or by content for a name without extension.
 // See-through parts come out white, a portrait picture is turned a quarter
 // turn counter-clockwise, and the result is stretched to the board size.
 // Throws TiloraError with a text for the user: "Unknown picture file

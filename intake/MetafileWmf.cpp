@@ -1,7 +1,7 @@
 #include <QtEndian>
 
-#include "board/IntakeLimits.h"
-#include "board/MetafileReader.h"
+#include "intake/IntakeLimits.h"
+#include "intake/MetafileReader.h"
 #include "common/TiloraError.h"
 
 // Last: libwmf's headers define short macros (U16, ...) that clash with Qt's.
@@ -27,36 +27,34 @@ constexpr quint16 kMetaHeaderWords = 9;
 constexpr unsigned long kPlayerOptions =
     WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
 
-[[noreturn]] void invalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
-
 template <typename T>
-T valueAt(const QByteArray& bytes, int offset) {
+T ValueAt(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
-bool isPlaceable(const QByteArray& bytes) {
-    return bytes.size() >= kPlaceableHeaderSize && valueAt<quint32>(bytes, 0) == kPlaceableKey;
+bool IsPlaceable(const QByteArray& bytes) {
+    return bytes.size() >= kPlaceableHeaderSize && ValueAt<quint32>(bytes, 0) == kPlaceableKey;
 }
 
-bool hasMetaHeader(const QByteArray& bytes, int at) {
+bool HasMetaHeader(const QByteArray& bytes, int at) {
     if (bytes.size() < at + kMetaHeaderSize) return false;
-    const quint16 type = valueAt<quint16>(bytes, at);
-    return (type == 1 || type == 2) && valueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
+    const quint16 type = ValueAt<quint16>(bytes, at);
+    return (type == 1 || type == 2) && ValueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
 }
 
 // A placeable header gives the picture's size (its frame, in units per
 // inch): refuses one whose frame is empty or that has no units per inch.
-void checkPlaceableFrame(const QByteArray& bytes) {
-    const qint16 left = valueAt<qint16>(bytes, kFrameOffset);
-    const qint16 top = valueAt<qint16>(bytes, kFrameOffset + 2);
-    const qint16 right = valueAt<qint16>(bytes, kFrameOffset + 4);
-    const qint16 bottom = valueAt<qint16>(bytes, kFrameOffset + 6);
-    if (valueAt<quint16>(bytes, kUnitsPerInchOffset) == 0 || right <= left || bottom <= top) invalidMetafile();
+void CheckPlaceableFrame(const QByteArray& bytes) {
+    const qint16 left = ValueAt<qint16>(bytes, kFrameOffset);
+    const qint16 top = ValueAt<qint16>(bytes, kFrameOffset + 2);
+    const qint16 right = ValueAt<qint16>(bytes, kFrameOffset + 4);
+    const qint16 bottom = ValueAt<qint16>(bytes, kFrameOffset + 6);
+    if (ValueAt<quint16>(bytes, kUnitsPerInchOffset) == 0 || right <= left || bottom <= top) RefuseInvalidMetafile();
 }
 
 // libwmf hands the raster it drew into over to us and never frees it; its
 // own gdImageDestroy is not exported. Everything it holds came from malloc.
-void freeRaster(void* raster) {
+void FreeRaster(void* raster) {
     auto* image = static_cast<gdImage*>(raster);
     if (!image) return;
     if (image->pixels) {
@@ -89,7 +87,7 @@ struct WmfPlayer {
         if (!api) return;
         void* raster = WMF_GD_GetData(api)->gd_image;
         wmf_api_destroy(api);
-        freeRaster(raster);
+        FreeRaster(raster);
     }
     WmfPlayer(const WmfPlayer&) = delete;
     WmfPlayer& operator=(const WmfPlayer&) = delete;
@@ -98,27 +96,27 @@ struct WmfPlayer {
 }  // namespace
 
 bool LooksLikeWindowsMetafile(const QByteArray& bytes) {
-    return isPlaceable(bytes) ? hasMetaHeader(bytes, kPlaceableHeaderSize) : hasMetaHeader(bytes, 0);
+    return IsPlaceable(bytes) ? HasMetaHeader(bytes, kPlaceableHeaderSize) : HasMetaHeader(bytes, 0);
 }
 
 QImage RenderWindowsMetafile(const QByteArray& bytes) {
-    if (!LooksLikeWindowsMetafile(bytes)) invalidMetafile();
-    if (isPlaceable(bytes)) checkPlaceableFrame(bytes);
+    if (!LooksLikeWindowsMetafile(bytes)) RefuseInvalidMetafile();
+    if (IsPlaceable(bytes)) CheckPlaceableFrame(bytes);
 
     QByteArray contents = bytes;  // libwmf reads from a buffer it may not own
     WmfPlayer player;
     if (wmf_mem_open(player.api, reinterpret_cast<unsigned char*>(contents.data()), long(contents.size())) !=
         wmf_E_None)
-        invalidMetafile();
+        RefuseInvalidMetafile();
     // The scan finds the drawing's extent in the player's own coordinates;
     // the picture's size comes from the placeable header when there is one.
     // The player maps that extent onto the whole page, as libwmf's own
     // tools do.
     wmfD_Rect drawn{};
-    if (wmf_scan(player.api, 0, &drawn) != wmf_E_None) invalidMetafile();
+    if (wmf_scan(player.api, 0, &drawn) != wmf_E_None) RefuseInvalidMetafile();
     unsigned int width = 0, height = 0;
     if (wmf_display_size(player.api, &width, &height, kMetafileDotsPerInch, kMetafileDotsPerInch) != wmf_E_None)
-        invalidMetafile();
+        RefuseInvalidMetafile();
     const QSize size = FitWithinPictureLimit(width, height);
     QImage page = NewPicture(size.width(), size.height(), QImage::Format_RGB32);
 
@@ -127,9 +125,9 @@ QImage RenderWindowsMetafile(const QByteArray& bytes) {
     raster->bbox = drawn;
     raster->width = unsigned(size.width());
     raster->height = unsigned(size.height());
-    if (wmf_play(player.api, 0, &drawn) != wmf_E_None || !raster->gd_image) invalidMetafile();
+    if (wmf_play(player.api, 0, &drawn) != wmf_E_None || !raster->gd_image) RefuseInvalidMetafile();
     const int* pixels = wmf_gd_image_pixels(raster->gd_image);
-    if (!pixels) invalidMetafile();
+    if (!pixels) RefuseInvalidMetafile();
     for (int y = 0; y < page.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
         for (int x = 0; x < page.width(); ++x)  // the raster's own alpha bits are unused: all drawn opaque
@@ -137,5 +135,13 @@ QImage RenderWindowsMetafile(const QByteArray& bytes) {
     }
     return page;
 }
+
+namespace {
+
+QImage ReadWindowsMetafile(const QByteArray& bytes, QSize*) { return RenderWindowsMetafile(bytes); }
+
+}  // namespace
+
+const PictureReader kWindowsMetafileReader{{"wmf"}, LooksLikeWindowsMetafile, ReadWindowsMetafile};
 
 }  // namespace tilora

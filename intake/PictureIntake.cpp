@@ -1,0 +1,102 @@
+#include "intake/PictureIntake.h"
+
+#include <QFile>
+
+#include "board/BitmapOps.h"
+#include "common/TiloraError.h"
+#include "intake/IntakeLimits.h"
+#include "intake/JpegDecoder.h"
+#include "intake/PictureReaderChoice.h"
+
+namespace tilora {
+namespace {
+
+// A device without a size (a pipe) is read in pieces of this many bytes.
+constexpr qint64 kReadPieceBytes = 64 * 1024;
+
+// Reads the whole file, never more than one byte past the largest picture
+// file we take: a larger file is refused from its size before a byte of it is
+// read, and one that grows while it is read (or a device without a size) as
+// soon as it passes the cap.
+QByteArray ReadWholeFile(const QString& fileName) {
+    QFile file(fileName);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    QByteArray bytes;
+    if (opened) {
+        RefuseOversizedFile(file.size());
+        bytes = file.read(file.size());
+        while (bytes.size() <= kMaxPictureFileBytes) {
+            const QByteArray piece = file.read(kReadPieceBytes);
+            if (piece.isEmpty()) break;
+            bytes += piece;
+        }
+    }
+    if (!opened || file.error() != QFileDevice::NoError)
+        throw TiloraError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    RefuseOversizedFile(bytes.size());
+    return bytes;
+}
+
+// Puts the picture on a white page: opaque pixels keep their colour,
+// see-through ones become white and partly transparent ones are blended
+// over white by their alpha.
+QImage FlattenOnWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return ConvertPicture(picture, QImage::Format_BGR888);
+    const QImage premultiplied = ConvertPicture(picture, QImage::Format_ARGB32_Premultiplied);
+    QImage page = NewPicture(picture.width(), picture.height(), QImage::Format_BGR888);
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        uchar* target = page.scanLine(y);
+        for (int x = 0; x < page.width(); ++x, target += 3) {
+            // premultiplied colour + white * (1 - alpha); never above 255
+            const int see = 255 - qAlpha(source[x]);
+            target[0] = uchar(qBlue(source[x]) + see);
+            target[1] = uchar(qGreen(source[x]) + see);
+            target[2] = uchar(qRed(source[x]) + see);
+        }
+    }
+    return page;
+}
+
+// The picture as LoadPictureFile gives it, and the size of the file's own
+// picture: only a JPEG is decoded smaller than its file and tells it.
+QImage LoadWithOwnSize(const QString& fileName, QSize& ownSize) {
+    const PictureReader& reader = ReaderForFileName(fileName);
+    ownSize = QSize();
+    QImage picture = FlattenOnWhite(reader.read(ReadWholeFile(fileName), &ownSize));
+    if (!ownSize.isValid()) ownSize = picture.size();
+    return picture;
+}
+
+}  // namespace
+
+QImage LoadPictureFile(const QString& fileName) {
+    QSize ownSize;
+    return LoadWithOwnSize(fileName, ownSize);
+}
+
+void TurnToLandscape(QImage& picture, const QSize& ownSize) {
+    if (ownSize.width() >= ownSize.height()) return;
+    const QSize size = picture.size();
+    RefuseOverAllocationLimit(size.height(), size.width(), QImage::Format_BGR888);
+    RotateQuarter(-90, picture, picture);
+    if (picture.isNull()) RefuseUnallocatedPicture(size.height(), size.width());
+}
+
+QImage StretchToBoard(const QImage& picture) {
+    QImage board = NewPicture(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_BGR888);
+    ResampleBilinear(picture, board);
+    if (board.isNull()) RefuseUnallocatedPicture(kBoardPictureWidth, kBoardPictureHeight);
+    return board;
+}
+
+QImage OpenPictureFile(const QString& fileName) {
+    QSize ownSize;
+    QImage picture = LoadWithOwnSize(fileName, ownSize);
+    TurnToLandscape(picture, ownSize);
+    return StretchToBoard(picture);
+}
+
+QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(kJpegReader.read(bytes, nullptr)); }
+
+}  // namespace tilora

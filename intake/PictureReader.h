@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <array>
+#include <string_view>
+
+namespace tilora {
+
+// One picture format the intake reads: the file name extensions that choose
+// it, how its content is told apart in a file without extension, and how its
+// bytes become a picture. Each format's file defines its reader; the choice
+// among them is made in one place (PictureReaderChoice.h).
+struct PictureReader {
+    // Lower case, without the dot; an unused place stays empty.
+    std::array<std::string_view, 2> extensions;
+    // True when the bytes start the way this format's files do; nullptr for
+    // a format that is chosen by its extension only.
+    bool (*recognises)(const QByteArray& bytes);
+    // The picture of the bytes, in any QImage format; throws TiloraError
+    // with the format's own message. A reader that decodes a picture smaller
+    // than its file's own (a big JPEG) puts the file's size in ownSize when
+    // it is given, and the others leave it alone.
+    QImage (*read)(const QByteArray& bytes, QSize* ownSize);
+};
+
+}  // namespace tilora
