@@ -7,7 +7,7 @@
 
 #include "app/ErrorHandler.h"
 #include "app/tests/ErrorBoxAnswerer.h"
-#include "app/SkinImage.h"
+#include "app/widgets/SkinImage.h"
 
 namespace tilora {
 namespace {
