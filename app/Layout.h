@@ -24,10 +24,10 @@ inline constexpr int kDefaultFontPx = 11;  // Tahoma 8 pt
 // Controls on the window, in creation order (later ones lie above earlier ones).
 inline constexpr QRect kBannerRect{0, 0, 1018, 102};
 inline constexpr QRect kOpenButtonRect{231, 70, 102, 32};
-inline constexpr QRect kCloseButtonRect{969, 0, 49, 50};
 inline constexpr QRect kGalleryButtonRect{124, 70, 102, 32};
 inline constexpr QRect kPrintButtonRect{338, 70, 102, 32};
 inline constexpr QRect kLevelButtonRect{446, 70, 102, 32};
+inline constexpr QRect kCloseButtonRect{969, 0, 49, 50};
 inline constexpr QRect kMinimiseButtonRect{969, 51, 49, 50};
 inline constexpr QRect kSideStripRect{0, 102, 53, 662};
 inline constexpr QRect kLogoRect{697, 30, 252, 72};

@@ -9,7 +9,7 @@ namespace tilora::texts {
 inline const QString kAppTitle = kProgramTitle;
 inline const QString kBannerTitle = QStringLiteral("Tilora");
 
-// Toolbar captions; each button keeps its caption as its hint.
+// Toolbar captions, painted on the buttons' faces.
 inline const QString kGalleryButton = QStringLiteral("Pobierz");
 inline const QString kOpenButton = QStringLiteral("Otwórz");
 inline const QString kPrintButton = QStringLiteral("Drukuj");
