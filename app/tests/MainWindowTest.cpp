@@ -1,6 +1,5 @@
-#include <QBuffer>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -86,13 +85,7 @@ TEST_F(MainWindowLayout, TheSettingsPanelIsMadeOnItsFirstOpeningOnly) {
 // the error box, and leaves no half-made panel: the next opening tries again.
 TEST_F(MainWindowLayout, UnreadableSettingsArtworkMakesNoPanel) {
     MainWindow& w = *window;
-    StoreItem* background = ArtStore().FindItem(QStringLiteral("oknotrudnosci"));
-    ASSERT_NE(background, nullptr);
-    QBuffer damaged;
-    damaged.setData(QByteArrayLiteral("BM not a bitmap"));
-    damaged.open(QIODevice::ReadOnly);
-    background->SetCompression(CompressionLevel::None);
-    background->LoadFromStream(&damaged);
+    DamageArtwork(QStringLiteral("oknotrudnosci"), QByteArrayLiteral("BM not a bitmap"));
     EXPECT_THROW(w.EnsureSettingsPanel(), TiloraError);
     EXPECT_EQ(w.findChild<SettingsPanel*>(), nullptr);
 

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -172,13 +171,7 @@ TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzl
     std::vector<std::pair<QString, QPoint>> before;
     for (const auto& piece : board.Board().Pieces()) before.emplace_back(piece->Hint(), piece->Pos());
 
-    StoreItem* mask = ArtStore().FindItem(QStringLiteral("sb21.png"));  // a medium puzzle's side joint
-    ASSERT_NE(mask, nullptr);
-    QBuffer damaged;
-    damaged.setData(QByteArrayLiteral("not a picture"));
-    damaged.open(QIODevice::ReadOnly);
-    mask->SetCompression(CompressionLevel::None);
-    mask->LoadFromStream(&damaged);
+    DamageArtwork(QStringLiteral("sb21.png"), QByteArrayLiteral("not a picture"));  // a medium puzzle's side joint
 
     BoxAnswerer answerer;
     answerer.ArmOnce();

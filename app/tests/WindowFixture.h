@@ -79,6 +79,16 @@ protected:
     BoardPanel* BoardWidget() const { return Control<BoardPanel>(QStringLiteral("board")); }
     SkinImage* Thumbnail() const { return Control<SkinImage>(QStringLiteral("thumbnail")); }
     Store& ArtStore() const { return *Find<Store>(*window, QStringLiteral("artStore")); }
+    // Replaces the bytes of the window's artwork item by bytes that are no picture.
+    void DamageArtwork(const QString& item, const QByteArray& bytes) {
+        StoreItem* stored = ArtStore().FindItem(item);
+        ASSERT_NE(stored, nullptr) << item.toStdString();
+        QBuffer damaged;
+        damaged.setData(bytes);
+        damaged.open(QIODevice::ReadOnly);
+        stored->SetCompression(CompressionLevel::None);
+        stored->LoadFromStream(&damaged);
+    }
     int Pieces() const { return int(BoardWidget()->Board().Pieces().size()); }
 
     // Opens the settings panel with the level button, ticks the settings and
