@@ -27,14 +27,14 @@ void DrawLogo(QImage& banner, const QImage& logo, QPoint pos) {
 
 void DrawBannerTitle(QImage& banner) {
     MakePaintable(banner);
-    const QFont font = PixelFont(kVerdana, layout::TitleFontPx, true);
+    const QFont font = PixelFont(kVerdana, layout::kTitleFontPx, true);
     const int ascent = QFontMetrics(font).ascent();
     QPainter painter(&banner);
     painter.setFont(font);
-    painter.setPen(layout::TitleOutlineColor);
-    for (const QPoint& at : layout::TitleOutlineOffsets) painter.drawText(at.x(), at.y() + ascent, texts::BannerTitle);
-    painter.setPen(layout::TitleColor);
-    painter.drawText(layout::TitlePosition.x(), layout::TitlePosition.y() + ascent, texts::BannerTitle);
+    painter.setPen(layout::kTitleOutlineColor);
+    for (const QPoint& at : layout::kTitleOutlineOffsets) painter.drawText(at.x(), at.y() + ascent, texts::kBannerTitle);
+    painter.setPen(layout::kTitleColor);
+    painter.drawText(layout::kTitlePosition.x(), layout::kTitlePosition.y() + ascent, texts::kBannerTitle);
 }
 
 QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key) {

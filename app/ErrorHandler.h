@@ -26,6 +26,18 @@ bool DeliverShowingErrors(Deliver&& deliver, Show&& show) {
     return false;
 }
 
+// Runs the action; an error escaping it is shown in the error box. True when
+// the action ran through. For handlers that can fail.
+template <typename Action>
+bool RunShowingErrors(Action&& action) {
+    return DeliverShowingErrors(
+        [&] {
+            action();
+            return true;
+        },
+        [](const QString& text) { ShowErrorBox(text); });
+}
+
 class TiloraApplication : public QApplication {
 public:
     TiloraApplication(int& argc, char** argv);

@@ -1,28 +1,34 @@
+// The main window's skin: the banner that moves the window, the window
+// buttons, the strip, the logo and the two previews of the board picture.
 #include "app/MainWindow.h"
 
 #include <QDesktopServices>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 
+#include "app/ArtItems.h"
 #include "app/BannerArt.h"
 #include "app/Fonts.h"
 #include "app/Layout.h"
+#include "app/SettingsPanel.h"
 #include "app/Texts.h"
+#include "app/widgets/SkinImage.h"
+#include "app/widgets/WindowButton.h"
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/DecimalSeparator.h"
+#include "common/widgets/ClickableLabel.h"
+#include "store/Store.h"
 #include "SiteAddresses.h"
 
 namespace tilora {
 namespace {
-
-const QString kBannerItem = QStringLiteral("tlo");
-const QString kStripItem = QStringLiteral("tlo2");
-const QString kLogoItem = QStringLiteral("logo.png");
 
 void SetBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -31,164 +37,122 @@ void SetBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
+SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
+    auto* image = new SkinImage(parent);
+    image->setObjectName(name);
+    image->setGeometry(place);
+    return image;
+}
+
 }  // namespace
 
 int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
-    Dane = new Store(this);
-    LoadDaneStore(*Dane);
-    setFixedSize(layout::WindowSize);
+// The controls are made in their stacking order: later ones lie above earlier ones.
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)) {
+    m_artStore->setObjectName(QStringLiteral("artStore"));
+    LoadDaneStore(*m_artStore);
+    SetDecimalSeparator(u'.');
+    setWindowTitle(texts::kAppTitle);
+    setFixedSize(layout::kWindowSize);
     // Wayland takes a window's mask as its input region only; there the holes
     // are shown see-through by the window's own transparency.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         setAttribute(Qt::WA_TranslucentBackground);
-    SetBackground(this, layout::WindowColor);
-    setFont(PixelFont(kTahoma, layout::DefaultFontPx, false));
+    SetBackground(this, layout::kWindowColor);
+    setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
-    CreateControls();
-    FormCreate();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
+
+    CreateBanner();
+    CreateToolbar();
+    CreateWindowButtons();
+    CreateStripAndLogo();
+    CreateBoard();
+    CreatePreviews();
+    PaintBanner(LoadBitmapItem(*m_artStore, items::kBanner));
 }
 
 MainWindow::~MainWindow() = default;
 
-SkinImage* MainWindow::MakeImage(QWidget* parent, const QRect& place) {
-    auto* image = new SkinImage(parent);
-    image->setGeometry(place);
-    return image;
+// Any mouse button pressed on the banner drags the window.
+void MainWindow::CreateBanner() {
+    m_banner = MakeImage(this, QStringLiteral("banner"), layout::kBannerRect);
+    connect(m_banner, &SkinImage::mousePressed, this, [this](QMouseEvent* event) { m_bannerMove.Press(this, event); });
+    connect(m_banner, &SkinImage::mouseMoved, this, [this](QMouseEvent* event) { m_bannerMove.Move(this, event); });
+    connect(m_banner, &SkinImage::mouseReleased, this, [this](QMouseEvent* event) { m_bannerMove.Release(event); });
 }
 
-SkinImage* MainWindow::MakeToolButton(const QRect& place) {
-    SkinImage* button = MakeImage(this, place);
-    button->setAutoSize(true);
-    button->setCursor(Qt::PointingHandCursor);
-    connect(button, &SkinImage::entered, this, [this, button] { pobierzMouseEnter(button); });
-    connect(button, &SkinImage::left, this, [this, button] { pobierzMouseLeave(button); });
-    return button;
+void MainWindow::CreateWindowButtons() {
+    auto* close = new WindowButton(LoadBitmapItem(*m_artStore, items::kCloseButton),
+                                   LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &SkinImage::clicked, this, &QWidget::close);
+    auto* minimise =
+        new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
+                         LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
+    minimise->setObjectName(QStringLiteral("minimiseButton"));
+    connect(minimise, &SkinImage::clicked, this, &QWidget::showMinimized);
 }
 
-SkinImage* MainWindow::MakeWindowButton(const QRect& place, const QString& name) {
-    SkinImage* button = MakeImage(this, place);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    connect(button, &SkinImage::entered, this, [this, button] { zamknijMouseEnter(button); });
-    connect(button, &SkinImage::left, this, [this, button] { zamknijMouseLeave(button); });
-    return button;
+// The logo itself is painted into the banner; its control is the click area
+// that opens the home page.
+void MainWindow::CreateStripAndLogo() {
+    MakeImage(this, QStringLiteral("sideStrip"), layout::kSideStripRect)
+        ->SetPicture(LoadBitmapItem(*m_artStore, items::kSideStrip));
+    m_logo = MakeImage(this, QStringLiteral("logo"), layout::kLogoRect);
+    m_logo->setCursor(Qt::PointingHandCursor);
+    connect(m_logo, &SkinImage::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl())); });
 }
 
-QWidget* MainWindow::MakePanel(QWidget* parent, const QRect& place, const QColor& color) {
-    auto* panel = new QWidget(parent);
-    panel->setGeometry(place);
-    SetBackground(panel, color);
-    return panel;
-}
+// The thumbnail in the banner follows the board picture; while the mouse is
+// over it, the enlarged preview shows that picture over the board.
+void MainWindow::CreatePreviews() {
+    auto* enlargedBox = new QFrame(this);
+    enlargedBox->setObjectName(QStringLiteral("enlargedPreviewBox"));
+    enlargedBox->setGeometry(layout::kEnlargedPreviewBoxRect);
+    enlargedBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    enlargedBox->setLineWidth(layout::kPreviewBevelWidth);
+    SetBackground(enlargedBox, layout::kPreviewBoxColor);
+    enlargedBox->hide();
+    m_enlargedPreviewBox = enlargedBox;
+    m_enlargedPreview = MakeImage(enlargedBox, QStringLiteral("enlargedPreview"), layout::kEnlargedPreviewRect);
+    m_enlargedPreview->SetFit(PictureFit::Stretch);
 
-void MainWindow::CreateControls() {
-    Tlo = MakeImage(this, layout::TloRect);
-    connect(Tlo, &SkinImage::mousePressed, this, &MainWindow::TloMouseDown);
-    connect(Tlo, &SkinImage::mouseMoved, this, &MainWindow::TloMouseMove);
-    connect(Tlo, &SkinImage::mouseReleased, this, &MainWindow::TloMouseUp);
+    auto* thumbnailBox = new QWidget(this);
+    thumbnailBox->setObjectName(QStringLiteral("thumbnailBox"));
+    thumbnailBox->setGeometry(layout::kThumbnailBoxRect);
+    SetBackground(thumbnailBox, layout::kPreviewBoxColor);
+    m_thumbnail = MakeImage(thumbnailBox, QStringLiteral("thumbnail"), layout::kThumbnailRect);
+    m_thumbnail->SetFit(PictureFit::Proportional);
+    m_thumbnail->setCursor(Qt::PointingHandCursor);
+    connect(m_board, &BoardPanel::boardPictureChanged, m_thumbnail, &SkinImage::SetPicture);
+    // A copy taken on every entry, so the enlarged view shows the current picture.
+    connect(m_thumbnail, &SkinImage::entered, this, [this] {
+        m_enlargedPreview->SetPicture(m_thumbnail->Picture());
+        m_enlargedPreviewBox->show();
+    });
+    connect(m_thumbnail, &SkinImage::left, m_enlargedPreviewBox, &QWidget::hide);
 
-    otworz = MakeToolButton(layout::OtworzRect);
-    connect(otworz, &SkinImage::clicked, this, &MainWindow::otworzClick);
-    zamknij = MakeWindowButton(layout::ZamknijRect, QStringLiteral("zamknij"));
-    connect(zamknij, &SkinImage::clicked, this, &MainWindow::zamknijClick);
-    pobierz = MakeToolButton(layout::PobierzRect);
-    connect(pobierz, &SkinImage::clicked, this, &MainWindow::pobierzClick);
-    drukuj = MakeToolButton(layout::DrukujRect);
-    connect(drukuj, &SkinImage::clicked, this, &MainWindow::drukujClick);
-    trudnosc = MakeToolButton(layout::TrudnoscRect);
-    connect(trudnosc, &SkinImage::clicked, this, &MainWindow::trudnoscClick);
-    minimalizuj = MakeWindowButton(layout::MinimalizujRect, QStringLiteral("minimalizuj"));
-    connect(minimalizuj, &SkinImage::clicked, this, &MainWindow::minimalizujClick);
-    lewo = MakeImage(this, layout::LewoRect);
-    PkLogo = MakeImage(this, layout::PkLogoRect);
-    PkLogo->setCursor(Qt::PointingHandCursor);
-    connect(PkLogo, &SkinImage::clicked, this, &MainWindow::PkLogoClick);
-
-    Panel = new BoardPanel(*Dane, this);
-    Panel->setGeometry(layout::PanelRect);
-
-    auto* preview = new QFrame(this);
-    preview->setGeometry(layout::PanelPodgladRect);
-    preview->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    preview->setLineWidth(layout::PreviewBevelWidth);
-    SetBackground(preview, layout::PreviewPanelColor);
-    preview->hide();
-    PanelPodglad = preview;
-    ImgPodglad = MakeImage(PanelPodglad, layout::ImgPodgladRect);
-    ImgPodglad->setFit(PictureFit::Stretch);
-
-    PanelT = MakePanel(this, layout::PanelTRect, layout::PreviewPanelColor);
-    Podglad = MakeImage(PanelT, layout::PodgladRect);
-    Podglad->setFit(PictureFit::Proportional);
-    Podglad->setCursor(Qt::PointingHandCursor);
-    connect(Podglad, &SkinImage::entered, this, &MainWindow::PodgladMouseEnter);
-    connect(Podglad, &SkinImage::left, this, &MainWindow::PodgladMouseLeave);
-    connect(Panel, &BoardPanel::boardPictureChanged, Podglad, &SkinImage::setPicture);
-    LabelPrv = new QLabel(PanelT);
-    LabelPrv->setGeometry(layout::LabelPrvRect);
-    LabelPrv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelPrv->setFont(PixelFont(kArial, layout::LabelPrvFontPx, false));
-    SetTextColor(LabelPrv, layout::LabelPrvColor);
-}
-
-void MainWindow::FormCreate() {
-    SetDecimalSeparator(u'.');
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) move(StartLeft(screen->geometry().width(), width()), layout::WindowTop);
-    // Qt widgets are always drawn double-buffered, and the board seeds its
-    // random generator from the clock when it is made.
-    setWindowTitle(texts::AppTitle);
-    pobierz->setHint(texts::Pobierz);
-    otworz->setHint(texts::Otworz);
-    drukuj->setHint(texts::Drukuj);
-    trudnosc->setHint(texts::Trudnosc);
-    LabelPrv->setText(texts::LabelPrv);
-    QImage banner = LoadBitmapItem(*Dane, kBannerItem);
-    lewo->setPicture(LoadBitmapItem(*Dane, kStripItem));
-    PaintBanner(banner);
-
-    // Every button gets its normal face before the window is shown.
-    for (SkinImage* button : {pobierz, otworz, drukuj, trudnosc}) pobierzMouseLeave(button);
-    zamknijMouseLeave(minimalizuj);
-    zamknijMouseLeave(zamknij);
+    auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);
+    caption->setObjectName(QStringLiteral("thumbnailCaption"));
+    caption->setGeometry(layout::kThumbnailCaptionRect);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
+    SetTextColor(caption, layout::kThumbnailCaptionColor);
 }
 
 // The logo and the title are painted into the banner picture once; its
 // key-coloured pixels become the window's see-through holes.
 void MainWindow::PaintBanner(QImage banner) {
-    setMask(SeeThroughMask(size(), banner, Tlo->pos(), layout::WindowKeyColor));
-    ClearKeyPixels(banner, layout::WindowKeyColor);
-    DrawLogo(banner, LoadPngItem(*Dane, kLogoItem), PkLogo->pos());
+    setMask(SeeThroughMask(size(), banner, m_banner->pos(), layout::kWindowKeyColor));
+    ClearKeyPixels(banner, layout::kWindowKeyColor);
+    DrawLogo(banner, LoadPngItem(*m_artStore, items::kLogo), m_logo->pos());
     DrawBannerTitle(banner);
-    Tlo->setPicture(banner);
-}
-
-void MainWindow::TloMouseDown(QMouseEvent* event) {
-    m_bannerMove.Press(this, event);
-}
-
-void MainWindow::TloMouseMove(QMouseEvent* event) {
-    m_bannerMove.Move(this, event);
-}
-
-void MainWindow::TloMouseUp(QMouseEvent* event) {
-    m_bannerMove.Release(event);
-}
-
-void MainWindow::minimalizujClick() {
-    showMinimized();
-}
-
-void MainWindow::zamknijClick() {
-    close();
-}
-
-void MainWindow::PkLogoClick() {
-    QDesktopServices::openUrl(QUrl(HomePageUrl()));
+    m_banner->SetPicture(banner);
 }
 
 }  // namespace tilora

@@ -1,19 +1,16 @@
 #pragma once
 // The main window: a borderless, picture-skinned window with a banner that
-// carries the toolbar, the window buttons, the preview box and the logo; a
+// carries the toolbar, the window buttons, the thumbnail box and the logo; a
 // decorative strip down the left edge; and the puzzle board filling the rest.
 #include <QByteArray>
-#include <QFrame>
 #include <QImage>
-#include <QLabel>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
-#include "app/SettingsPanel.h"
-#include "app/SkinImage.h"
+#include "board/CutSettings.h"
 #include "common/widgets/WindowDragMove.h"
-#include "store/Store.h"
 
 class QDropEvent;
 class QDragEnterEvent;
@@ -24,19 +21,21 @@ namespace tilora {
 
 class BoardPanel;
 class PictureOpenDialog;
+class SettingsPanel;
+class SkinImage;
+class Store;
 
 // Left edge of a window of the given width centred on a screen of the given
 // width (integer halves; negative on a screen narrower than the window).
 int StartLeft(int screenWidth, int windowWidth);
 
+// Every control has an object name for its role (see the constructor); the
+// settings panel, "settingsPanel", is made on its first opening.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // Paints the face of one toolbar button, normal or hovered.
-    void PaintToolButton(SkinImage* button, bool hovered);
 
     // A new puzzle from a picture file. Throws TiloraError when it cannot be
     // read; the current puzzle then stays as it was.
@@ -47,31 +46,18 @@ public:
     // then stays as it was.
     void MakePuzzleFromJpegStream(const QByteArray& jpeg);
 
+    // A picture chosen in the gallery: true when it became the puzzle; false
+    // when it was refused, after the error box has said why.
+    bool TakeGalleryPicture(const QByteArray& jpeg);
+
     // The settings panel, made (hidden) if it was not yet. Throws TiloraError
     // when its artwork cannot be read; no panel is made then.
     SettingsPanel* EnsureSettingsPanel();
 
-    // The controls, in creation order (later ones lie above earlier ones;
-    // panels lie above the pictures and labels of their parent).
-    Store* Dane;
-    SkinImage* Tlo;
-    SkinImage* otworz;
-    SkinImage* zamknij;
-    SkinImage* pobierz;
-    SkinImage* drukuj;
-    SkinImage* trudnosc;
-    SkinImage* minimalizuj;
-    SkinImage* lewo;
-    SkinImage* PkLogo;
-    BoardPanel* Panel;
-    // Made on its first opening: its artwork and texts would cost every start
-    // time for a panel most starts never show. Null until then.
-    SettingsPanel* PanelTrudnosc = nullptr;
-    QFrame* PanelPodglad;
-    SkinImage* ImgPodglad;
-    QWidget* PanelT;
-    SkinImage* Podglad;
-    QLabel* LabelPrv;
+    // The settings the next puzzle is cut with.
+    const CutSettings& AppliedSettings() const { return m_applied; }
+    // Whether a puzzle has been made since start.
+    bool PuzzleMade() const { return m_puzzleMade; }
 
 protected:
     // A local picture file dropped onto the window makes a puzzle, as one
@@ -81,37 +67,25 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateControls();
-    SkinImage* MakeImage(QWidget* parent, const QRect& place);
-    SkinImage* MakeToolButton(const QRect& place);
-    SkinImage* MakeWindowButton(const QRect& place, const QString& name);
-    QWidget* MakePanel(QWidget* parent, const QRect& place, const QColor& color);
-    void FormCreate();
+    // The skin (MainWindow.cpp): banner, window buttons, strip, logo, previews.
+    void CreateBanner();
+    void CreateWindowButtons();
+    void CreateStripAndLogo();
+    void CreatePreviews();
     void PaintBanner(QImage banner);
 
-    // Moving the window by its banner.
-    void TloMouseDown(QMouseEvent* event);
-    void TloMouseMove(QMouseEvent* event);
-    void TloMouseUp(QMouseEvent* event);
-
-    void minimalizujClick();
-    void zamknijClick();
-    void PkLogoClick();
-
-    void pobierzMouseEnter(SkinImage* sender);
-    void pobierzMouseLeave(SkinImage* sender);
-    void zamknijMouseEnter(SkinImage* sender);
-    void zamknijMouseLeave(SkinImage* sender);
-    void PodgladMouseEnter();
-    void PodgladMouseLeave();
-
-    void otworzClick();
-    void pobierzClick();
-    void drukujClick();
-    void trudnoscClick();
-    // After "Zatwierdź": cuts the current picture again with the applied settings.
-    void RebuildPuzzle();
-    // Replaces the current puzzle by one cut from the picture.
+    // The puzzle (MainWindowPuzzle.cpp): toolbar, board, settings, drops.
+    void CreateToolbar();
+    void CreateBoard();
+    void OpenPictureFromDisk();
+    void OpenGallery();
+    void PrintPuzzlePicture();
+    void OpenSettings();
+    // Applies confirmed settings and, once a puzzle has been made, cuts the
+    // board picture again with them.
+    void ApplySettings(const CutSettings& settings);
+    // Replaces the current puzzle by one cut from the picture with the
+    // applied settings; the current one stays when that fails.
     void MakePuzzle(const QImage& boardPicture);
     // The file a drag brings, when the window takes it now; empty otherwise.
     QString DroppedFile(const QDropEvent& event) const;
@@ -119,9 +93,23 @@ private:
     // returns that file; refuses it and returns an empty name otherwise.
     QString AnswerDrag(QDropEvent* event);
 
-    PictureOpenDialog* OD = nullptr;      // made on first use; remembers its folder
-    std::unique_ptr<QPrinter> m_printer;  // made on first print; keeps the choices made
+    // The controls, in creation order (later ones lie above earlier ones;
+    // panels lie above the pictures and labels of their parent).
+    Store* m_artStore;
+    SkinImage* m_banner = nullptr;
+    SkinImage* m_logo = nullptr;
+    BoardPanel* m_board = nullptr;
+    // Made on its first opening: its artwork and texts would cost every start
+    // time for a panel most starts never show. Null until then.
+    SettingsPanel* m_settingsPanel = nullptr;
+    QWidget* m_enlargedPreviewBox = nullptr;
+    SkinImage* m_enlargedPreview = nullptr;
+    SkinImage* m_thumbnail = nullptr;
 
+    CutSettings m_applied;
+    bool m_puzzleMade = false;
+    PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
+    std::unique_ptr<QPrinter> m_printer;        // made on first print; keeps the choices made
     WindowDragMove m_bannerMove;
 };
 

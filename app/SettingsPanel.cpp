@@ -1,19 +1,23 @@
 #include "app/SettingsPanel.h"
 
+#include <QLabel>
+
+#include "app/ArtItems.h"
 #include "app/Fonts.h"
 #include "app/Layout.h"
 #include "app/Texts.h"
+#include "app/widgets/SkinImage.h"
+#include "app/widgets/TickMark.h"
 #include "art/ItemImages.h"
-#include "board/GameSettings.h"
+#include "common/widgets/ClickableLabel.h"
 
 namespace tilora {
 namespace {
 
-const QString kTicked = QStringLiteral("tak.bmp");
-const QString kUnticked = QStringLiteral("nie.bmp");
-
-QLabel* MakeLabel(QWidget* parent, const QRect& place, Qt::Alignment alignment, int fontPx, const QColor& color) {
-    auto* label = new QLabel(parent);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                  Qt::Alignment alignment, int fontPx, const QColor& color) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setGeometry(place);
     label->setAlignment(alignment);
     label->setFont(PixelFont(kTahoma, fontPx, true));
@@ -21,127 +25,109 @@ QLabel* MakeLabel(QWidget* parent, const QRect& place, Qt::Alignment alignment, 
     return label;
 }
 
-}  // namespace
-
-SettingsPanel::SettingsPanel(Store& dane, QWidget* parent) : QWidget(parent), m_dane(dane) {
-    setGeometry(layout::PanelTrudnoscRect);
-    ImgTrudnosc = new SkinImage(this);
-    ImgTrudnosc->setGeometry(layout::ImgTrudnoscRect);
-    ImgOT = MakeMark(layout::ImgOTPos, 0);
-    ImgON = MakeMark(layout::ImgONPos, 0);
-    ImgP3 = MakeMark(layout::ImgP3Pos, 3);
-    ImgP2 = MakeMark(layout::ImgP2Pos, 2);
-    ImgP1 = MakeMark(layout::ImgP1Pos, 1);
-    PkPowrot = MakeButtonLabel(layout::PkPowrotRect);
-    PkZatwierdz = MakeButtonLabel(layout::PkZatwierdzRect);
-    TkLatwy = MakeOptionLabel(layout::TkLatwyPos);
-    TkSredni = MakeOptionLabel(layout::TkSredniPos);
-    TkTrudny = MakeOptionLabel(layout::TkTrudnyPos);
-    TkObroc = MakeLabel(this, layout::TkObrocRect, Qt::AlignLeft | Qt::AlignTop, layout::TkOptionFontPx,
-                        layout::TkOptionColor);
-    TkUst = MakeLabel(this, layout::TkUstRect, Qt::AlignHCenter | Qt::AlignTop, layout::TkOptionFontPx,
-                      layout::TkUstColor);
-    TkTak = MakeLabel(this, layout::TkTakRect, Qt::AlignRight | Qt::AlignTop, layout::TkYesNoFontPx,
-                      layout::TkTakColor);
-    TkNie = MakeLabel(this, layout::TkNieRect, Qt::AlignRight | Qt::AlignTop, layout::TkYesNoFontPx,
-                      layout::TkNieColor);
-
-    for (SkinImage* mark : {ImgP1, ImgP2, ImgP3})
-        connect(mark, &SkinImage::clicked, this, [this, mark] { ImgP1Click(mark); });
-    connect(ImgOT, &SkinImage::clicked, this, &SettingsPanel::ImgOTClick);
-    connect(ImgON, &SkinImage::clicked, this, &SettingsPanel::ImgONClick);
-    connect(PkZatwierdz, &ClickableLabel::clicked, this, &SettingsPanel::PkZatwierdzClick);
-    connect(PkPowrot, &ClickableLabel::clicked, this, &SettingsPanel::PkPowrotClick);
-    hide();
+// A level's text, sized to the text.
+void MakeLevelLabel(QWidget* parent, const QString& name, const QString& text, QPoint pos) {
+    MakeLabel(parent, name, text, QRect(pos, QSize()), Qt::AlignLeft | Qt::AlignTop, layout::kOptionFontPx,
+              layout::kOptionColor)
+        ->adjustSize();
 }
 
-SkinImage* SettingsPanel::MakeMark(QPoint pos, int tag) {
-    auto* mark = new SkinImage(this);
-    mark->move(pos);
-    mark->setAutoSize(true);
-    mark->setTransparent(true);
-    mark->setCursor(Qt::PointingHandCursor);
-    mark->setTag(tag);
-    return mark;
-}
-
-ClickableLabel* SettingsPanel::MakeButtonLabel(const QRect& place) {
-    auto* label = new ClickableLabel(this);
+// A text that works as a button: white, orange while the mouse is over it.
+ClickableLabel* MakeTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new ClickableLabel(text, parent);
+    label->setObjectName(name);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(PixelFont(kTahoma, layout::PkButtonFontPx, true));
+    label->setFont(PixelFont(kTahoma, layout::kTextButtonFontPx, true));
     label->setCursor(Qt::PointingHandCursor);
-    SetTextColor(label, layout::PkButtonColor);
-    connect(label, &ClickableLabel::entered, label, [label] { SetTextColor(label, layout::PkButtonHoverColor); });
-    connect(label, &ClickableLabel::left, label, [label] { SetTextColor(label, layout::PkButtonColor); });
+    SetTextColor(label, layout::kTextButtonColor);
+    QObject::connect(label, &ClickableLabel::entered, label,
+                     [label] { SetTextColor(label, layout::kTextButtonHoverColor); });
+    QObject::connect(label, &ClickableLabel::left, label, [label] { SetTextColor(label, layout::kTextButtonColor); });
     return label;
 }
 
-QLabel* SettingsPanel::MakeOptionLabel(QPoint pos) {
-    return MakeLabel(this, QRect(pos, QSize()), Qt::AlignLeft | Qt::AlignTop, layout::TkOptionFontPx,
-                     layout::TkOptionColor);
+}  // namespace
+
+SettingsPanelArt LoadSettingsPanelArt(Store& artStore) {
+    return {LoadBitmapItem(artStore, items::kSettingsBackground), LoadBitmapItem(artStore, items::kTicked),
+            LoadBitmapItem(artStore, items::kUnticked)};
 }
 
-void SettingsPanel::SetTexts() {
-    PkPowrot->setText(texts::PkPowrot);
-    PkZatwierdz->setText(texts::PkZatwierdz);
-    TkUst->setText(texts::TkUst);
-    TkLatwy->setText(texts::TkLatwy);
-    TkSredni->setText(texts::TkSredni);
-    TkTrudny->setText(texts::TkTrudny);
-    TkObroc->setText(texts::TkObroc);
-    TkTak->setText(texts::TkTak);
-    TkNie->setText(texts::TkNie);
-    for (QLabel* label : {TkLatwy, TkSredni, TkTrudny}) label->adjustSize();
+// The controls are made in their stacking order: later ones lie above earlier ones.
+SettingsPanel::SettingsPanel(const SettingsPanelArt& art, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("settingsPanel"));
+    setGeometry(layout::kSettingsPanelRect);
+    auto* background = new SkinImage(this);
+    background->setObjectName(QStringLiteral("settingsBackground"));
+    background->setGeometry(layout::kSettingsBackgroundRect);
+    background->SetPicture(art.background);
+
+    const auto makeMark = [&](const char* name, QPoint pos) {
+        auto* mark = new TickMark(art.ticked, art.unticked, pos, this);
+        mark->setObjectName(QLatin1String(name));
+        return mark;
+    };
+    m_turnYesMark = makeMark("turnYesMark", layout::kTurnYesMarkPos);
+    m_turnNoMark = makeMark("turnNoMark", layout::kTurnNoMarkPos);
+    m_levelMarks[2] = makeMark("hardMark", layout::kHardMarkPos);
+    m_levelMarks[1] = makeMark("mediumMark", layout::kMediumMarkPos);
+    m_levelMarks[0] = makeMark("easyMark", layout::kEasyMarkPos);
+    for (int level = 1; level <= int(m_levelMarks.size()); ++level)
+        connect(m_levelMarks[size_t(level - 1)], &SkinImage::clicked, this, [this, level] { ChooseLevel(level); });
+    connect(m_turnYesMark, &SkinImage::clicked, this, [this] { ChooseRotate(true); });
+    connect(m_turnNoMark, &SkinImage::clicked, this, [this] { ChooseRotate(false); });
+
+    auto* back = MakeTextButton(this, QStringLiteral("backButton"), texts::kBackButton, layout::kBackButtonRect);
+    connect(back, &ClickableLabel::clicked, this, &QWidget::hide);
+    auto* confirm =
+        MakeTextButton(this, QStringLiteral("confirmButton"), texts::kConfirmButton, layout::kConfirmButtonRect);
+    connect(confirm, &ClickableLabel::clicked, this, &SettingsPanel::Confirm);
+    MakeLabels();
+    hide();
 }
 
-void SettingsPanel::Open(QSize window) {
-    cfg::PendingLevel = cfg::Level;
-    cfg::PendingRotate = cfg::RotateOn;
-    ShowLevel(cfg::Level);
-    ShowRotate(cfg::RotateOn);
-    move(window.width() / 2 - width() / 2, window.height() / 2 - height() / 2 - layout::PanelTrudnoscRaise);
+void SettingsPanel::MakeLabels() {
+    MakeLevelLabel(this, QStringLiteral("easyLabel"), texts::kEasyLevel, layout::kEasyLabelPos);
+    MakeLevelLabel(this, QStringLiteral("mediumLabel"), texts::kMediumLevel, layout::kMediumLabelPos);
+    MakeLevelLabel(this, QStringLiteral("hardLabel"), texts::kHardLevel, layout::kHardLabelPos);
+    MakeLabel(this, QStringLiteral("turnLabel"), texts::kTurnPieces, layout::kTurnLabelRect,
+              Qt::AlignLeft | Qt::AlignTop, layout::kOptionFontPx, layout::kOptionColor);
+    MakeLabel(this, QStringLiteral("titleLabel"), texts::kSettingsTitle, layout::kSettingsTitleRect,
+              Qt::AlignHCenter | Qt::AlignTop, layout::kOptionFontPx, layout::kSettingsTitleColor);
+    MakeLabel(this, QStringLiteral("yesLabel"), texts::kYes, layout::kYesLabelRect, Qt::AlignRight | Qt::AlignTop,
+              layout::kYesNoFontPx, layout::kYesColor);
+    MakeLabel(this, QStringLiteral("noLabel"), texts::kNo, layout::kNoLabelRect, Qt::AlignRight | Qt::AlignTop,
+              layout::kYesNoFontPx, layout::kNoColor);
+}
+
+void SettingsPanel::Open(QSize window, const CutSettings& applied) {
+    m_choice = applied;
+    ShowChoice();
+    move(window.width() / 2 - width() / 2, window.height() / 2 - height() / 2 - layout::kSettingsPanelRaise);
     show();
     raise();
 }
 
-void SettingsPanel::ImgP1Click(SkinImage* mark) {
-    for (SkinImage* each : {ImgP1, ImgP2, ImgP3}) Tick(each, each == mark);
-    cfg::PendingLevel = mark->tag();
+void SettingsPanel::ChooseLevel(int level) {
+    m_choice.level = level;
+    ShowChoice();
 }
 
-void SettingsPanel::ImgOTClick() {
-    cfg::PendingRotate = true;
-    ShowRotate(true);
+void SettingsPanel::ChooseRotate(bool rotate) {
+    m_choice.rotate = rotate;
+    ShowChoice();
 }
 
-void SettingsPanel::ImgONClick() {
-    cfg::PendingRotate = false;
-    ShowRotate(false);
-}
-
-void SettingsPanel::PkZatwierdzClick() {
-    cfg::Level = cfg::PendingLevel;
-    cfg::RotateOn = cfg::PendingRotate;
+void SettingsPanel::Confirm() {
     hide();
-    emit settingsApplied();
+    emit settingsConfirmed(m_choice);
 }
 
-void SettingsPanel::PkPowrotClick() {
-    hide();
-}
-
-void SettingsPanel::ShowLevel(int level) {
-    for (SkinImage* mark : {ImgP1, ImgP2, ImgP3}) Tick(mark, mark->tag() == level);
-}
-
-void SettingsPanel::ShowRotate(bool rotate) {
-    Tick(ImgOT, rotate);
-    Tick(ImgON, !rotate);
-}
-
-void SettingsPanel::Tick(SkinImage* mark, bool ticked) {
-    mark->setPicture(LoadBitmapItem(m_dane, ticked ? kTicked : kUnticked));
+void SettingsPanel::ShowChoice() {
+    for (size_t i = 0; i < m_levelMarks.size(); ++i) m_levelMarks[i]->SetTicked(int(i) + 1 == m_choice.level);
+    m_turnYesMark->SetTicked(m_choice.rotate);
+    m_turnNoMark->SetTicked(!m_choice.rotate);
 }
 
 }  // namespace tilora

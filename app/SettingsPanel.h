@@ -1,66 +1,60 @@
 #pragma once
 // The difficulty settings panel, shown over the board: the child ticks one
-// level and whether pieces start turned; "Zatwierdź" applies the choice,
-// "Powrót" drops it.
-#include <QLabel>
+// level and whether pieces start turned; "Zatwierdź" confirms the choice,
+// "Powrót" drops it. The panel keeps the unconfirmed choice itself; the
+// window that opens it owns the applied settings.
+#include <QImage>
 #include <QSize>
 #include <QWidget>
 
-#include "app/SkinImage.h"
-#include "common/widgets/ClickableLabel.h"
-#include "store/Store.h"
+#include <array>
+
+#include "board/CutSettings.h"
 
 namespace tilora {
+
+class Store;
+class TickMark;
+
+// The panel's pictures, read from the main artwork store before the panel is
+// made, so that artwork that cannot be read leaves no half-made panel.
+struct SettingsPanelArt {
+    QImage background;
+    QImage ticked;
+    QImage unticked;
+};
+// Throws TiloraError when an item cannot be read.
+SettingsPanelArt LoadSettingsPanelArt(Store& artStore);
 
 class SettingsPanel : public QWidget {
     Q_OBJECT
 public:
-    // Reads its tick marks from dane, which must outlive the panel.
-    SettingsPanel(Store& dane, QWidget* parent);
+    SettingsPanel(const SettingsPanelArt& art, QWidget* parent);
 
-    // Writes the labels' texts; the labels sized to their text take their size.
-    void SetTexts();
+    // Opens the panel afresh with the applied settings ticked, placed by the
+    // size of the window (not of its parent): centred across, raised above
+    // the centre.
+    void Open(QSize window, const CutSettings& applied);
 
-    // Opens the panel afresh from the applied settings, placed by the size of
-    // the window (not of its parent): centred across, raised above the centre.
-    void Open(QSize window);
-
-    // The controls, in creation order (later ones lie above earlier ones).
-    SkinImage* ImgTrudnosc;
-    SkinImage* ImgOT;
-    SkinImage* ImgON;
-    SkinImage* ImgP3;
-    SkinImage* ImgP2;
-    SkinImage* ImgP1;
-    ClickableLabel* PkPowrot;
-    ClickableLabel* PkZatwierdz;
-    QLabel* TkLatwy;
-    QLabel* TkSredni;
-    QLabel* TkTrudny;
-    QLabel* TkObroc;
-    QLabel* TkUst;
-    QLabel* TkTak;
-    QLabel* TkNie;
+    // What is ticked now, confirmed or not.
+    const CutSettings& Choice() const { return m_choice; }
 
 signals:
-    // "Zatwierdź" applied the settings and closed the panel.
-    void settingsApplied();
+    // "Zatwierdź" closed the panel with this choice.
+    void settingsConfirmed(const CutSettings& settings);
 
 private:
-    void ImgP1Click(SkinImage* mark);
-    void ImgOTClick();
-    void ImgONClick();
-    void PkZatwierdzClick();
-    void PkPowrotClick();
+    void MakeLabels();
+    void ChooseLevel(int level);
+    void ChooseRotate(bool rotate);
+    void Confirm();
+    void ShowChoice();
 
-    SkinImage* MakeMark(QPoint pos, int tag);
-    ClickableLabel* MakeButtonLabel(const QRect& place);
-    QLabel* MakeOptionLabel(QPoint pos);
-    void ShowLevel(int level);
-    void ShowRotate(bool rotate);
-    void Tick(SkinImage* mark, bool ticked);
-
-    Store& m_dane;
+    // The level marks, easy first.
+    std::array<TickMark*, 3> m_levelMarks{};
+    TickMark* m_turnYesMark;
+    TickMark* m_turnNoMark;
+    CutSettings m_choice;
 };
 
 }  // namespace tilora

@@ -6,24 +6,24 @@
 
 namespace tilora::texts {
 
-inline const QString AppTitle = kProgramTitle;
-inline const QString BannerTitle = QStringLiteral("Tilora");
+inline const QString kAppTitle = kProgramTitle;
+inline const QString kBannerTitle = QStringLiteral("Tilora");
 
-// Toolbar captions; each button keeps its caption as its hint.
-inline const QString Pobierz = QStringLiteral("Pobierz");
-inline const QString Otworz = QStringLiteral("Otwórz");
-inline const QString Drukuj = QStringLiteral("Drukuj");
-inline const QString Trudnosc = QStringLiteral("Trudność");
+// Toolbar captions, painted on the buttons' faces.
+inline const QString kGalleryButton = QStringLiteral("Pobierz");
+inline const QString kOpenButton = QStringLiteral("Otwórz");
+inline const QString kPrintButton = QStringLiteral("Drukuj");
+inline const QString kLevelButton = QStringLiteral("Trudność");
 
-inline const QString LabelPrv = QStringLiteral("Podgląd");
-inline const QString PkPowrot = QStringLiteral("Powrót");
-inline const QString PkZatwierdz = QStringLiteral("Zatwierdź");
-inline const QString TkUst = QStringLiteral("Ustawienia poziomu trudności");
-inline const QString TkLatwy = QStringLiteral("Łatwy (25 elementów)");
-inline const QString TkSredni = QStringLiteral("Średni (100 elementów)");
-inline const QString TkTrudny = QStringLiteral("Trudny (400 elementów)");
-inline const QString TkObroc = QStringLiteral("Obróć puzzle");
-inline const QString TkTak = QStringLiteral("TAK");
-inline const QString TkNie = QStringLiteral("NIE");
+inline const QString kThumbnailCaption = QStringLiteral("Podgląd");
+inline const QString kBackButton = QStringLiteral("Powrót");
+inline const QString kConfirmButton = QStringLiteral("Zatwierdź");
+inline const QString kSettingsTitle = QStringLiteral("Ustawienia poziomu trudności");
+inline const QString kEasyLevel = QStringLiteral("Łatwy (25 elementów)");
+inline const QString kMediumLevel = QStringLiteral("Średni (100 elementów)");
+inline const QString kHardLevel = QStringLiteral("Trudny (400 elementów)");
+inline const QString kTurnPieces = QStringLiteral("Obróć puzzle");
+inline const QString kYes = QStringLiteral("TAK");
+inline const QString kNo = QStringLiteral("NIE");
 
 }  // namespace tilora::texts

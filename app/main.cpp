@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // embedded browser wants them: that would load the whole OpenGL stack at
     // every start. The gallery module makes the context when first opened.
     tilora::TiloraApplication app(argc, argv);
-    tilora::TiloraApplication::setApplicationName(tilora::texts::AppTitle);
+    tilora::TiloraApplication::setApplicationName(tilora::texts::kAppTitle);
     tilora::InstallFontSubstitutes();
     tilora::InstallQtTranslations(app);
     try {

@@ -9,9 +9,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setFixedSize(tilora::layout::WindowSize);
+    window.setFixedSize(tilora::layout::kWindowSize);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, tilora::layout::WindowColor);
+    palette.setColor(QPalette::Window, tilora::layout::kWindowColor);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.show();

@@ -3,7 +3,6 @@
 #include "art/tests/LoadedStores.h"
 #include "board/BitmapOps.h"
 #include "board/BoardPanel.h"
-#include "board/GameSettings.h"
 #include "board/PuzzleBoard.h"
 #include "store/Store.h"
 
@@ -46,17 +45,14 @@ RandomInt SeededRandom() {
 // The masks are decoded on the first build of a level and kept; the
 // measured builds are the ones a player waits for after that.
 void BM_BuildPuzzle(benchmark::State& state) {
-    cfg::Level = int(state.range(0));
-    cfg::RotateOn = true;
+    const CutSettings settings{int(state.range(0)), true};
     const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
     PuzzleBoard board(test::DaneStore(), SeededRandom());
-    board.BuildPuzzle(picture);
+    board.BuildPuzzle(picture, settings);
     for (auto _ : state) {
-        board.BuildPuzzle(picture);
+        board.BuildPuzzle(picture, settings);
         benchmark::DoNotOptimize(board.Pieces().data());
     }
-    cfg::Level = 1;
-    cfg::RotateOn = false;
 }
 BENCHMARK(BM_BuildPuzzle)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -151,13 +147,11 @@ BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {
     ShownBoard() : panel(test::DaneStore()) {
-        cfg::Level = 3;
         panel.SetRandom(SeededRandom());
-        panel.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
+        panel.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight), {3, false});
         panel.show();
         if (!QTest::qWaitForWindowExposed(&panel)) qFatal("the board never became visible");
         QApplication::processEvents();
-        cfg::Level = 1;
     }
     BoardPanel panel;
 };

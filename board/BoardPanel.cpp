@@ -20,9 +20,9 @@ bool FromTouch(const QMouseEvent& event) {
 
 }  // namespace
 
-BoardPanel::BoardPanel(Store& dane, QWidget* parent)
-    : QWidget(parent), m_board(dane, ClockSeededRandom()), m_longPress(new QTimer(this)) {
-    setObjectName(QStringLiteral("Panel"));
+BoardPanel::BoardPanel(Store& artStore, QWidget* parent)
+    : QWidget(parent), m_board(artStore, ClockSeededRandom()), m_longPress(new QTimer(this)) {
+    setObjectName(QStringLiteral("board"));
     setFixedSize(board::kPanelSize);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills the background itself
     m_longPress->setSingleShot(true);
@@ -30,9 +30,9 @@ BoardPanel::BoardPanel(Store& dane, QWidget* parent)
     connect(m_longPress, &QTimer::timeout, this, &BoardPanel::LongPressed);
 }
 
-void BoardPanel::BuildPuzzle(const QImage& boardPicture) {
+void BoardPanel::BuildPuzzle(const QImage& boardPicture, const CutSettings& settings) {
+    m_board.BuildPuzzle(boardPicture, settings);
     EndDrag();
-    m_board.BuildPuzzle(boardPicture);
     update();
     emit boardPictureChanged(m_board.BoardPicture());
 }

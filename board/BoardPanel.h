@@ -27,14 +27,16 @@ class Store;
 class BoardPanel : public QWidget {
     Q_OBJECT
 public:
-    // Joint masks come from `dane`, the main artwork store; the game's random
-    // generator is seeded from the clock.
-    explicit BoardPanel(Store& dane, QWidget* parent = nullptr);
+    // Joint masks come from `artStore`, the main artwork store; the game's
+    // random generator is seeded from the clock.
+    explicit BoardPanel(Store& artStore, QWidget* parent = nullptr);
 
     void SetRandom(RandomInt random) { m_board.SetRandom(std::move(random)); }
 
-    // Builds a puzzle from the board picture (840 x 620) on the board.
-    void BuildPuzzle(const QImage& boardPicture);
+    // Builds a puzzle from the board picture (840 x 620) on the board. Throws
+    // TiloraError when a joint mask cannot be read; the puzzle on the board
+    // then stays exactly as it was.
+    void BuildPuzzle(const QImage& boardPicture, const CutSettings& settings);
     // Removes every piece and empties the board picture.
     void ClearBoard();
 

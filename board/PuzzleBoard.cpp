@@ -2,7 +2,6 @@
 
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
-#include "board/GameSettings.h"
 #include "board/VectorClones.h"
 
 #include <algorithm>
@@ -69,9 +68,8 @@ PuzzleBoard::PuzzleBoard(Store& masks, RandomInt random)
 int PuzzleBoard::CellWidth() const { return GridOf(m_level).cellWidth; }
 int PuzzleBoard::CellHeight() const { return GridOf(m_level).cellHeight; }
 
-void PuzzleBoard::BuildPuzzle(const QImage& boardPicture) {
-    cfg::PuzzleMade = true;
-    const int level = cfg::Level >= kFirstLevel && cfg::Level <= kLastLevel ? cfg::Level : m_level;
+void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& settings) {
+    const int level = settings.level >= kFirstLevel && settings.level <= kLastLevel ? settings.level : m_level;
     LoadMasks(level);  // a missing mask fails here, before the board changes
     ClearBoard();
     m_level = level;
@@ -96,7 +94,7 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture) {
     // Each piece is turned and made ready to paint in one visit, while its
     // pixels are still in the cache.
     for (Piece* piece : m_grid) {
-        if (cfg::RotateOn) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
+        if (settings.rotate) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
         piece->RefreshShown(m_spareBitmaps.Take(piece->m_picture.size(), QImage::Format_ARGB32_Premultiplied));
     }
     m_spareBitmaps.Clear();

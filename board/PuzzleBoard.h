@@ -1,6 +1,7 @@
 #pragma once
 #include "board/BitmapPool.h"
 #include "board/BoardConstants.h"
+#include "board/CutSettings.h"
 #include "board/JointMasks.h"
 #include "board/Piece.h"
 #include "board/RandomSource.h"
@@ -27,10 +28,12 @@ public:
 
     void SetRandom(RandomInt random) { m_random = std::move(random); }
 
-    // Cuts the picture into one piece per cell of the grid of cfg::Level,
-    // column by column, scatters them and, when cfg::RotateOn, turns some.
-    // Pieces left from an earlier puzzle are removed first. Sets cfg::PuzzleMade.
-    void BuildPuzzle(const QImage& boardPicture);
+    // Cuts the picture into one piece per cell of the grid of the settings'
+    // level, column by column, scatters them and, when the settings say so,
+    // turns some. The pieces of the earlier puzzle are removed first. Throws
+    // TiloraError when a joint mask cannot be read; the board is then left
+    // exactly as it was.
+    void BuildPuzzle(const QImage& boardPicture, const CutSettings& settings);
     // Removes every piece and forgets the board picture.
     void ClearBoard();
 

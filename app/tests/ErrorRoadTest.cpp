@@ -1,13 +1,13 @@
-// An error that leaves an event handler travels to the application's one
-// error handler, which shows it and lets the program go on. This needs the
-// program's own application object (ProgramApplicationMain.cpp).
+// An error that leaves an event handler unforeseen travels to the
+// application's last safety net, which shows it and lets the program go on.
+// This needs the program's own application object (ProgramApplicationMain.cpp).
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "app/ErrorHandler.h"
 #include "app/tests/ErrorBoxAnswerer.h"
-#include "app/SkinImage.h"
+#include "app/widgets/SkinImage.h"
 
 namespace tilora {
 namespace {

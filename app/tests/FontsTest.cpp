@@ -43,10 +43,10 @@ TEST(Fonts, DesignedFamiliesMapOntoInstalledStandInsThatWritePolish) {
 // hold every character of every text the window writes.
 TEST(Fonts, EveryWindowTextIsWrittenWithTheStandInsOwnLetters) {
     InstallFontSubstitutes();
-    const QString windowTexts[] = {texts::BannerTitle, texts::Pobierz,   texts::Otworz,   texts::Drukuj,
-                                   texts::Trudnosc,    texts::LabelPrv,  texts::PkPowrot, texts::PkZatwierdz,
-                                   texts::TkUst,       texts::TkLatwy,   texts::TkSredni, texts::TkTrudny,
-                                   texts::TkObroc,     texts::TkTak,     texts::TkNie};
+    const QString windowTexts[] = {texts::kBannerTitle, texts::kGalleryButton,   texts::kOpenButton,   texts::kPrintButton,
+                                   texts::kLevelButton,    texts::kThumbnailCaption,  texts::kBackButton, texts::kConfirmButton,
+                                   texts::kSettingsTitle,       texts::kEasyLevel,   texts::kMediumLevel, texts::kHardLevel,
+                                   texts::kTurnPieces,     texts::kYes,     texts::kNo};
     for (const QString& family : {kArial, kVerdana, kTahoma}) {
         for (bool bold : {false, true}) {
             const QFontMetrics metrics(PixelFont(family, 16, bold));

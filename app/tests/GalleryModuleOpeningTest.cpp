@@ -44,7 +44,7 @@ TEST(GalleryModuleOpening, TheBrowserWorksInAProgramThatStartedWithoutSharedCont
         QTimer::singleShot(kLoadTimeoutMs, [] {
             if (QWidget* gallery = QApplication::activeModalWidget()) gallery->close();
         });
-        RunGalleryWindow(&owner, [](const QByteArray&) {});
+        RunGalleryWindow(&owner, [](const QByteArray&) { return true; });
         EXPECT_TRUE(checked) << "opening " << opening;
     }
 }

@@ -38,27 +38,28 @@ bool DoubledExactly(const QImage& unit, const QImage& scaled, const QRect& area,
 
 TEST_F(HighDpi, TheWindowIsTwiceAsLargeInDevicePixelsWithItsArtworkCleanlyDoubled) {
     ASSERT_EQ(window->windowHandle()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
-    EXPECT_EQ(window->size(), layout::WindowSize);
+    EXPECT_EQ(window->size(), layout::kWindowSize);
     const QImage scaled = AtScreenScale(*window);
-    EXPECT_EQ(scaled.size(), layout::WindowSize * kScale);
+    EXPECT_EQ(scaled.size(), layout::kWindowSize * kScale);
 
     // The banner (title and logo painted into it), the strip and the tool
     // buttons are pictures: each logical pixel becomes a clean 2 x 2 block.
     const QImage unit = AtUnitScale(*window);
-    const QRect bannerLeftOfPreview(layout::TloRect.topLeft(), QPoint(layout::PanelTRect.left() - 1, layout::TloRect.bottom()));
-    for (const QRect& art : {bannerLeftOfPreview, layout::LewoRect, layout::OtworzRect, layout::ZamknijRect})
+    const QRect bannerLeftOfPreview(layout::kBannerRect.topLeft(), QPoint(layout::kThumbnailBoxRect.left() - 1, layout::kBannerRect.bottom()));
+    for (const QRect& art : {bannerLeftOfPreview, layout::kSideStripRect, layout::kOpenButtonRect, layout::kCloseButtonRect})
         EXPECT_TRUE(DoubledExactly(unit, scaled, art, window->mask())) << art.x() << "," << art.y();
 
     // The preview's caption is live text: drawn anew at the full resolution, not doubled.
-    const QRect caption(window->LabelPrv->mapTo(window.get(), QPoint(0, 0)), window->LabelPrv->size());
+    const QWidget* captionLabel = Control(QStringLiteral("thumbnailCaption"));
+    const QRect caption(captionLabel->mapTo(window.get(), QPoint(0, 0)), captionLabel->size());
     EXPECT_FALSE(DoubledExactly(unit, scaled, caption, window->mask()));
 }
 
 TEST_F(HighDpi, HolesAndMouseRulesKeepTheirLogicalPlaces) {
     // The see-through mask is the same logical region as at unit scale.
     const QRegion mask = window->mask();
-    EXPECT_TRUE(mask.contains(QRect(QPoint(0, layout::TloRect.bottom() + 1), layout::PanelRect.bottomRight())));
-    EXPECT_LT(mask.boundingRect().top(), layout::TloRect.bottom());
+    EXPECT_TRUE(mask.contains(QRect(QPoint(0, layout::kBannerRect.bottom() + 1), layout::kBoardRect.bottomRight())));
+    EXPECT_LT(mask.boundingRect().top(), layout::kBannerRect.bottom());
     EXPECT_NE(mask, QRegion(window->rect()));
 
     // A banner drag moves the window by the mouse's way in logical pixels.
@@ -76,11 +77,12 @@ TEST_F(HighDpi, HolesAndMouseRulesKeepTheirLogicalPlaces) {
     EXPECT_EQ(window->pos(), start + QPoint(-25, 40));
 
     // A piece dragged on the board follows the pointer pixel for pixel.
-    window->Panel->BuildPuzzle(BoardPicture(QColor(30, 140, 60)));
-    const Piece& top = *window->Panel->Board().Pieces().back();
+    BoardPanel& board = *BoardWidget();
+    board.BuildPuzzle(BoardPicture(QColor(30, 140, 60)), {});
+    const Piece& top = *board.Board().Pieces().back();
     const QPoint pressed = top.Rect().center();
-    ASSERT_EQ(window->Panel->Board().PieceAt(pressed), &top);
-    const QPoint onWindow = window->Panel->mapTo(window.get(), pressed);
+    ASSERT_EQ(board.Board().PieceAt(pressed), &top);
+    const QPoint onWindow = board.mapTo(window.get(), pressed);
     const QPoint before = top.Pos();
     QTest::mousePress(handle, Qt::LeftButton, {}, onWindow);
     QTest::mouseMove(handle, onWindow + QPoint(7, 5));
@@ -88,9 +90,10 @@ TEST_F(HighDpi, HolesAndMouseRulesKeepTheirLogicalPlaces) {
     QTest::mouseRelease(handle, Qt::LeftButton, {}, onWindow + QPoint(7, 5));
 
     // The settings panel opens from its button at its logical place.
-    QTest::mouseClick(handle, Qt::LeftButton, {}, layout::TrudnoscRect.center());
-    ASSERT_NE(window->PanelTrudnosc, nullptr);
-    EXPECT_TRUE(window->PanelTrudnosc->isVisible());
+    QTest::mouseClick(handle, Qt::LeftButton, {}, layout::kLevelButtonRect.center());
+    const QWidget* panel = Control(QStringLiteral("settingsPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
 }
 
 }  // namespace

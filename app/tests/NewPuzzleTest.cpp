@@ -1,8 +1,10 @@
 #include <QTemporaryDir>
 
 #include "app/GalleryLauncher.h"
+#include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/WindowFixture.h"
 #include "common/TiloraError.h"
+#include "common/widgets/ErrorBox.h"
 
 namespace tilora {
 namespace {
@@ -12,10 +14,9 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        window->Panel->BuildPuzzle(BoardPicture(kCurrent));
+        BoardWidget()->BuildPuzzle(BoardPicture(kCurrent), {});
         ASSERT_EQ(Pieces(), 25);
     }
-    int Pieces() const { return int(window->Panel->Board().Pieces().size()); }
     QString WriteFile(const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -25,8 +26,8 @@ protected:
     // The current puzzle is still there, untouched.
     void ExpectCurrentPuzzleKept() {
         EXPECT_EQ(Pieces(), 25);
-        EXPECT_EQ(window->Panel->BoardPicture().pixelColor(10, 10), kCurrent);
-        EXPECT_EQ(window->Podglad->picture().pixelColor(10, 10), kCurrent);
+        EXPECT_EQ(BoardWidget()->BoardPicture().pixelColor(10, 10), kCurrent);
+        EXPECT_EQ(Thumbnail()->Picture().pixelColor(10, 10), kCurrent);
     }
 
     static inline const QColor kCurrent{200, 40, 40};
@@ -47,8 +48,8 @@ TEST_F(NewPuzzle, AReadablePictureFileReplacesThePuzzle) {
     const QColor green(20, 180, 60);
     window->OpenPuzzleFile(WriteFile("obrazek.png", EncodedPicture(green, "PNG")));
     EXPECT_EQ(Pieces(), 25);
-    EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));
-    EXPECT_EQ(window->Podglad->picture().pixelColor(420, 310), green);
+    EXPECT_EQ(BoardWidget()->BoardPicture().size(), QSize(840, 620));
+    EXPECT_EQ(Thumbnail()->Picture().pixelColor(420, 310), green);
 }
 
 TEST_F(NewPuzzle, GalleryBytesThatAreNoJpegKeepTheCurrentPuzzle) {
@@ -59,8 +60,30 @@ TEST_F(NewPuzzle, GalleryBytesThatAreNoJpegKeepTheCurrentPuzzle) {
     const QByteArray jpeg = EncodedPicture(QColor(250, 250, 250), "JPG");
     ASSERT_FALSE(jpeg.isEmpty());
     window->MakePuzzleFromJpegStream(jpeg);
-    EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));
-    EXPECT_GT(window->Podglad->picture().pixelColor(420, 310).lightness(), 240);
+    EXPECT_EQ(BoardWidget()->BoardPicture().size(), QSize(840, 620));
+    EXPECT_GT(Thumbnail()->Picture().pixelColor(420, 310).lightness(), 240);
+}
+
+// A gallery picture the window refuses is answered with the error box and
+// false, so that the gallery stays open; a usable one makes the puzzle.
+TEST_F(NewPuzzle, AGalleryPictureIsRefusedWithTheErrorBoxOrTaken) {
+    QString expected;
+    try {
+        window->MakePuzzleFromJpegStream("<html>404</html>");
+    } catch (const TiloraError& error) {
+        expected = ErrorBoxText(error.text());
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    BoxAnswerer answerer;
+    answerer.ArmOnce();
+    EXPECT_FALSE(window->TakeGalleryPicture("<html>404</html>"));
+    EXPECT_EQ(answerer.seen, 1);
+    EXPECT_EQ(answerer.text, expected);
+    ExpectCurrentPuzzleKept();
+
+    EXPECT_TRUE(window->TakeGalleryPicture(EncodedPicture(QColor(250, 250, 250), "JPG")));
+    EXPECT_EQ(answerer.seen, 1);
+    EXPECT_GT(Thumbnail()->Picture().pixelColor(420, 310).lightness(), 240);
 }
 
 // The gallery window is loaded on demand; the module must be there and

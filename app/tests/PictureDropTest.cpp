@@ -37,18 +37,17 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
+        ConfirmSettings({2, false});
     }
 
     // The current puzzle, cut at level 1; level 2 is applied since.
     void MakeCurrentPuzzle() {
-        cfg::Level = 1;
-        window->Panel->BuildPuzzle(BoardPicture(kCurrent));
+        BoardWidget()->BuildPuzzle(BoardPicture(kCurrent), {1, false});
         ASSERT_EQ(Pieces(), kCurrentPieces);
-        cfg::Level = 2;
+        ASSERT_EQ(window->AppliedSettings().level, 2);
     }
 
-    int Pieces() const { return int(window->Panel->Board().Pieces().size()); }
-    QColor BoardColour() const { return window->Panel->BoardPicture().pixelColor(420, 310); }
+    QColor BoardColour() const { return BoardWidget()->BoardPicture().pixelColor(420, 310); }
 
     QUrl WriteFile(const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));
@@ -65,7 +64,7 @@ protected:
     // finish what the drop started.
     DragAnswer Drop(const QMimeData& data) {
         QWindow* handle = window->windowHandle();
-        const QPoint over = layout::PanelRect.center();
+        const QPoint over = layout::kBoardRect.center();
         const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent enter(over, offered, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(handle, &enter);
@@ -130,7 +129,7 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
         }
         EXPECT_EQ(BoardColour(), drop.board);
         EXPECT_EQ(Pieces(), drop.board == kCurrent ? kCurrentPieces : kNewPieces);
-        EXPECT_EQ(window->Podglad->picture().pixelColor(420, 310), drop.board);
+        EXPECT_EQ(Thumbnail()->Picture().pixelColor(420, 310), drop.board);
         EXPECT_EQ(answerer.seen, drop.brokenPicture ? 1 : 0);
         if (drop.brokenPicture) {
             EXPECT_EQ(answerer.text, brokenError);
@@ -151,9 +150,10 @@ TEST_F(PictureDrop, NothingIsTakenWhileTheSettingsPanelOrAModalWindowIsOpen) {
     const OpenOverlay overlays[] = {
         {"the settings panel",
          [](MainWindow& menu) -> std::function<void()> {
-             QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::TrudnoscRect.center());
-             EXPECT_TRUE(menu.PanelTrudnosc && menu.PanelTrudnosc->isVisible());
-             return [&menu] { menu.PanelTrudnosc->hide(); };
+             QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::kLevelButtonRect.center());
+             QWidget* panel = Find(menu, QStringLiteral("settingsPanel"));
+             EXPECT_TRUE(panel && panel->isVisible());
+             return [panel] { panel->hide(); };
          }},
         {"a modal window",
          [](MainWindow& menu) -> std::function<void()> {

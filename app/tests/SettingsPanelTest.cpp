@@ -1,7 +1,13 @@
+#include <QLabel>
 #include <QSignalSpy>
 
+#include <utility>
+#include <vector>
+
+#include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/WindowFixture.h"
 #include "art/ItemImages.h"
+#include "common/widgets/ClickableLabel.h"
 
 namespace tilora {
 namespace {
@@ -11,33 +17,40 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         panel = window->EnsureSettingsPanel();
-        ticked = LoadBitmapItem(*window->Dane, "tak.bmp");
-        unticked = LoadBitmapItem(*window->Dane, "nie.bmp");
+        ticked = LoadBitmapItem(ArtStore(), "tak.bmp");
+        unticked = LoadBitmapItem(ArtStore(), "nie.bmp");
         ASSERT_NE(ticked, unticked);
     }
 
-    void Open() { QTest::mouseClick(window->trudnosc, Qt::LeftButton); }
-    static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void Open() { QTest::mouseClick(Control(QStringLiteral("levelButton")), Qt::LeftButton); }
+    template <typename T = QWidget>
+    T* Part(const char* name) const {
+        return Find<T>(*panel, QLatin1String(name));
+    }
+    void Click(const char* name) { QTest::mouseClick(Part(name), Qt::LeftButton); }
+    QImage MarkPicture(const char* name) const { return Part<SkinImage>(name)->Picture(); }
 
     // The marks as the child sees them: the ticked level (0 for none or
     // several) and whether "TAK" or "NIE" is ticked.
     int TickedLevel() const {
         int level = 0, count = 0;
-        for (SkinImage* mark : {panel->ImgP1, panel->ImgP2, panel->ImgP3}) {
-            if (mark->picture() == ticked) level = mark->tag(), ++count;
-            else EXPECT_EQ(mark->picture(), unticked);
+        const char* const marks[] = {"easyMark", "mediumMark", "hardMark"};
+        for (int i = 0; i < 3; ++i) {
+            if (MarkPicture(marks[i]) == ticked) level = i + 1, ++count;
+            else EXPECT_EQ(MarkPicture(marks[i]), unticked);
         }
         return count == 1 ? level : 0;
     }
     bool RotateTicked() const {
-        EXPECT_NE(panel->ImgOT->picture() == ticked, panel->ImgON->picture() == ticked) << "one of TAK/NIE";
-        return panel->ImgOT->picture() == ticked;
+        EXPECT_NE(MarkPicture("turnYesMark") == ticked, MarkPicture("turnNoMark") == ticked) << "one of TAK/NIE";
+        return MarkPicture("turnYesMark") == ticked;
     }
-    int PieceCount() const { return int(window->Panel->Board().Pieces().size()); }
 
     tilora::SettingsPanel* panel = nullptr;
     QImage ticked, unticked;
 };
+
+const char* const kLevelMarks[] = {"", "easyMark", "mediumMark", "hardMark"};
 
 TEST_F(SettingsPanelTest, OpensAboveTheBoardAtItsPlaceShowingTheAppliedSettings) {
     Open();
@@ -47,147 +60,170 @@ TEST_F(SettingsPanelTest, OpensAboveTheBoardAtItsPlaceShowingTheAppliedSettings)
     EXPECT_EQ(TickedLevel(), 1);
     EXPECT_FALSE(RotateTicked());
 
-    const struct {
-        int level;
-        bool rotate;
-    } applied[] = {{2, true}, {3, false}, {1, true}};
-    for (const auto& a : applied) {
-        cfg::Level = a.level;
-        cfg::RotateOn = a.rotate;
-        cfg::PendingLevel = a.level % 3 + 1;  // an unconfirmed earlier choice is dropped
-        cfg::PendingRotate = !a.rotate;
+    const CutSettings applied[] = {{2, true}, {3, false}, {1, true}};
+    for (const CutSettings& a : applied) {
+        ConfirmSettings(a);
+        Open();  // an unconfirmed earlier choice is dropped
+        Click(kLevelMarks[a.level % 3 + 1]);
+        Click(a.rotate ? "turnNoMark" : "turnYesMark");
+        Click("backButton");
         Open();
         EXPECT_EQ(TickedLevel(), a.level);
         EXPECT_EQ(RotateTicked(), a.rotate);
-        EXPECT_EQ(cfg::PendingLevel, a.level);
-        EXPECT_EQ(cfg::PendingRotate, a.rotate);
+        EXPECT_EQ(panel->Choice(), a);
         EXPECT_EQ(panel->pos(), QPoint(265, 96));
     }
 }
 
 TEST_F(SettingsPanelTest, MarksTickOneLevelAndOneTurningChoice) {
     Open();
-    const struct {
-        SkinImage* mark;
-        int level;
-    } levels[] = {{panel->ImgP3, 3}, {panel->ImgP2, 2}, {panel->ImgP1, 1}, {panel->ImgP2, 2}};
-    for (const auto& l : levels) {
-        Click(l.mark);
-        EXPECT_EQ(TickedLevel(), l.level);
-        EXPECT_EQ(cfg::PendingLevel, l.level);
+    for (const int level : {3, 2, 1, 2}) {
+        Click(kLevelMarks[level]);
+        EXPECT_EQ(TickedLevel(), level);
+        EXPECT_EQ(panel->Choice().level, level);
     }
-    Click(panel->ImgOT);
+    Click("turnYesMark");
     EXPECT_TRUE(RotateTicked());
-    EXPECT_TRUE(cfg::PendingRotate);
-    Click(panel->ImgON);
+    EXPECT_TRUE(panel->Choice().rotate);
+    Click("turnNoMark");
     EXPECT_FALSE(RotateTicked());
-    EXPECT_FALSE(cfg::PendingRotate);
-    Click(panel->TkTrudny);  // the texts do not react
-    EXPECT_EQ(cfg::PendingLevel, 2);
-    EXPECT_EQ(cfg::Level, 1);  // nothing applied yet
-    EXPECT_EQ(panel->ImgP1->size(), QSize(40, 40));
+    EXPECT_FALSE(panel->Choice().rotate);
+    Click("hardLabel");  // the texts do not react
+    EXPECT_EQ(panel->Choice().level, 2);
+    EXPECT_EQ(window->AppliedSettings(), (CutSettings{1, false}));  // nothing applied yet
+    EXPECT_EQ(Part("easyMark")->size(), QSize(40, 40));
 }
 
 TEST_F(SettingsPanelTest, BackDropsTheChoice) {
     Open();
-    Click(panel->ImgP3);
-    Click(panel->ImgOT);
-    Click(panel->PkPowrot);
+    Click("hardMark");
+    Click("turnYesMark");
+    Click("backButton");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(cfg::Level, 1);
-    EXPECT_FALSE(cfg::RotateOn);
+    EXPECT_EQ(window->AppliedSettings(), (CutSettings{1, false}));
 
     Open();
     EXPECT_EQ(TickedLevel(), 1);
-    Click(panel->PkZatwierdz);
-    EXPECT_EQ(cfg::Level, 1);
-    EXPECT_FALSE(cfg::RotateOn);
+    Click("confirmButton");
+    EXPECT_EQ(window->AppliedSettings(), (CutSettings{1, false}));
 }
 
 TEST_F(SettingsPanelTest, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
+    QSignalSpy confirmed(panel, &SettingsPanel::settingsConfirmed);
     Open();
-    Click(panel->ImgP2);
-    Click(panel->ImgOT);
-    Click(panel->PkZatwierdz);
+    Click("mediumMark");
+    Click("turnYesMark");
+    Click("confirmButton");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(cfg::Level, 2);
-    EXPECT_TRUE(cfg::RotateOn);
-    EXPECT_EQ(PieceCount(), 0);
-    EXPECT_TRUE(window->Panel->BoardPicture().isNull());
+    ASSERT_EQ(confirmed.count(), 1);
+    EXPECT_EQ(confirmed[0][0].value<CutSettings>(), (CutSettings{2, true}));
+    EXPECT_EQ(window->AppliedSettings(), (CutSettings{2, true}));
+    EXPECT_EQ(Pieces(), 0);
+    EXPECT_TRUE(BoardWidget()->BoardPicture().isNull());
+    EXPECT_FALSE(window->PuzzleMade());
 
-    window->Panel->BuildPuzzle(BoardPicture(Qt::green));  // the next picture is cut with them
-    EXPECT_EQ(PieceCount(), 100);
+    window->MakePuzzleFromJpegStream(EncodedPicture(Qt::green, "JPG"));  // the next picture is cut with them
+    EXPECT_EQ(Pieces(), 100);
+    EXPECT_TRUE(window->PuzzleMade());
 }
 
 TEST_F(SettingsPanelTest, ConfirmCutsTheCurrentPictureAgain) {
     const QColor colour(30, 140, 90);
-    window->Panel->BuildPuzzle(BoardPicture(colour));
-    ASSERT_EQ(PieceCount(), 25);
-    QSignalSpy rebuilt(window->Panel, &BoardPanel::boardPictureChanged);
+    BoardWidget()->BuildPuzzle(BoardPicture(colour), {});
+    ASSERT_EQ(Pieces(), 25);
+    QSignalSpy rebuilt(BoardWidget(), &BoardPanel::boardPictureChanged);
 
     Open();
-    Click(panel->PkZatwierdz);  // unchanged settings still cut it again
+    Click("confirmButton");  // unchanged settings still cut it again
     EXPECT_GE(rebuilt.count(), 1);
-    EXPECT_EQ(PieceCount(), 25);
-    EXPECT_EQ(window->Panel->BoardPicture().pixelColor(419, 309), colour);
+    EXPECT_EQ(Pieces(), 25);
+    EXPECT_EQ(BoardWidget()->BoardPicture().pixelColor(419, 309), colour);
 
     Open();
-    Click(panel->ImgP2);
-    Click(panel->PkZatwierdz);
-    EXPECT_EQ(PieceCount(), 100);
-    EXPECT_EQ(window->Panel->BoardPicture().size(), QSize(840, 620));
-    EXPECT_EQ(window->Panel->BoardPicture().pixelColor(839, 619), colour);
-    EXPECT_EQ(window->Podglad->picture().pixelColor(0, 0), colour);
+    Click("mediumMark");
+    Click("confirmButton");
+    EXPECT_EQ(Pieces(), 100);
+    EXPECT_EQ(BoardWidget()->BoardPicture().size(), QSize(840, 620));
+    EXPECT_EQ(BoardWidget()->BoardPicture().pixelColor(839, 619), colour);
+    EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);
 }
 
-TEST_F(SettingsPanelTest, ConfirmAfterAFailedLoadCutsAWhitePicture) {
-    window->Panel->BuildPuzzle(BoardPicture(Qt::blue));
-    window->Panel->ClearBoard();  // what a picture that failed to load leaves
-    ASSERT_TRUE(cfg::PuzzleMade);
+TEST_F(SettingsPanelTest, ConfirmOnABoardEmptiedSinceAPuzzleCutsAWhitePicture) {
+    BoardWidget()->BuildPuzzle(BoardPicture(Qt::blue), {});
+    BoardWidget()->ClearBoard();
+    ASSERT_TRUE(window->PuzzleMade());
     Open();
-    Click(panel->PkZatwierdz);
-    const QImage picture = window->Panel->BoardPicture();
+    Click("confirmButton");
+    const QImage picture = BoardWidget()->BoardPicture();
     ASSERT_EQ(picture.size(), QSize(840, 620));
     EXPECT_EQ(CountColour(picture, Qt::white), 840 * 620);
-    EXPECT_EQ(PieceCount(), 25);
+    EXPECT_EQ(Pieces(), 25);
+}
+
+// Cutting again after "Zatwierdź" prepares everything that can fail before
+// the board changes: a joint mask that cannot be read is reported in the
+// error box, and the puzzle stays exactly as it was.
+TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzle) {
+    const QColor colour(30, 140, 90);
+    BoardWidget()->BuildPuzzle(BoardPicture(colour), {});
+    BoardPanel& board = *BoardWidget();
+    board.Board().MovePiece(*board.Board().FindPiece(1, 2), {400, 300});
+    std::vector<std::pair<QString, QPoint>> before;
+    for (const auto& piece : board.Board().Pieces()) before.emplace_back(piece->Hint(), piece->Pos());
+
+    DamageArtwork(QStringLiteral("sb21.png"), QByteArrayLiteral("not a picture"));  // a medium puzzle's side joint
+
+    BoxAnswerer answerer;
+    answerer.ArmOnce();
+    ConfirmSettings({2, false});
+    EXPECT_EQ(answerer.seen, 1);
+    EXPECT_FALSE(panel->isVisible());
+    std::vector<std::pair<QString, QPoint>> after;
+    for (const auto& piece : board.Board().Pieces()) after.emplace_back(piece->Hint(), piece->Pos());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(board.BoardPicture().pixelColor(419, 309), colour);
+    EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);
 }
 
 TEST_F(SettingsPanelTest, LabelsHaveTheirTextsColoursAndPlaces) {
     const struct {
-        QLabel* label;
+        const char* label;
         QString text;
         int pixels;
         QColor colour;
         QRect place;  // an empty size: sized to its text
         Qt::Alignment across;
     } labels[] = {
-        {panel->PkPowrot, "Powrót", 21, {255, 255, 255}, {16, 302, 217, 49}, Qt::AlignHCenter},
-        {panel->PkZatwierdz, "Zatwierdź", 21, {255, 255, 255}, {257, 302, 217, 49}, Qt::AlignHCenter},
-        {panel->TkLatwy, "Łatwy (25 elementów)", 16, {255, 205, 155}, {21, 61, 0, 0}, Qt::AlignLeft},
-        {panel->TkSredni, "Średni (100 elementów)", 16, {255, 205, 155}, {21, 116, 0, 0}, Qt::AlignLeft},
-        {panel->TkTrudny, "Trudny (400 elementów)", 16, {255, 205, 155}, {21, 180, 0, 0}, Qt::AlignLeft},
-        {panel->TkObroc, "Obróć puzzle", 16, {255, 205, 155}, {21, 236, 184, 19}, Qt::AlignLeft},
-        {panel->TkUst, "Ustawienia poziomu trudności", 16, {140, 70, 0}, {16, 8, 465, 25}, Qt::AlignHCenter},
-        {panel->TkTak, "TAK", 24, {255, 60, 60}, {192, 230, 56, 29}, Qt::AlignRight},
-        {panel->TkNie, "NIE", 24, {62, 255, 62}, {310, 230, 56, 29}, Qt::AlignRight},
+        {"backButton", "Powrót", 21, {255, 255, 255}, {16, 302, 217, 49}, Qt::AlignHCenter},
+        {"confirmButton", "Zatwierdź", 21, {255, 255, 255}, {257, 302, 217, 49}, Qt::AlignHCenter},
+        {"easyLabel", "Łatwy (25 elementów)", 16, {255, 205, 155}, {21, 61, 0, 0}, Qt::AlignLeft},
+        {"mediumLabel", "Średni (100 elementów)", 16, {255, 205, 155}, {21, 116, 0, 0}, Qt::AlignLeft},
+        {"hardLabel", "Trudny (400 elementów)", 16, {255, 205, 155}, {21, 180, 0, 0}, Qt::AlignLeft},
+        {"turnLabel", "Obróć puzzle", 16, {255, 205, 155}, {21, 236, 184, 19}, Qt::AlignLeft},
+        {"titleLabel", "Ustawienia poziomu trudności", 16, {140, 70, 0}, {16, 8, 465, 25}, Qt::AlignHCenter},
+        {"yesLabel", "TAK", 24, {255, 60, 60}, {192, 230, 56, 29}, Qt::AlignRight},
+        {"noLabel", "NIE", 24, {62, 255, 62}, {310, 230, 56, 29}, Qt::AlignRight},
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.text.toStdString());
-        EXPECT_EQ(l.label->text(), l.text);
-        EXPECT_EQ(l.label->font().family(), QStringLiteral("Tahoma"));
-        EXPECT_EQ(l.label->font().pixelSize(), l.pixels);
-        EXPECT_TRUE(l.label->font().bold());
-        EXPECT_EQ(l.label->palette().color(QPalette::WindowText), l.colour);
-        EXPECT_EQ(l.label->alignment() & Qt::AlignHorizontal_Mask, l.across);
-        EXPECT_EQ(l.label->pos(), l.place.topLeft());
-        if (!l.place.size().isEmpty()) EXPECT_EQ(l.label->size(), l.place.size());
-        else EXPECT_GE(l.label->width(), l.label->fontMetrics().horizontalAdvance(l.text));
-        EXPECT_FALSE(l.label->autoFillBackground());
+        const auto* label = Part<QLabel>(l.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), l.text);
+        EXPECT_EQ(label->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(label->font().pixelSize(), l.pixels);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, l.across);
+        EXPECT_EQ(label->pos(), l.place.topLeft());
+        if (!l.place.size().isEmpty()) EXPECT_EQ(label->size(), l.place.size());
+        else EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(l.text));
+        EXPECT_FALSE(label->autoFillBackground());
     }
 }
 
 TEST_F(SettingsPanelTest, ButtonLabelsTurnOrangeUnderTheMouse) {
-    for (ClickableLabel* label : {panel->PkPowrot, panel->PkZatwierdz}) {
+    for (const char* name : {"backButton", "confirmButton"}) {
+        auto* label = Part<ClickableLabel>(name);
         Enter(label);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 160, 0));
         Leave(label);
@@ -199,7 +235,7 @@ TEST_F(SettingsPanelTest, MarksLeaveOutTheirBottomLeftColour) {
     Open();
     const QImage shot = window->grab(QRect(panel->mapTo(window.get(), QPoint(257, 48)), QSize(40, 40))).toImage();
     const QImage background =
-        panel->ImgTrudnosc->picture().copy(257, 48, 40, 40).convertToFormat(QImage::Format_RGB32);
+        MarkPicture("settingsBackground").copy(257, 48, 40, 40).convertToFormat(QImage::Format_RGB32);
     const QColor key = ticked.pixelColor(0, 39);
     int keyPixels = 0;
     for (int y = 0; y < 40; ++y)

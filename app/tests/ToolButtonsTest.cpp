@@ -1,4 +1,5 @@
 #include "app/tests/WindowFixture.h"
+#include "app/widgets/ToolButton.h"
 #include "art/ItemImages.h"
 
 namespace tilora {
@@ -44,12 +45,13 @@ std::pair<int, int> InkColumns(const QImage& face, const QImage& blank) {
 using ToolButtons = WindowTest;
 
 TEST_F(ToolButtons, CaptionsLightUpYellowWhileTheMouseIsOverThem) {
-    const QImage blank = LoadBitmapItem(*window->Dane, "btn.bmp");
+    const QImage blank = LoadBitmapItem(ArtStore(), "btn.bmp");
     ASSERT_EQ(CountColour(blank, kCaption) + CountColour(blank, kHovered) + CountColour(blank, kShadow), 0);
 
-    for (SkinImage* button : {window->pobierz, window->otworz, window->drukuj, window->trudnosc}) {
-        SCOPED_TRACE(button->hint().toStdString());
-        const QImage normal = button->picture();
+    for (const char* name : {"galleryButton", "openButton", "printButton", "levelButton"}) {
+        auto* button = Control<ToolButton>(QLatin1String(name));
+        SCOPED_TRACE(button->Caption().toStdString());
+        const QImage normal = button->Picture();
         EXPECT_EQ(normal.size(), QSize(102, 32));
         EXPECT_GT(CountColour(normal, kCaption), 0);
         EXPECT_EQ(CountColour(normal, kHovered), 0);
@@ -59,69 +61,70 @@ TEST_F(ToolButtons, CaptionsLightUpYellowWhileTheMouseIsOverThem) {
         EXPECT_LE(std::abs(first - (101 - last)), 3) << "caption centred across";
 
         Enter(button);
-        const QImage lit = button->picture();
+        const QImage lit = button->Picture();
         EXPECT_GT(CountColour(lit, kHovered), 0);
         EXPECT_EQ(CountColour(lit, kCaption), 0);
         ExpectShadowBelowRightOfCaption(lit, kHovered);
 
         Leave(button);
-        EXPECT_EQ(button->picture(), normal);  // the face is reloaded: no yellow left
+        EXPECT_EQ(button->Picture(), normal);  // the face is painted afresh: no yellow left
     }
 }
 
 TEST_F(ToolButtons, WindowButtonsSwapTheirPictures) {
     const struct {
-        SkinImage* button;
+        const char* button;
         const char* normal;
         const char* lit;
-    } cases[] = {{window->zamknij, "zamknij0.bmp", "zamknij1.bmp"},
-                 {window->minimalizuj, "minimalizuj0.bmp", "minimalizuj1.bmp"}};
+    } cases[] = {{"closeButton", "zamknij0.bmp", "zamknij1.bmp"},
+                 {"minimiseButton", "minimalizuj0.bmp", "minimalizuj1.bmp"}};
     for (const auto& c : cases) {
-        const QImage normal = LoadBitmapItem(*window->Dane, c.normal);
-        const QImage lit = LoadBitmapItem(*window->Dane, c.lit);
+        auto* button = Control<SkinImage>(QLatin1String(c.button));
+        const QImage normal = LoadBitmapItem(ArtStore(), c.normal);
+        const QImage lit = LoadBitmapItem(ArtStore(), c.lit);
         ASSERT_NE(normal, lit);
-        EXPECT_EQ(c.button->picture(), normal) << c.normal;
-        Enter(c.button);
-        EXPECT_EQ(c.button->picture(), lit) << c.lit;
-        Leave(c.button);
-        EXPECT_EQ(c.button->picture(), normal) << c.normal;
+        EXPECT_EQ(button->Picture(), normal) << c.normal;
+        Enter(button);
+        EXPECT_EQ(button->Picture(), lit) << c.lit;
+        Leave(button);
+        EXPECT_EQ(button->Picture(), normal) << c.normal;
     }
 }
 
 using Preview = WindowTest;
 
 TEST_F(Preview, ShowsAFreshCopyOfTheBoardPictureOnEveryEntry) {
-    MainWindow& w = *window;
-    Enter(w.Podglad);  // no puzzle yet: the panel shows empty
-    EXPECT_TRUE(w.PanelPodglad->isVisible());
-    EXPECT_TRUE(w.ImgPodglad->picture().isNull());
-    Leave(w.Podglad);
-    EXPECT_FALSE(w.PanelPodglad->isVisible());
+    SkinImage* thumbnail = Thumbnail();
+    QWidget* box = Control(QStringLiteral("enlargedPreviewBox"));
+    auto* enlarged = Control<SkinImage>(QStringLiteral("enlargedPreview"));
+    Enter(thumbnail);  // no puzzle yet: the box shows empty
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(enlarged->Picture().isNull());
+    Leave(thumbnail);
+    EXPECT_FALSE(box->isVisible());
 
     const QColor first(10, 120, 200), second(250, 200, 10);
-    w.Panel->BuildPuzzle(BoardPicture(first));
-    EXPECT_EQ(w.Podglad->picture().pixelColor(5, 5), first);
-    Enter(w.Podglad);
-    EXPECT_EQ(w.ImgPodglad->picture().pixelColor(5, 5), first);
-    EXPECT_EQ(w.ImgPodglad->grab().toImage().pixelColor(400, 300), first);  // stretched over the whole control
-    Leave(w.Podglad);
+    BoardWidget()->BuildPuzzle(BoardPicture(first), {});
+    EXPECT_EQ(thumbnail->Picture().pixelColor(5, 5), first);
+    Enter(thumbnail);
+    EXPECT_EQ(enlarged->Picture().pixelColor(5, 5), first);
+    EXPECT_EQ(enlarged->grab().toImage().pixelColor(400, 300), first);  // stretched over the whole control
+    Leave(thumbnail);
 
-    w.Panel->ClearBoard();
-    w.Panel->BuildPuzzle(BoardPicture(second));
-    EXPECT_EQ(w.ImgPodglad->picture().pixelColor(5, 5), first);  // taken on entry, not live
-    Enter(w.Podglad);
-    EXPECT_EQ(w.ImgPodglad->picture().pixelColor(5, 5), second);
-    Leave(w.Podglad);
+    BoardWidget()->BuildPuzzle(BoardPicture(second), {});
+    EXPECT_EQ(enlarged->Picture().pixelColor(5, 5), first);  // taken on entry, not live
+    Enter(thumbnail);
+    EXPECT_EQ(enlarged->Picture().pixelColor(5, 5), second);
+    Leave(thumbnail);
 
-    w.Panel->ClearBoard();
-    Enter(w.Podglad);
-    EXPECT_TRUE(w.ImgPodglad->picture().isNull());
+    BoardWidget()->ClearBoard();
+    Enter(thumbnail);
+    EXPECT_TRUE(enlarged->Picture().isNull());
 }
 
 TEST_F(Preview, ThumbnailKeepsThePicturesProportionsFromItsTopLeft) {
-    MainWindow& w = *window;
-    w.Panel->BuildPuzzle(BoardPicture(QColor(0, 0, 255)));
-    const QImage thumb = w.Podglad->grab().toImage();
+    BoardWidget()->BuildPuzzle(BoardPicture(QColor(0, 0, 255)), {});
+    const QImage thumb = Thumbnail()->grab().toImage();
     EXPECT_EQ(thumb.pixelColor(0, 0), QColor(0, 0, 255));
     EXPECT_EQ(thumb.pixelColor(97, 71), QColor(0, 0, 255));  // 840 x 620 fits 98 x 72 exactly
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A freshly made main window for each test, with the settings at their start values.
+// A freshly made main window for each test, and its controls found by their object names.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -12,17 +12,19 @@
 
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
+#include "app/SettingsPanel.h"
+#include "app/widgets/SkinImage.h"
 #include "board/BoardPanel.h"
-#include "board/GameSettings.h"
+#include "store/Store.h"
 
 namespace tilora {
 
-inline void ResetSettings() {
-    cfg::Level = 1;
-    cfg::RotateOn = false;
-    cfg::PendingLevel = 1;
-    cfg::PendingRotate = false;
-    cfg::PuzzleMade = false;
+// The child of parent with that object name; the test fails when there is none.
+template <typename T = QWidget>
+T* Find(const QObject& parent, const QString& name) {
+    T* child = parent.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
 }
 
 // The mouse entering and leaving a control, as the window system reports it.
@@ -64,15 +66,43 @@ inline QByteArray EncodedPicture(const QColor& colour, const char* format) {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSettings();
         InstallFontSubstitutes();
         window = std::make_unique<MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void TearDown() override {
-        window.reset();
-        ResetSettings();
+
+    template <typename T = QWidget>
+    T* Control(const QString& name) const {
+        return Find<T>(*window, name);
+    }
+    BoardPanel* BoardWidget() const { return Control<BoardPanel>(QStringLiteral("board")); }
+    SkinImage* Thumbnail() const { return Control<SkinImage>(QStringLiteral("thumbnail")); }
+    Store& ArtStore() const { return *Find<Store>(*window, QStringLiteral("artStore")); }
+    // Replaces the bytes of the window's artwork item by bytes that are no picture.
+    void DamageArtwork(const QString& item, const QByteArray& bytes) {
+        StoreItem* stored = ArtStore().FindItem(item);
+        ASSERT_NE(stored, nullptr) << item.toStdString();
+        QBuffer damaged;
+        damaged.setData(bytes);
+        damaged.open(QIODevice::ReadOnly);
+        stored->SetCompression(CompressionLevel::None);
+        stored->LoadFromStream(&damaged);
+    }
+    int Pieces() const { return int(BoardWidget()->Board().Pieces().size()); }
+
+    // Opens the settings panel with the level button, ticks the settings and
+    // confirms them, as the child does.
+    void ConfirmSettings(const CutSettings& settings) {
+        QTest::mouseClick(Control(QStringLiteral("levelButton")), Qt::LeftButton);
+        const auto* panel = Control<SettingsPanel>(QStringLiteral("settingsPanel"));
+        ASSERT_NE(panel, nullptr);
+        const QString levelMarks[] = {QStringLiteral("easyMark"), QStringLiteral("mediumMark"),
+                                      QStringLiteral("hardMark")};
+        QTest::mouseClick(Find(*panel, levelMarks[settings.level - 1]), Qt::LeftButton);
+        QTest::mouseClick(Find(*panel, settings.rotate ? QStringLiteral("turnYesMark") : QStringLiteral("turnNoMark")),
+                          Qt::LeftButton);
+        QTest::mouseClick(Find(*panel, QStringLiteral("confirmButton")), Qt::LeftButton);
     }
 
     std::unique_ptr<MainWindow> window;

@@ -10,6 +10,7 @@
 
 #include "app/Layout.h"
 #include "app/MainWindow.h"
+#include "store/Store.h"
 #include "app/tests/XTools.h"
 #include "art/ItemImages.h"
 
@@ -29,10 +30,10 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     // The whole banner on the screen: the window centred on a half-size screen would start left of it.
     window.move(0, 0);
     QTest::qWait(200);
-    EXPECT_EQ(ClientArea(window), QRect(QPoint(0, 0), layout::WindowSize * kScale));
+    EXPECT_EQ(ClientArea(window), QRect(QPoint(0, 0), layout::kWindowSize * kScale));
 
     // Every device pixel of a see-through banner pixel shows the root window.
-    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.Dane, "tlo"));
+    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.findChild<Store*>(QStringLiteral("artStore")), "tlo"));
     ASSERT_GE(hole.x(), 0) << "the banner has no see-through pixel";
     for (int dy = 0; dy < kScale; ++dy)
         for (int dx = 0; dx < kScale; ++dx) EXPECT_EQ(ScreenPixel(hole * kScale + QPoint(dx, dy)), kRootColour);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "store/Store.h"
 #include "app/tests/XTools.h"
 #include "art/ItemImages.h"
 
@@ -25,7 +26,7 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
     EXPECT_EQ(ClientArea(window), QRect(131, 2, 1018, 764));
 
     // A pixel in the banner's hole shows the root window, and a press there reaches it.
-    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.Dane, "tlo"));
+    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.findChild<Store*>(QStringLiteral("artStore")), "tlo"));
     ASSERT_GE(hole.x(), 0) << "the banner has no see-through pixel";
     const QPoint holeOnScreen = QPoint(131, 2) + hole;
     EXPECT_EQ(ScreenPixel(holeOnScreen), kRootColour);

@@ -42,12 +42,4 @@ QImage PlainQuarterTurn(int angle, const QImage& source) {
     return turned;
 }
 
-void UseSettings(int level, bool rotate) {
-    cfg::Level = level;
-    cfg::RotateOn = rotate;
-    cfg::PendingLevel = level;
-    cfg::PendingRotate = rotate;
-    cfg::PuzzleMade = false;
-}
-
 }  // namespace tilora::testing

@@ -1,7 +1,6 @@
 #pragma once
 // Shared helpers of the board tests: a recognisable board picture and random
 // generators with fixed draws (the real artwork store: art/tests/LoadedStores.h).
-#include "board/GameSettings.h"
 #include "art/tests/LoadedStores.h"
 #include "board/RandomSource.h"
 #include "store/Store.h"
@@ -26,8 +25,5 @@ RandomInt SeededDraw(unsigned seed);
 // A quarter turn pixel by pixel through QImage's accessors, the plain form
 // of RotateQuarter: clockwise when angle > 0, otherwise counter-clockwise.
 QImage PlainQuarterTurn(int angle, const QImage& source);
-
-// Puts the settings back to their start values, and chosen level and turning.
-void UseSettings(int level, bool rotate);
 
 }  // namespace tilora::testing

@@ -18,24 +18,22 @@ using namespace tilora::testing;
 namespace {
 
 const QRgb kBoard = board::kPanelColour;
+const CutSettings kEasy{1, false};
 
 // A level-1 board on screen; every piece parked far off the board except
 // those a test places.
 class BoardPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UseSettings(1, false);
         panel = std::make_unique<BoardPanel>(test::DaneStore());
         panel->SetRandom(LowestDraw());
-        panel->BuildPuzzle(NumberedPicture());
+        panel->BuildPuzzle(NumberedPicture(), kEasy);
         for (int c = 0; c < 5; ++c)
             for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         window = panel->windowHandle();
     }
-    void TearDown() override { UseSettings(1, false); }
-
     PuzzleBoard& Model() { return panel->Board(); }
     Piece& At(int c, int r) { return *Model().FindPiece(c, r); }
     Piece& Place(int c, int r, QPoint pos) {
@@ -55,7 +53,7 @@ protected:
 TEST_F(BoardPanelTest, ReportsTheBoardPictureWhenBuiltAndCleared) {
     QSignalSpy spy(panel.get(), &BoardPanel::boardPictureChanged);
     const QImage picture = NumberedPicture();
-    panel->BuildPuzzle(picture);
+    panel->BuildPuzzle(picture, kEasy);
     panel->ClearBoard();
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy[0][0].value<QImage>(), picture);

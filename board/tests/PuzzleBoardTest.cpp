@@ -1,10 +1,12 @@
 #include "board/PuzzleBoard.h"
 
+#include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
-#include "board/GameSettings.h"
+#include "board/JointMasks.h"
 #include "board/tests/BoardFixtures.h"
+#include "common/TiloraError.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +23,10 @@ namespace {
 
 class PuzzleBoardTest : public ::testing::Test {
 protected:
-    void SetUp() override { UseSettings(1, false); }
-    void TearDown() override { UseSettings(1, false); }
-
     std::unique_ptr<PuzzleBoard> Build(int level, RandomInt random, const QImage& picture = NumberedPicture(),
                                        bool rotate = false) {
-        UseSettings(level, rotate);
         auto board = std::make_unique<PuzzleBoard>(test::DaneStore(), std::move(random));
-        board->BuildPuzzle(picture);
+        board->BuildPuzzle(picture, {level, rotate});
         return board;
     }
 };
@@ -175,7 +173,6 @@ QImage PlainShown(const QImage& picture) {
 TEST_F(PuzzleBoardTest, EachLevelCutsItsGridColumnByColumn) {
     for (const auto& k : kLevels) {
         auto board = Build(k.level, SeededDraw(7));
-        EXPECT_TRUE(cfg::PuzzleMade);
         EXPECT_EQ(board->CellWidth(), k.cellWidth);
         EXPECT_EQ(board->CellHeight(), k.cellHeight);
         EXPECT_EQ(board->LastColumn(), k.lastIndex);
@@ -417,25 +414,64 @@ TEST_F(PuzzleBoardTest, ClearBoardEmptiesEverything) {
     EXPECT_TRUE(board->BoardPicture().isNull());
     EXPECT_EQ(board->FindPiece(0, 0), nullptr);
     EXPECT_EQ(board->PieceAt({100, 100}), nullptr);
-    EXPECT_TRUE(cfg::PuzzleMade);  // never cleared
 }
 
 TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCellSize) {
     auto board = Build(1, LowestDraw());
-    cfg::Level = 3;
-    board->BuildPuzzle(NumberedPicture());
+    board->BuildPuzzle(NumberedPicture(), {3, false});
     EXPECT_EQ(board->Pieces().size(), 400u);
-    cfg::Level = 7;
-    board->BuildPuzzle(NumberedPicture());
+    board->BuildPuzzle(NumberedPicture(), {7, false});
     EXPECT_EQ(board->Pieces().size(), 400u);
     EXPECT_EQ(board->CellWidth(), 42);
 
-    UseSettings(0, false);  // before any puzzle the cell size is that of level 2
+    // Before any puzzle the cell size is that of level 2.
     PuzzleBoard fresh(test::DaneStore(), LowestDraw());
     EXPECT_EQ(fresh.CellWidth(), 84);
     EXPECT_EQ(fresh.CellHeight(), 62);
-    fresh.BuildPuzzle(NumberedPicture());
+    fresh.BuildPuzzle(NumberedPicture(), {0, false});
     EXPECT_EQ(fresh.Pieces().size(), 100u);
+}
+
+// Everything that can fail is prepared before the board changes: a build
+// whose joint mask is missing leaves the pieces, their places and pictures,
+// and the board picture exactly as they were.
+TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
+    Store store;
+    LoadDaneStore(store);
+    PuzzleBoard board(store, SeededDraw(3));
+    const QImage picture = NumberedPicture();
+    board.BuildPuzzle(picture, {1, true});
+    board.MovePiece(*board.FindPiece(2, 3), {300, 200});
+    board.RaisePiece(*board.FindPiece(0, 0));
+    struct Seen {
+        QString hint;
+        QPoint pos;
+        QImage picture;
+    };
+    const auto seen = [&] {
+        std::vector<Seen> pieces;
+        for (const auto& piece : board.Pieces()) pieces.push_back({piece->Hint(), piece->Pos(), piece->Picture()});
+        return pieces;
+    };
+    const std::vector<Seen> before = seen();
+
+    StoreItem* mask = store.FindItem(JointMaskName('s', 'd', 2, 1));  // a medium puzzle's bottom joint
+    ASSERT_NE(mask, nullptr);
+    mask->SetName(QStringLiteral("gone.png"));
+    EXPECT_THROW(board.BuildPuzzle(NumberedPicture(420, 310), {2, false}), TiloraError);
+
+    const std::vector<Seen> after = seen();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].hint, before[i].hint);
+        EXPECT_EQ(after[i].pos, before[i].pos) << before[i].hint.toStdString();
+        EXPECT_EQ(after[i].picture, before[i].picture) << before[i].hint.toStdString();
+    }
+    EXPECT_EQ(board.BoardPicture(), picture);
+    EXPECT_EQ(board.CellWidth(), 168);
+    EXPECT_EQ(board.LastColumn(), 4);
+    ASSERT_NE(board.FindPiece(4, 4), nullptr);
+    EXPECT_EQ(board.FindPiece(4, 4)->Hint(), QStringLiteral("4,4"));
 }
 
 TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {

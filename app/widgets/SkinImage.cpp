@@ -1,4 +1,4 @@
-#include "app/SkinImage.h"
+#include "app/widgets/SkinImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,23 +43,23 @@ QRect PictureRect(QSize picture, QSize box, PictureFit fit) {
 
 SkinImage::SkinImage(QWidget* parent) : QWidget(parent) {}
 
-void SkinImage::setPicture(const QImage& picture) {
+void SkinImage::SetPicture(const QImage& picture) {
     m_picture = picture;
     if (m_autoSize && !picture.isNull()) resize(picture.size());
-    refreshShown();
+    RefreshShown();
 }
 
-void SkinImage::setFit(PictureFit fit) {
+void SkinImage::SetFit(PictureFit fit) {
     m_fit = fit;
-    refreshShown();
+    RefreshShown();
 }
 
-void SkinImage::setTransparent(bool transparent) {
+void SkinImage::SetTransparent(bool transparent) {
     m_transparent = transparent;
-    refreshShown();
+    RefreshShown();
 }
 
-void SkinImage::refreshShown() {
+void SkinImage::RefreshShown() {
     m_shown = QImage();
     if (!m_picture.isNull()) {
         const QImage source = m_transparent ? WithoutKeyColour(m_picture) : m_picture;
@@ -79,7 +79,7 @@ void SkinImage::paintEvent(QPaintEvent*) {
 
 void SkinImage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_fit != PictureFit::Unscaled) refreshShown();
+    if (m_fit != PictureFit::Unscaled) RefreshShown();
 }
 
 void SkinImage::enterEvent(QEnterEvent* event) {

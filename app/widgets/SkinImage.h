@@ -2,9 +2,8 @@
 // A thin picture control: shows a QImage unscaled, stretched or scaled down
 // to fit, optionally leaving out the colour of its bottom-left pixel, and
 // reports clicks, presses and the mouse entering and leaving. The skinned
-// windows are built from these.
+// main window and its buttons are built from these.
 #include <QImage>
-#include <QString>
 #include <QWidget>
 
 namespace tilora {
@@ -23,21 +22,14 @@ class SkinImage : public QWidget {
 public:
     explicit SkinImage(QWidget* parent = nullptr);
 
-    const QImage& picture() const { return m_picture; }
+    const QImage& Picture() const { return m_picture; }
     // Replaces the picture; a control that sizes itself takes its size.
-    void setPicture(const QImage& picture);
+    void SetPicture(const QImage& picture);
 
-    void setFit(PictureFit fit);
+    void SetFit(PictureFit fit);
     // When on, pixels in the colour of the picture's bottom-left pixel are not drawn.
-    void setTransparent(bool transparent);
-    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
-
-    // The caption of a toolbar button; never shown as a pop-up tip.
-    const QString& hint() const { return m_hint; }
-    void setHint(const QString& hint) { m_hint = hint; }
-
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void SetTransparent(bool transparent);
+    void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
 signals:
     void clicked();
@@ -57,7 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void refreshShown();
+    void RefreshShown();
 
     QImage m_picture;
     QImage m_shown;  // the picture as drawn: key colour cleared, scaled to its place
@@ -65,8 +57,6 @@ private:
     bool m_transparent = false;
     bool m_autoSize = false;
     bool m_leftPressed = false;
-    QString m_hint;
-    int m_tag = 0;
 };
 
 }  // namespace tilora

@@ -1,0 +1,22 @@
+#include "app/widgets/WindowButton.h"
+
+namespace tilora {
+
+WindowButton::WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent)
+    : SkinImage(parent), m_normal(normal), m_lit(lit) {
+    setGeometry(place);
+    setCursor(Qt::PointingHandCursor);
+    SetPicture(m_normal);
+}
+
+void WindowButton::enterEvent(QEnterEvent* event) {
+    SkinImage::enterEvent(event);
+    SetPicture(m_lit);
+}
+
+void WindowButton::leaveEvent(QEvent* event) {
+    SkinImage::leaveEvent(event);
+    SetPicture(m_normal);
+}
+
+}  // namespace tilora

@@ -1,0 +1,24 @@
+#pragma once
+// A window button (close, minimise): its normal picture, swapped for the lit
+// one while the mouse is over it.
+#include <QImage>
+
+#include "app/widgets/SkinImage.h"
+
+namespace tilora {
+
+class WindowButton : public SkinImage {
+    Q_OBJECT
+public:
+    WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage m_normal;
+    QImage m_lit;
+};
+
+}  // namespace tilora
