@@ -1,0 +1,31 @@
+#pragma once
+// The fixture of the puzzle-board tests: a board cut from a given picture
+// with the main window's joint masks and a given draw, and the three levels'
+// grids.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "board/PuzzleBoard.h"
+#include "board/tests/BoardFixtures.h"
+
+namespace tilora::testing {
+
+class PuzzleBoardTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PuzzleBoard> Build(int level, RandomInt random, const QImage& picture = NumberedPicture(),
+                                       bool rotate = false) {
+        auto board = std::make_unique<PuzzleBoard>(test::DaneStore(), std::move(random));
+        board->BuildPuzzle(picture, {level, rotate});
+        return board;
+    }
+};
+
+struct LevelCase {
+    int level, cellWidth, cellHeight, lastIndex, pieces;
+};
+inline constexpr LevelCase kLevels[] = {{1, 168, 124, 4, 25}, {2, 84, 62, 9, 100}, {3, 42, 31, 19, 400}};
+
+
+}  // namespace tilora::testing

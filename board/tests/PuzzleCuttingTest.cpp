@@ -1,0 +1,323 @@
+// Cutting, pixel by pixel: the grid, the whole picture on the assembled
+// pieces, see-through margins, the joints, and every piece against a plain
+// reference cutting.
+#include "board/PuzzleBoard.h"
+
+#include "art/ItemImages.h"
+#include "board/BitmapOps.h"
+#include "board/BoardConstants.h"
+#include "board/JointMasks.h"
+#include "board/tests/PuzzleBoardFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <vector>
+
+using namespace tilora;
+using namespace tilora::testing;
+
+namespace {
+
+// The picture as the pieces show it: pixels of the colour key all but unchanged.
+QRgb ShownColour(const QImage& picture, int x, int y) {
+    const QRgb colour = picture.pixel(x, y);
+    return colour == board::kColourKey ? board::kNudgedKey : colour;
+}
+
+// Where a piece lies, in picture coordinates, when the puzzle is assembled.
+QPoint GridPlace(const PuzzleBoard& board, const Piece& piece) {
+    return {PieceColumn(piece) * board.CellWidth() - board::kPictureInset,
+            PieceRow(piece) * board.CellHeight() - board::kPictureInset};
+}
+
+// Lays every piece at its grid place and counts, per pixel, how many pieces
+// show it. The area reaches kPictureInset beyond every edge of the picture,
+// where the edge pieces overhang it.
+struct Assembly {
+    QRect area;
+    std::vector<int> count;
+    std::vector<QRgb> colour;
+    int mismatches = 0;  // pixels shown by two pieces in different colours
+
+    size_t Index(int x, int y) const { return size_t((y - area.top()) * area.width() + x - area.left()); }
+};
+
+Assembly Assemble(const PuzzleBoard& board) {
+    const int inset = board::kPictureInset;
+    Assembly a{QRect(-inset, -inset, (board.LastColumn() + 1) * board.CellWidth() + 2 * inset,
+                     (board.LastRow() + 1) * board.CellHeight() + 2 * inset), {}, {}};
+    a.count.assign(size_t(a.area.width() * a.area.height()), 0);
+    a.colour.assign(a.count.size(), 0);
+    for (const auto& piece : board.Pieces()) {
+        const QPoint at = GridPlace(board, *piece);
+        const QImage& shown = piece->Shown();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                if (qAlpha(p) == 0) continue;
+                const size_t i = a.Index(at.x() + x, at.y() + y);
+                if (a.count[i]++ && a.colour[i] != p) ++a.mismatches;
+                a.colour[i] = p;
+            }
+    }
+    return a;
+}
+
+// The pieces painted at their grid places onto the bare board, as the board
+// panel paints them: the part of the board the picture covers.
+QImage PaintAssembled(const PuzzleBoard& board) {
+    QImage canvas(board.BoardPicture().size(), QImage::Format_RGB32);
+    canvas.fill(board::kPanelColour);
+    QPainter painter(&canvas);
+    for (const auto& piece : board.Pieces()) painter.drawImage(GridPlace(board, *piece), piece->Shown());
+    return canvas;
+}
+
+// A plain cutting of the picture from the same draws, pixel by pixel through
+// QImage's accessors: the picture from 10 pixels up and left of the cell, the
+// colour key beyond it, the joint masks drawn by their alpha, then the turns.
+struct PlainPiece {
+    QImage picture;
+    QPoint pos;
+};
+
+void DrawMaskPlainly(const QImage& mask, QImage& bitmap, QPoint at) {
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const QPoint to = at + QPoint(x, y);
+            const QRgb m = mask.pixel(x, y);
+            const int a = qAlpha(m);
+            if (a == 0 || !bitmap.rect().contains(to)) continue;
+            const QRgb b = bitmap.pixel(to);
+            const auto mix = [&](int (*channel)(QRgb)) { return (channel(m) * a + channel(b) * (255 - a) + 255) / 256; };
+            bitmap.setPixel(to, a == 255 ? (m & RGB_MASK) | 0xFF000000 : qRgb(mix(qRed), mix(qGreen), mix(qBlue)));
+        }
+}
+
+std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, RandomInt random, bool rotate) {
+    const int w = level.cellWidth + 20, h = level.cellHeight + 20, n = level.lastIndex + 1;
+    const char prefix = "lst"[level.level - 1];
+    const auto mask = [&](char kind, int variant, int side) {
+        return LoadPngItem(test::DaneStore(), QStringLiteral("%1%2%3%4.png").arg(prefix).arg(kind).arg(variant).arg(side));
+    };
+    std::vector<PlainPiece> pieces;  // column by column
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r) {
+            const int left = 20 + random(1, 799);
+            const int top = 20 + random(1, 519);
+            QImage bitmap(w, h, QImage::Format_BGR888);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const QPoint at(c * level.cellWidth - 10 + x, r * level.cellHeight - 10 + y);
+                    bitmap.setPixel(x, y, picture.rect().contains(at) ? ShownColour(picture, at.x(), at.y()) : board::kColourKey);
+                }
+            pieces.push_back({bitmap, {left, top}});
+            PlainPiece& piece = pieces.back();
+            if (c > 0) {
+                const int drawn = random(1, 3);
+                const int variant = level.level == 3 ? 3 : drawn;
+                const int y0 = level.level == 3 ? -10 : 0;
+                DrawMaskPlainly(mask('b', variant, 1), piece.picture, {0, y0});
+                const QImage earlier = mask('b', variant, 0);
+                QImage& leftPicture = pieces[size_t((c - 1) * n + r)].picture;
+                DrawMaskPlainly(earlier, leftPicture, {leftPicture.width() - earlier.width(), y0});
+            }
+            if (r > 0) {
+                const int drawn = random(1, 3);
+                const int variant = level.level == 3 ? 3 : drawn;
+                DrawMaskPlainly(mask('d', variant, 1), piece.picture, {0, 0});
+                const QImage earlier = mask('d', variant, 0);
+                QImage& upperPicture = pieces[size_t(c * n + r - 1)].picture;
+                DrawMaskPlainly(earlier, upperPicture, {0, upperPicture.height() - earlier.height()});
+            }
+        }
+    if (rotate) {
+        const int quarters[10] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1};
+        for (auto& piece : pieces)
+            for (int q = quarters[random(0, 9)]; q > 0; --q) piece.picture = PlainQuarterTurn(90, piece.picture);
+    }
+    return pieces;
+}
+
+// The picture as painted: key-coloured pixels transparent, all others opaque.
+QImage PlainShown(const QImage& picture) {
+    QImage shown(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            shown.setPixel(x, y, (p & RGB_MASK) == (board::kColourKey & RGB_MASK) ? 0 : p | 0xFF000000);
+        }
+    return shown;
+}
+
+
+}  // namespace
+
+TEST_F(PuzzleBoardTest, EachLevelCutsItsGridColumnByColumn) {
+    for (const auto& k : kLevels) {
+        auto board = Build(k.level, SeededDraw(7));
+        EXPECT_EQ(board->CellWidth(), k.cellWidth);
+        EXPECT_EQ(board->CellHeight(), k.cellHeight);
+        EXPECT_EQ(board->LastColumn(), k.lastIndex);
+        EXPECT_EQ(board->LastRow(), k.lastIndex);
+        ASSERT_EQ(int(board->Pieces().size()), k.pieces);
+        int i = 0;
+        for (int c = 0; c <= k.lastIndex; ++c)
+            for (int r = 0; r <= k.lastIndex; ++r, ++i) {
+                const Piece& piece = *board->Pieces()[size_t(i)];  // creation order is the stacking order
+                ASSERT_EQ(piece.Hint(), QStringLiteral("%1,%2").arg(c).arg(r));
+                EXPECT_EQ(board->FindPiece(c, r), &piece);
+                EXPECT_EQ(PieceColumn(piece), c);
+                EXPECT_EQ(PieceRow(piece), r);
+                EXPECT_EQ(piece.Picture().size(), QSize(k.cellWidth + 20, k.cellHeight + 20));
+                EXPECT_EQ(piece.Picture().format(), QImage::Format_BGR888);
+            }
+        EXPECT_EQ(board->FindPiece(k.lastIndex + 1, 0), nullptr);
+        EXPECT_EQ(board->FindPiece(0, k.lastIndex + 1), nullptr);
+        EXPECT_EQ(board->FindPiece(-1, 0), nullptr);
+    }
+}
+
+TEST_F(PuzzleBoardTest, FindPieceFiveZeroIsNoneOnLevelOne) {
+    auto board = Build(1, LowestDraw());
+    EXPECT_EQ(board->FindPiece(5, 0), nullptr);
+    EXPECT_NE(board->FindPiece(4, 0), nullptr);
+}
+
+// Assembled at their grid places, the pieces give back the whole picture and
+// nothing else: each pixel of it shown by exactly one piece in its own colour
+// (never white, never the board showing through), and the outer margins by
+// which the edge pieces overhang the picture see-through. Pixels of the key
+// colour in the picture must not turn see-through.
+TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
+    QImage picture = NumberedPicture();
+    for (int y = 200; y < 210; ++y)
+        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, board::kColourKey);
+    for (const auto& k : kLevels) {
+        for (unsigned seed : {1u, 2u}) {
+            auto board = Build(k.level, SeededDraw(seed), picture);
+            const Assembly a = Assemble(*board);
+            EXPECT_EQ(a.mismatches, 0) << "level " << k.level;
+            int wrong = 0;
+            for (int y = a.area.top(); y <= a.area.bottom(); ++y)
+                for (int x = a.area.left(); x <= a.area.right(); ++x) {
+                    const size_t i = a.Index(x, y);
+                    const bool inPicture = picture.rect().contains(x, y);
+                    const bool right = inPicture ? a.count[i] == 1 && a.colour[i] == ShownColour(picture, x, y)
+                                                 : a.count[i] == 0;
+                    if (!right && ++wrong <= 5)
+                        ADD_FAILURE() << "level " << k.level << " at " << x << "," << y << " shown " << a.count[i]
+                                      << " times, colour " << std::hex << a.colour[i];
+                }
+            EXPECT_EQ(wrong, 0) << "level " << k.level;
+
+            const QImage painted = PaintAssembled(*board);
+            int paintedWrong = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    paintedWrong += (painted.pixel(x, y) & RGB_MASK) != (ShownColour(picture, x, y) & RGB_MASK);
+            EXPECT_EQ(paintedWrong, 0) << "level " << k.level;
+        }
+    }
+    EXPECT_EQ(picture.pixel(300, 200), board::kColourKey);
+}
+
+// The parts of the edge pieces beyond the picture are key-coloured, exactly
+// like the cut-away parts of the joints, and a press there finds the piece as
+// a press on a cut-away part does.
+TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
+    for (const auto& k : kLevels) {
+        auto board = Build(k.level, SeededDraw(4));
+        const int inset = board::kPictureInset;
+        for (const auto& piece : board->Pieces()) {
+            const int c = PieceColumn(*piece), r = PieceRow(*piece);
+            const QRect inside = QRect(GridPlace(*board, *piece), piece->Picture().size())
+                                     .intersected(board->BoardPicture().rect())
+                                     .translated(-GridPlace(*board, *piece));
+            const QRect expectedInside(c == 0 ? inset : 0, r == 0 ? inset : 0,
+                                       piece->Width() - inset * ((c == 0) + (c == k.lastIndex)),
+                                       piece->Height() - inset * ((r == 0) + (r == k.lastIndex)));
+            ASSERT_EQ(inside, expectedInside) << piece->Hint().toStdString();
+            int opaqueOutside = 0;
+            for (int y = 0; y < piece->Height(); ++y)
+                for (int x = 0; x < piece->Width(); ++x)
+                    if (!inside.contains(x, y))
+                        opaqueOutside += piece->Picture().pixel(x, y) != board::kColourKey || qAlpha(piece->Shown().pixel(x, y)) != 0;
+            EXPECT_EQ(opaqueOutside, 0) << "level " << k.level << " piece " << piece->Hint().toStdString();
+        }
+    }
+
+    auto board = Build(1, LowestDraw());
+    Piece& corner = *board->FindPiece(0, 0);
+    Piece& joined = *board->FindPiece(1, 1);
+    board->MovePiece(corner, {600, 400});  // away from each other and from the pile at (21, 21)
+    board->MovePiece(joined, {300, 100});
+    QPoint cutAway(-1, -1);  // a cut-away pixel of the left joint of (1, 1)
+    for (int y = 0; y < joined.Height() && cutAway.x() < 0; ++y)
+        if (joined.Picture().pixel(1, y) == board::kColourKey) cutAway = {1, y};
+    ASSERT_GE(cutAway.y(), 0);
+    EXPECT_EQ(board->PieceAt(joined.Pos() + cutAway), &joined);
+    EXPECT_EQ(corner.Picture().pixel(2, 2), board::kColourKey);
+    EXPECT_EQ(board->PieceAt(corner.Pos() + QPoint(2, 2)), &corner);
+}
+
+// Every piece, bit for bit, against the plain cutting from the same draws,
+// with and without turning, on every level.
+TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
+    QImage picture = NumberedPicture();
+    for (int x = 0; x < 840; x += 7) picture.setPixel(x, 100, board::kColourKey);
+    for (const auto& k : kLevels)
+        for (const bool rotate : {false, true}) {
+            const unsigned seed = unsigned(k.level * 10 + rotate);
+            auto board = Build(k.level, SeededDraw(seed), picture, rotate);
+            const std::vector<PlainPiece> expected = PlainCut(picture, k, SeededDraw(seed), rotate);
+            ASSERT_EQ(board->Pieces().size(), expected.size());
+            int wrong = 0;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const Piece& piece = *board->Pieces()[i];
+                const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos &&
+                                  piece.Shown() == PlainShown(expected[i].picture);
+                if (!same && ++wrong <= 3)
+                    ADD_FAILURE() << "level " << k.level << (rotate ? " turned" : "") << ", piece "
+                                  << piece.Hint().toStdString() << " differs";
+            }
+            EXPECT_EQ(wrong, 0) << "level " << k.level;
+        }
+}
+
+// Each joint uses the drawn variant (always 3 on level 3): the "1" mask on the
+// later piece at its left or top edge, the "0" mask flush with the earlier
+// piece's right or bottom edge; level 3 side masks 10 pixels higher.
+TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
+    struct Case { int level; int drawnVariant; int usedVariant; char prefix; };
+    const Case cases[] = {{1, 1, 1, 'l'}, {1, 2, 2, 'l'}, {1, 3, 3, 'l'}, {2, 2, 2, 's'}, {3, 1, 3, 't'}, {3, 2, 3, 't'}};
+    for (const auto& k : cases) {
+        const int variant = k.drawnVariant;
+        auto board = Build(k.level, [variant](int low, int high) { return high == 3 ? variant : low; });
+        const Piece& p = *board->FindPiece(1, 1);  // has neighbours on all four sides
+        const int w = p.Width(), h = p.Height(), band = board::kJointBand;
+        const int y0 = k.level == 3 ? -10 : 0;
+        struct Strip { char kind; int side; QRect area; QPoint maskAt; };
+        const Strip strips[] = {
+            {'b', 1, QRect(0, band, band, h - 2 * band), QPoint(0, y0)},
+            {'b', 0, QRect(w - band, band, band, h - 2 * band), QPoint(w - band, y0)},
+            {'d', 1, QRect(band, 0, w - 2 * band, band), QPoint(0, 0)},
+            {'d', 0, QRect(band, h - band, w - 2 * band, band), QPoint(0, h - band)},
+        };
+        for (const auto& s : strips) {
+            const QString name = QStringLiteral("%1%2%3%4.png").arg(k.prefix).arg(s.kind).arg(k.usedVariant).arg(s.side);
+            const QImage mask = LoadPngItem(test::DaneStore(), name);
+            int differences = 0;
+            for (int y = s.area.top(); y <= s.area.bottom(); ++y)
+                for (int x = s.area.left(); x <= s.area.right(); ++x) {
+                    const QPoint m = QPoint(x, y) - s.maskAt;
+                    const bool maskOpaque = mask.rect().contains(m) && qAlpha(mask.pixel(m)) == 255;
+                    const bool keyed = p.Picture().pixel(x, y) == board::kColourKey;
+                    differences += maskOpaque != keyed;
+                }
+            EXPECT_EQ(differences, 0) << name.toStdString() << " on level " << k.level;
+        }
+    }
+}
