@@ -77,10 +77,11 @@ GallerySite SiteAt(const LoopbackHttpServer& server, const QString& path) {
     return GallerySite{QUrl(server.Url(path)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
 }
 
-QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, GalleryWindow::MakePuzzleFromJpeg make = {}) {
-    QPointer<GalleryWindow> window = new GalleryWindow(make ? make : [](const QByteArray&) {}, nullptr, site);
+QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, MakePuzzleFromJpeg make = {}) {
+    QPointer<GalleryWindow> window =
+        new GalleryWindow(make ? make : [](const QByteArray&) { return true; }, nullptr, site);
     window->show();
-    QWidget* cover = window->findChild<QWidget*>(QStringLiteral("PanelLaduj"));
+    QWidget* cover = window->findChild<QWidget*>(QStringLiteral("loadingCover"));
     if (WaitUntil([&] { return cover->isHidden(); }, kTimeoutMs)) return window;
     window->close();  // e.g. the browser could not start
     WaitUntil([&] { return window.isNull(); }, kTimeoutMs);
@@ -155,12 +156,13 @@ void BM_PictureClickToPuzzleCallback1MB(benchmark::State& state) {
         QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/duzy/"), [&](const QByteArray& jpeg) {
             receivedAt = clock.nsecsElapsed();
             if (jpeg.size() != BigJpeg().size()) receivedAt = -1;
+            return true;
         });
         if (!window) {
             state.SkipWithError("the gallery page did not show");
             break;
         }
-        auto* view = window->findChild<QWebEngineView*>(QStringLiteral("WebKolorowanki"));
+        auto* view = window->findChild<QWebEngineView*>(QStringLiteral("browserView"));
         const QPoint link = view->mapTo(window, QPoint(140, 90));
         clock.start();
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link);

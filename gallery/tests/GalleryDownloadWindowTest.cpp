@@ -35,7 +35,7 @@ using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
 using testing::LoopbackHttpServer;
 using testing::PagePoint;
-using testing::RaisedErrors;
+using testing::MessageBoxWatcher;
 using testing::RunEventLoopFor;
 using testing::WaitForGallery;
 using testing::WaitUntil;
@@ -101,10 +101,7 @@ protected:
     }
 
     QPointer<GalleryWindow> Open(const GallerySite& site) {
-        return testing::OpenGallery(site, [this](const QByteArray& picture) {
-            made.append(picture);
-            if (!picture.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
-        });
+        return testing::OpenGallery(site, testing::JpegOnlyMaker(made));
     }
 
     int RequestsFor(const QByteArray& path) const {
@@ -115,14 +112,14 @@ protected:
 
     static bool Downloading(QWidget* window) {
         const QCursor* cursor = QApplication::overrideCursor();
-        return Child<QWidget>(window, "PanelLaduj")->isVisible() &&
-               Child<QLabel>(window, "InfoT")->text() == QStringLiteral("Pobieranie obrazka...") && cursor &&
+        return Child<QWidget>(window, "loadingCover")->isVisible() &&
+               Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazka...") && cursor &&
                cursor->shape() == gallery::kDownloadCursor;
     }
 
     static bool BackToTheGallery(QWidget* window) {
-        return Child<QWidget>(window, "PanelLaduj")->isHidden() && !QApplication::overrideCursor() &&
-               Child<QLabel>(window, "InfoT")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
+        return Child<QWidget>(window, "loadingCover")->isHidden() && !QApplication::overrideCursor() &&
+               Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
     }
 
     const QByteArray jpeg = SmallJpeg();
@@ -162,7 +159,7 @@ TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard
     Click(window, ElementCentre(window, "#wolny"));
     ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/wolny.jpg") == 1 && Downloading(window); },
                           kLoadTimeoutMs));
-    Click(window, Child<QWidget>(window, "zamknij")->geometry().center());
+    Click(window, Child<QWidget>(window, "closeButton")->geometry().center());
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kPromptMs));
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -171,10 +168,10 @@ TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard
 TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTheClick) {
     QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
     WaitForGallery(window);
-    RaisedErrors errors(window);
+    MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#zepsuty"));
-    ASSERT_TRUE(WaitUntil([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("To nie jest obrazek JPEG.")});
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.texts.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(boxes.texts, QStringList{testing::kNoJpegText});
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(WaitUntil([&] { return BackToTheGallery(window); }, kLoadTimeoutMs));
 
@@ -193,7 +190,7 @@ TEST_F(GalleryDownloadWindowTest, PictureLinkToTheGalleryHostOnAnotherPortIsNotF
     EXPECT_TRUE(other.Requests().isEmpty());
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(made.isEmpty());
-    EXPECT_EQ(Child<QWebEngineView>(window, "WebKolorowanki")->url().path(), "/strona/");
+    EXPECT_EQ(Child<QWebEngineView>(window, "browserView")->url().path(), "/strona/");
     CloseAndWait(window);
 }
 
@@ -212,7 +209,7 @@ TEST_F(GalleryDownloadWindowTest, RetryAtTheGalleryAddressWithItsFragmentRequest
         failingPage = c.page;
         galleryPageRequests = 0;
         QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
-        auto* retry = Child<QLabel>(window, "InfoN");
+        auto* retry = Child<QLabel>(window, "retryText");
         ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
         QTest::mouseClick(retry, Qt::LeftButton);
         WaitForGallery(window);

@@ -7,7 +7,6 @@
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
-#include "common/TiloraError.h"
 #include "store/Store.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +39,7 @@ using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
 using testing::LoopbackHttpServer;
 using testing::PagePoint;
-using testing::RaisedErrors;
+using testing::MessageBoxWatcher;
 using testing::RunEventLoopFor;
 using testing::WaitForGallery;
 using testing::WaitUntil;
@@ -87,10 +86,7 @@ protected:
 
     // Opens the gallery window non-blocking (the program opens it modally).
     GalleryWindow* Open(const GallerySite& site) {
-        return testing::OpenGallery(site, [this](const QByteArray& jpeg) {
-            made.append(jpeg);
-            if (!jpeg.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
-        });
+        return testing::OpenGallery(site, testing::JpegOnlyMaker(made));
     }
 
     bool carryHostOnRetry = false;
@@ -104,13 +100,13 @@ TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
     EXPECT_EQ(window->size(), QSize(644, 554));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->isModal());
-    auto* cover = Child<QWidget>(window, "PanelLaduj");
+    auto* cover = Child<QWidget>(window, "loadingCover");
     EXPECT_TRUE(cover->isVisible());
-    EXPECT_EQ(Child<QLabel>(window, "InfoT")->text(), QStringLiteral("Pobieranie obrazków z serwera..."));
-    EXPECT_TRUE(Child<QLabel>(window, "InfoN")->isHidden());
+    EXPECT_EQ(Child<QLabel>(window, "loadingText")->text(), QStringLiteral("Pobieranie obrazków z serwera..."));
+    EXPECT_TRUE(Child<QLabel>(window, "retryText")->isHidden());
 
     WaitForGallery(window);
-    EXPECT_TRUE(Child<QLabel>(window, "InfoN")->isHidden());
+    EXPECT_TRUE(Child<QLabel>(window, "retryText")->isHidden());
     // The fragment scrolled the page to the pictures.
     EXPECT_GT(Evaluate(window, "window.scrollY").toInt(), 0);
     CloseAndWait(window);
@@ -119,8 +115,8 @@ TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
 TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsAgain) {
     carryHostOnRetry = true;
     QPointer<GalleryWindow> window = Open(SiteAt("/bez-hosta/"));
-    auto* retry = Child<QLabel>(window, "InfoN");
-    auto* cover = Child<QWidget>(window, "PanelLaduj");
+    auto* retry = Child<QLabel>(window, "retryText");
+    auto* cover = Child<QWidget>(window, "loadingCover");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(retry->text().startsWith(QStringLiteral("Nie można połączyć się z serwerem obrazków")));
     RunEventLoopFor(300);  // the cover stays up although the page is complete
@@ -137,8 +133,8 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
 TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(LoopbackHttpServer::UnusedPort());
     QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), QStringLiteral("127.0.0.1")});
-    EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "InfoN")->isVisible(); }, kLoadTimeoutMs));
-    EXPECT_TRUE(Child<QWidget>(window, "PanelLaduj")->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
     CloseAndWait(window);
 }
 
@@ -159,7 +155,7 @@ TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindo
 TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
     QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
-    auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
+    auto* view = Child<QWebEngineView>(window, "browserView");
     for (const char* link : {"#blank", "#blankpage"}) {
         SCOPED_TRACE(link);
         Click(window, ElementCentre(window, link));
@@ -178,26 +174,26 @@ TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
 TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
     QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
-    RaisedErrors errors(window);
+    MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#missing"));
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_TRUE(made.isEmpty());
-    EXPECT_TRUE(errors.texts.isEmpty());
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
-TEST_F(GalleryWindowTest, HtmlServedAsAPictureRaisesTheErrorAndKeepsTheWindowOpen) {
+TEST_F(GalleryWindowTest, HtmlServedAsAPictureIsRefusedWithTheErrorBoxAndKeepsTheWindowOpen) {
     QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
-    RaisedErrors errors(window);
+    MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#broken"));
-    ASSERT_TRUE(WaitUntil([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("To nie jest obrazek JPEG.")});
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.texts.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(boxes.texts, QStringList{testing::kNoJpegText});
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(made.front().startsWith("<html>"));
     RunEventLoopFor(300);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Child<QWebEngineView>(window, "WebKolorowanki")->url().path(), "/testy/");
+    EXPECT_EQ(Child<QWebEngineView>(window, "browserView")->url().path(), "/testy/");
     CloseAndWait(window);
 }
 
@@ -252,7 +248,7 @@ TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
         turnWheelOnOther();
         EXPECT_EQ(other.turns, round);  // no wheel anywhere while the gallery is open
 
-        QWidget* close = Child<QWidget>(window, "zamknij");
+        QWidget* close = Child<QWidget>(window, "closeButton");
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, close->geometry().center());
         ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
         turnWheelOnOther();
@@ -275,7 +271,7 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     // The close button lights up under the mouse.
     Store art;
     LoadGrafikaStore(art);
-    auto* close = Child<QLabel>(window, "zamknij");
+    auto* close = Child<QLabel>(window, "closeButton");
     const auto shows = [&](const char* item) {
         return close->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
                LoadBitmapItem(art, QString::fromLatin1(item)).convertToFormat(QImage::Format_RGB32);
@@ -339,7 +335,7 @@ int Gap(const QRectF& a, const QRectF& b) {
 TEST_F(GalleryWindowTest, EveryDemoPictureLiesInsideTheViewAndTheLastOneMakesAPuzzle) {
     QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
     WaitForGallery(window);
-    const auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
+    const auto* view = Child<QWebEngineView>(window, "browserView");
     const QRect visible = VisiblePartOfView(view);
 
     struct Link {
