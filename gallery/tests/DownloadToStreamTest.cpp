@@ -83,7 +83,7 @@ private:
 
 struct Pauses {
     std::vector<std::chrono::milliseconds> taken;
-    Sleeper sleeper() {
+    Sleeper Recorder() {
         return [this](std::chrono::milliseconds pause) { taken.push_back(pause); };
     }
 };
@@ -96,7 +96,7 @@ TEST(DownloadLoop, FourFailedQueriesPauseASecondEachThenReadAnyway) {
     QBuffer stream;
     stream.open(QIODevice::WriteOnly);
 
-    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.sleeper()));
+    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.Recorder()));
 
     EXPECT_EQ(client.calls, (std::vector<std::string>{
                                 "Open", "OpenUrl", "SetReceiveTimeout 10000", "Query failed", "Query failed",
@@ -113,7 +113,7 @@ TEST(DownloadLoop, WaitStopsAtTheFirstSuccessfulQueryAndRestartsBeforeEachRead) 
     QBuffer stream;
     stream.open(QIODevice::WriteOnly);
 
-    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.sleeper()));
+    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.Recorder()));
     EXPECT_EQ(pauses.taken.size(), 3u);
     EXPECT_EQ(stream.data(), "abcd");
 }
@@ -144,7 +144,7 @@ TEST(DownloadLoop, ClosesUrlThenInternetOnEveryPath) {
         Pauses pauses;
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_EQ(DownloadToStream("http://x/", stream, client, pauses.sleeper()), c.expected);
+        EXPECT_EQ(DownloadToStream("http://x/", stream, client, pauses.Recorder()), c.expected);
         ASSERT_GE(client.calls.size(), c.lastCalls.size());
         EXPECT_EQ(std::vector<std::string>(client.calls.end() - c.lastCalls.size(), client.calls.end()), c.lastCalls);
         EXPECT_EQ(stream.data(), c.kept);
@@ -160,7 +160,7 @@ TEST(DownloadLoop, StreamErrorReachesCallerAfterBothHandlesClose) {
     QBuffer stream;
     stream.open(QIODevice::ReadOnly);  // refuses every write
 
-    EXPECT_THROW(DownloadToStream("http://x/", stream, client, pauses.sleeper()), TiloraError);
+    EXPECT_THROW(DownloadToStream("http://x/", stream, client, pauses.Recorder()), TiloraError);
     EXPECT_EQ(client.calls.back(), "Close");
     EXPECT_EQ(client.calls[client.calls.size() - 2], "CloseUrl");
 }

@@ -261,7 +261,7 @@ class UrlRecorder : public QObject {
 public:
     QList<QUrl> opened;
 public slots:
-    void open(const QUrl& url) { opened << url; }
+    void Open(const QUrl& url) { opened << url; }
 };
 
 TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
@@ -285,7 +285,7 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
 
     // The logo opens the home page and leaves the window open.
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    QDesktopServices::setUrlHandler("http", &browser, "Open");
     QTest::mouseClick(handle, Qt::LeftButton, {}, Child<QWidget>(window, "logo")->geometry().center());
     QDesktopServices::unsetUrlHandler("http");
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
