@@ -398,8 +398,12 @@ TEST(PictureDownloadThread, CancelEndsAStalledDownloadAtOnceWithoutAResult) {
     EXPECT_FALSE(ended);
 }
 
+// The server answers once the test listens for the notice, which a quick
+// download could otherwise send before anyone hears it.
 TEST(PictureDownloadThread, ReportsTheWholePictureOrAFailure) {
-    LoopbackHttpServer server([](const HttpRequest& request) {
+    std::atomic<bool> gateOpen = false;
+    LoopbackHttpServer server([&](const HttpRequest& request) {
+        while (!gateOpen) std::this_thread::sleep_for(1ms);
         if (request.path == "/tapetki/a.jpg") return Picture(Pattern(3000));
         return HttpReply{404, "text/html", "<html><body>Nie ma</body></html>", {}, false, -1};
     });
@@ -410,9 +414,11 @@ TEST(PictureDownloadThread, ReportsTheWholePictureOrAFailure) {
     } cases[] = {{"/tapetki/a.jpg", true, Pattern(3000)}, {"/tapetki/brak.jpg", false, QByteArray()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
+        gateOpen = false;
         PictureDownload download(server.Url(QString::fromLatin1(c.path)), nullptr);
         bool noticed = false;  // the notice arrives through the event loop
         QObject::connect(&download, &PictureDownload::ended, &download, [&] { noticed = true; });
+        gateOpen = true;
         ASSERT_TRUE(WaitUntil([&] { return noticed; }, kWaitMs));
         EXPECT_TRUE(download.Ended());
         EXPECT_EQ(download.Picture().has_value(), c.ok);

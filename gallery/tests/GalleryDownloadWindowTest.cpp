@@ -101,7 +101,7 @@ protected:
     }
 
     QPointer<GalleryWindow> Open(const GallerySite& site) {
-        return testing::OpenGallery(site, testing::JpegOnlyMaker(made));
+        return testing::OpenGallery(site, testing::JpegOnlyMaker(made, refusals));
     }
 
     int RequestsFor(const QByteArray& path) const {
@@ -129,6 +129,7 @@ protected:
     LoopbackHttpServer other{[this](const HttpRequest&) { return HttpReply{200, "image/jpeg", jpeg, {}, false, -1}; }};
     LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
     QList<QByteArray> made;  // what the make-puzzle callback received
+    QStringList refusals;    // the errors it reported
 };
 
 // The server holds the picture back until the window has shown that it
@@ -170,8 +171,9 @@ TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTh
     WaitForGallery(window);
     MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#zepsuty"));
-    ASSERT_TRUE(WaitUntil([&] { return !boxes.texts.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(boxes.texts, QStringList{testing::kNoJpegText});
+    ASSERT_TRUE(WaitUntil([&] { return !refusals.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(refusals, QStringList{testing::kNoJpegText});
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "the maker alone tells of the refusal";
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(WaitUntil([&] { return BackToTheGallery(window); }, kLoadTimeoutMs));
 

@@ -5,8 +5,6 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 
-#include "common/widgets/ErrorBox.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,14 +23,14 @@ namespace tilora::testing {
 inline constexpr int kLoadTimeoutMs = 15000;
 inline const QString kNoJpegText = QStringLiteral("To nie jest obrazek JPEG.");
 
-// A make-puzzle callback like the program's: it notes every picture it is
-// handed in `made`, takes JPEG bytes and refuses anything else, showing the
-// error box.
-inline MakePuzzleFromJpeg JpegOnlyMaker(QList<QByteArray>& made) {
-    return [&made](const QByteArray& picture) {
+// A make-puzzle callback in the program's place: it notes every picture it
+// is handed in `made`, takes JPEG bytes and refuses anything else, noting in
+// `refusals` the text the program's error box would show.
+inline MakePuzzleFromJpeg JpegOnlyMaker(QList<QByteArray>& made, QStringList& refusals) {
+    return [&made, &refusals](const QByteArray& picture) {
         made.append(picture);
         if (picture.startsWith("\xFF\xD8")) return true;
-        ShowErrorBox(kNoJpegText);
+        refusals << kNoJpegText;
         return false;
     };
 }
@@ -91,7 +89,7 @@ inline void Click(QWidget* window, const QPoint& at, Qt::MouseButton button = Qt
 }
 
 // Notes the text of every message box that shows while it exists, and
-// closes the box, so that a box shown by mistake fails the test instead of
+// closes the box, so that a box the window shows fails the test instead of
 // waiting for a person.
 class MessageBoxWatcher {
 public:

@@ -86,13 +86,14 @@ protected:
 
     // Opens the gallery window non-blocking (the program opens it modally).
     GalleryWindow* Open(const GallerySite& site) {
-        return testing::OpenGallery(site, testing::JpegOnlyMaker(made));
+        return testing::OpenGallery(site, testing::JpegOnlyMaker(made, refusals));
     }
 
     bool carryHostOnRetry = false;
     std::atomic<int> pagesWithoutHost{0};
     LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
     QList<QByteArray> made;  // what the make-puzzle callback received
+    QStringList refusals;    // the errors it reported
 };
 
 TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
@@ -181,13 +182,14 @@ TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
     EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
-TEST_F(GalleryWindowTest, HtmlServedAsAPictureIsRefusedWithTheErrorBoxAndKeepsTheWindowOpen) {
+TEST_F(GalleryWindowTest, HtmlServedAsAPictureIsRefusedAndKeepsTheWindowOpen) {
     QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
     WaitForGallery(window);
     MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#broken"));
-    ASSERT_TRUE(WaitUntil([&] { return !boxes.texts.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(boxes.texts, QStringList{testing::kNoJpegText});
+    ASSERT_TRUE(WaitUntil([&] { return !refusals.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(refusals, QStringList{testing::kNoJpegText});
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "the maker alone tells of the refusal";
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(made.front().startsWith("<html>"));
     RunEventLoopFor(300);
