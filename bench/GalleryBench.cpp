@@ -6,6 +6,7 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/LoopbackHttpServer.h"
+#include "gallery/tests/LoopbackSite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ using testing::HttpReply;
 using testing::HttpRequest;
 using testing::LoopbackHttpServer;
 using testing::RunEventLoopFor;
+using testing::SiteOn;
 using testing::WaitUntil;
 
 constexpr qint64 kPictureBytes = 1024 * 1024;
@@ -71,10 +73,6 @@ bool BrowserCanStart(benchmark::State& state) {
     if (getuid() != 0 || !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) return true;
     state.SkipWithError("as root the embedded browser needs QTWEBENGINE_DISABLE_SANDBOX=1 (see scripts/test.sh)");
     return false;
-}
-
-GallerySite SiteAt(const LoopbackHttpServer& server, const QString& path) {
-    return GallerySite{QUrl(server.Url(path)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
 }
 
 QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, MakePuzzleFromJpeg make = {}) {
@@ -129,12 +127,12 @@ BENCHMARK(BM_DownloadOneMegabyteJpeg)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_GalleryOpenToVisiblePage(benchmark::State& state) {
     if (!BrowserCanStart(state)) return;
     LoopbackHttpServer server(Route);
-    QPointer<GalleryWindow> warmUp = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));  // starts the browser
+    QPointer<GalleryWindow> warmUp = OpenAndWait(SiteOn(server, "/tapetki/#tapetki"));  // starts the browser
     CloseAndWait(warmUp);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/tapetki/#tapetki"));
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (!window || !CloseAndWait(window)) {
             state.SkipWithError("the gallery page did not show");
@@ -153,7 +151,7 @@ void BM_PictureClickToPuzzleCallback1MB(benchmark::State& state) {
     for (auto _ : state) {
         qint64 receivedAt = 0;
         QElapsedTimer clock;
-        QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/duzy/"), [&](const QByteArray& jpeg) {
+        QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/duzy/"), [&](const QByteArray& jpeg) {
             receivedAt = clock.nsecsElapsed();
             if (jpeg.size() != BigJpeg().size()) receivedAt = -1;
             return true;
@@ -183,7 +181,7 @@ void BM_GalleryMemoryOverTenOpenings(benchmark::State& state) {
         double firstOpen = 0, firstClosed = 0, lastOpen = 0, lastClosed = 0;
         const double before = ResidentMegabytes();
         for (int cycle = 0; cycle < kCycles; ++cycle) {
-            QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+            QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/tapetki/#tapetki"));
             if (!window) {
                 state.SkipWithError("the gallery page did not show");
                 break;

@@ -6,6 +6,7 @@
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/LoopbackHttpServer.h"
+#include "gallery/tests/LoopbackSite.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,15 @@ using testing::Evaluate;
 using testing::HttpReply;
 using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
+using testing::kQuietMs;
 using testing::LoopbackHttpServer;
 using testing::PagePoint;
 using testing::MessageBoxWatcher;
 using testing::RunEventLoopFor;
+using testing::SiteOn;
 using testing::WaitForGallery;
 using testing::WaitUntil;
 
-constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
 // Well under the receive time-out, which would end a stalled download by itself.
 constexpr int kPromptMs = int(gallery::kReceiveTimeout.count() / 2);
 constexpr int kTouchStepMs = 16;
@@ -96,9 +98,6 @@ protected:
         return picture;
     }
 
-    GallerySite SiteAt(const QString& pagePath) const {
-        return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
-    }
 
     QPointer<GalleryWindow> Open(const GallerySite& site) {
         return testing::OpenGallery(site, testing::JpegOnlyMaker(made, refusals));
@@ -135,7 +134,7 @@ protected:
 // The server holds the picture back until the window has shown that it
 // answers: a download that blocked the window would end in its time-out.
 TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPictureIsNotFetched) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#brama"));
     ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/brama.jpg") == 1 && Downloading(window); },
@@ -155,7 +154,7 @@ TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPicture
 }
 
 TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#wolny"));
     ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/wolny.jpg") == 1 && Downloading(window); },
@@ -167,7 +166,7 @@ TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTheClick) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#zepsuty"));
@@ -185,7 +184,7 @@ TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTh
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureLinkToTheGalleryHostOnAnotherPortIsNotFetched) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#inny-port"));
     RunEventLoopFor(kQuietMs);
@@ -210,7 +209,7 @@ TEST_F(GalleryDownloadWindowTest, RetryAtTheGalleryAddressWithItsFragmentRequest
         SCOPED_TRACE(c.name);
         failingPage = c.page;
         galleryPageRequests = 0;
-        QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
         auto* retry = Child<QLabel>(window, "retryText");
         ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
         QTest::mouseClick(retry, Qt::LeftButton);
@@ -229,7 +228,7 @@ bool AnyMenuShows() {
 }
 
 TEST_F(GalleryDownloadWindowTest, RightDoubleClickOpensNoContextMenu) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     for (const QPoint& inView : {QPoint(500, 400), QPoint(140, 130)}) {  // empty page, a picture link
         QTest::mouseDClick(window->windowHandle(), Qt::RightButton, {}, PagePoint(window, inView));
@@ -260,7 +259,7 @@ void Swipe(QWindow* window, QPointingDevice* device, const QList<QPair<QPoint, Q
 
 TEST_F(GalleryDownloadWindowTest, TouchGesturesNeitherScrollNorZoomButATapPicksAPicture) {
     static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     QWindow* handle = window->windowHandle();
 

@@ -21,6 +21,7 @@
 namespace tilora::testing {
 
 inline constexpr int kLoadTimeoutMs = 15000;
+inline constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
 inline const QString kNoJpegText = QStringLiteral("To nie jest obrazek JPEG.");
 
 // A make-puzzle callback in the program's place: it notes every picture it

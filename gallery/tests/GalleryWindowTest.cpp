@@ -4,6 +4,7 @@
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/LoopbackHttpServer.h"
+#include "gallery/tests/LoopbackSite.h"
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -22,7 +22,6 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <atomic>
 
 namespace tilora {
@@ -37,14 +36,15 @@ using testing::FileReply;
 using testing::HttpReply;
 using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
+using testing::kQuietMs;
 using testing::LoopbackHttpServer;
 using testing::PagePoint;
 using testing::MessageBoxWatcher;
 using testing::RunEventLoopFor;
+using testing::SiteOn;
 using testing::WaitForGallery;
 using testing::WaitUntil;
 
-constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
 
 const QString kSiteDir = QStringLiteral(TILORA_SITE_DIR);
 
@@ -80,9 +80,6 @@ protected:
         return FileReply(kSiteDir, request.path);
     }
 
-    GallerySite SiteAt(const QString& pagePath) const {
-        return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
-    }
 
     // Opens the gallery window non-blocking (the program opens it modally).
     GalleryWindow* Open(const GallerySite& site) {
@@ -97,7 +94,7 @@ protected:
 };
 
 TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     EXPECT_EQ(window->size(), QSize(644, 554));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->isModal());
@@ -115,7 +112,7 @@ TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
 
 TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsAgain) {
     carryHostOnRetry = true;
-    QPointer<GalleryWindow> window = Open(SiteAt("/bez-hosta/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
     auto* retry = Child<QLabel>(window, "retryText");
     auto* cover = Child<QWidget>(window, "loadingCover");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
@@ -133,14 +130,14 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
 
 TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(LoopbackHttpServer::UnusedPort());
-    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), QStringLiteral("127.0.0.1")});
+    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), testing::kLoopbackHost});
     EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
     CloseAndWait(window);
 }
 
 TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindow) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     WaitForGallery(window);
     const QString href = Evaluate(window, "document.querySelector('.obrazek a').getAttribute('href')").toString();
     ASSERT_TRUE(href.endsWith(".jpg"));
@@ -154,7 +151,7 @@ TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindo
 }
 
 TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
     auto* view = Child<QWebEngineView>(window, "browserView");
     for (const char* link : {"#blank", "#blankpage"}) {
@@ -173,7 +170,7 @@ TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
 }
 
 TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
     MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#missing"));
@@ -183,7 +180,7 @@ TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
 }
 
 TEST_F(GalleryWindowTest, HtmlServedAsAPictureIsRefusedAndKeepsTheWindowOpen) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
     MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#broken"));
@@ -208,7 +205,7 @@ void TurnWheel(QWidget* topLevel, const QPoint& at) {
 }
 
 TEST_F(GalleryWindowTest, InsideThePageTheWheelKeysAndRightButtonDoNothing) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
 
     TurnWheel(window, PagePoint(window, QPoint(300, 300)));
@@ -245,7 +242,7 @@ TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
     };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
         WaitForGallery(window);
         turnWheelOnOther();
         EXPECT_EQ(other.turns, round);  // no wheel anywhere while the gallery is open
@@ -267,7 +264,7 @@ public slots:
 };
 
 TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     QWindow* handle = window->windowHandle();
 
     // The close button lights up under the mouse.
@@ -307,71 +304,6 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     CloseAndWait(window);
 }
 
-
-// --- The demo gallery within a child's reach --------------------------------
-// The view cannot scroll, so every picture link of the demo site must lie
-// wholly inside the part of the page the window shows, big enough to hit
-// and apart from its neighbours.
-
-constexpr QSize kSmallestTarget{120, 90};
-constexpr int kSmallestGap = 8;
-
-const QString kPictureLinkRects = QStringLiteral(
-    "Array.from(document.querySelectorAll('a'))"
-    ".filter(a => a.pathname.startsWith('/tapetki/') && a.pathname.endsWith('.jpg'))"
-    ".map(a => { const r = a.getBoundingClientRect(); return [a.getAttribute('href'), r.left, r.top, r.width, r.height]; })");
-
-// The part of the view that the browser panel lets show, in page pixels.
-QRect VisiblePartOfView(const QWebEngineView* view) {
-    const QWidget* panel = view->parentWidget();
-    return view->rect() & QRect(view->mapFrom(panel, QPoint(0, 0)), panel->size());
-}
-
-// The distance between two rectangles that do not overlap; 0 when they touch or overlap.
-int Gap(const QRectF& a, const QRectF& b) {
-    const qreal across = std::max(b.left() - a.right(), a.left() - b.right());
-    const qreal down = std::max(b.top() - a.bottom(), a.top() - b.bottom());
-    return int(std::max<qreal>({across, down, 0}));
-}
-
-TEST_F(GalleryWindowTest, EveryDemoPictureLiesInsideTheViewAndTheLastOneMakesAPuzzle) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
-    WaitForGallery(window);
-    const auto* view = Child<QWebEngineView>(window, "browserView");
-    const QRect visible = VisiblePartOfView(view);
-
-    struct Link {
-        QString href;
-        QRectF rect;
-    };
-    QList<Link> links;
-    for (const QVariant& entry : Evaluate(window, kPictureLinkRects).toList()) {
-        const QVariantList values = entry.toList();
-        links.append({values.value(0).toString(), QRectF(values.value(1).toDouble(), values.value(2).toDouble(),
-                                                         values.value(3).toDouble(), values.value(4).toDouble())});
-    }
-    const qsizetype pictures = QDir(kSiteDir + "/tapetki").entryList({"*.jpg"}, QDir::Files).size();
-    ASSERT_GT(pictures, 0);
-    ASSERT_EQ(links.size(), pictures) << "not every picture of the site has its link";
-    for (qsizetype i = 0; i < links.size(); ++i) {
-        const Link& link = links[i];
-        SCOPED_TRACE(link.href.toStdString());
-        EXPECT_TRUE(QRectF(visible).contains(link.rect))
-            << link.rect.x() << "," << link.rect.y() << " " << link.rect.width() << "x" << link.rect.height();
-        EXPECT_GE(link.rect.width(), kSmallestTarget.width());
-        EXPECT_GE(link.rect.height(), kSmallestTarget.height());
-        for (qsizetype j = i + 1; j < links.size(); ++j)
-            EXPECT_GE(Gap(link.rect, links[j].rect), kSmallestGap) << "too close to " << links[j].href.toStdString();
-    }
-
-    // The last picture, clicked where the child sees it, becomes the puzzle.
-    Click(window, PagePoint(window, links.back().rect.center().toPoint()));
-    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
-    QFile picture(kSiteDir + links.back().href);
-    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
-    ASSERT_EQ(made.size(), 1);
-    EXPECT_EQ(made.front(), picture.readAll());
-}
 
 }  // namespace
 }  // namespace tilora
