@@ -5,6 +5,7 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
+#include "gallery/tests/GalleryWindowFixture.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 #include "gallery/tests/LoopbackSite.h"
 
@@ -23,23 +24,11 @@ namespace {
 using testing::Child;
 using testing::Click;
 using testing::Evaluate;
-using testing::FileReply;
-using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
-using testing::LoopbackHttpServer;
 using testing::PagePoint;
 using testing::SiteOn;
 using testing::WaitForGallery;
 using testing::WaitUntil;
-
-const QString kSiteDir = QStringLiteral(TILORA_SITE_DIR);
-
-class GalleryDemoSiteTest : public ::testing::Test {
-protected:
-    LoopbackHttpServer server{[](const HttpRequest& request) { return FileReply(kSiteDir, request.path); }};
-    QList<QByteArray> made;  // what the make-puzzle callback received
-    QStringList refusals;    // the errors it reported
-};
 
 constexpr QSize kSmallestTarget{120, 90};
 constexpr int kSmallestGap = 8;
@@ -62,9 +51,8 @@ int Gap(const QRectF& a, const QRectF& b) {
     return int(std::max<qreal>({across, down, 0}));
 }
 
-TEST_F(GalleryDemoSiteTest, EveryPictureLiesInsideTheViewAndTheLastOneMakesAPuzzle) {
-    QPointer<GalleryWindow> window =
-        testing::OpenGallery(SiteOn(server, "/tapetki/#tapetki"), testing::JpegOnlyMaker(made, refusals));
+TEST_F(GalleryWindowTest, EveryDemoPictureLiesInsideTheViewAndTheLastOneMakesAPuzzle) {
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     WaitForGallery(window);
     const auto* view = Child<QWebEngineView>(window, "browserView");
     const QRect visible = VisiblePartOfView(view);
