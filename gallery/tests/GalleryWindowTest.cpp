@@ -23,8 +23,6 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 
-#include <atomic>
-
 namespace tilora {
 namespace {
 
@@ -37,8 +35,8 @@ using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
 using testing::kQuietMs;
 using testing::LoopbackHttpServer;
-using testing::PagePoint;
 using testing::MessageBoxWatcher;
+using testing::PagePoint;
 using testing::RunEventLoopFor;
 using testing::SiteOn;
 using testing::WaitForGallery;
