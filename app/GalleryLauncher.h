@@ -2,15 +2,12 @@
 // The gallery window lives in a module of its own, loaded on the first press
 // of "Pobierz", so the embedded browser's large libraries are not loaded, and
 // take no memory, unless the child opens the gallery.
-#include <QByteArray>
+#include "gallery/MakePuzzleFromJpeg.h"
+
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 namespace tilora {
-
-using MakePuzzleFromJpeg = std::function<void(const QByteArray& jpeg)>;
 
 // The module's file name without its suffix, and the function it exports.
 inline const QString kGalleryModuleName = QStringLiteral("tilora-gallery");
@@ -22,7 +19,8 @@ using GalleryEntry = void (*)(QWidget* owner, const MakePuzzleFromJpeg& makePuzz
 GalleryEntry FindGalleryEntry();
 
 // Shows the gallery window modally over owner; a picture chosen there goes to
-// makePuzzle. Throws TiloraError when the gallery module cannot be loaded.
+// makePuzzle, and the window stays open when makePuzzle refuses it. Throws
+// TiloraError when the gallery module cannot be loaded.
 void RunGalleryWindow(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle);
 
 }  // namespace tilora

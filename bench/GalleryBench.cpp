@@ -6,6 +6,7 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/LoopbackHttpServer.h"
+#include "gallery/tests/LoopbackSite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ using testing::HttpReply;
 using testing::HttpRequest;
 using testing::LoopbackHttpServer;
 using testing::RunEventLoopFor;
+using testing::SiteOn;
 using testing::WaitUntil;
 
 constexpr qint64 kPictureBytes = 1024 * 1024;
@@ -73,14 +75,11 @@ bool BrowserCanStart(benchmark::State& state) {
     return false;
 }
 
-GallerySite SiteAt(const LoopbackHttpServer& server, const QString& path) {
-    return GallerySite{QUrl(server.Url(path)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
-}
-
-QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, GalleryWindow::MakePuzzleFromJpeg make = {}) {
-    QPointer<GalleryWindow> window = new GalleryWindow(make ? make : [](const QByteArray&) {}, nullptr, site);
+QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, MakePuzzleFromJpeg make = {}) {
+    QPointer<GalleryWindow> window =
+        new GalleryWindow(make ? make : [](const QByteArray&) { return true; }, nullptr, site);
     window->show();
-    QWidget* cover = window->findChild<QWidget*>(QStringLiteral("PanelLaduj"));
+    QWidget* cover = window->findChild<QWidget*>(QStringLiteral("loadingCover"));
     if (WaitUntil([&] { return cover->isHidden(); }, kTimeoutMs)) return window;
     window->close();  // e.g. the browser could not start
     WaitUntil([&] { return window.isNull(); }, kTimeoutMs);
@@ -128,12 +127,12 @@ BENCHMARK(BM_DownloadOneMegabyteJpeg)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_GalleryOpenToVisiblePage(benchmark::State& state) {
     if (!BrowserCanStart(state)) return;
     LoopbackHttpServer server(Route);
-    QPointer<GalleryWindow> warmUp = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));  // starts the browser
+    QPointer<GalleryWindow> warmUp = OpenAndWait(SiteOn(server, "/tapetki/#tapetki"));  // starts the browser
     CloseAndWait(warmUp);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/tapetki/#tapetki"));
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (!window || !CloseAndWait(window)) {
             state.SkipWithError("the gallery page did not show");
@@ -152,15 +151,16 @@ void BM_PictureClickToPuzzleCallback1MB(benchmark::State& state) {
     for (auto _ : state) {
         qint64 receivedAt = 0;
         QElapsedTimer clock;
-        QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/duzy/"), [&](const QByteArray& jpeg) {
+        QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/duzy/"), [&](const QByteArray& jpeg) {
             receivedAt = clock.nsecsElapsed();
             if (jpeg.size() != BigJpeg().size()) receivedAt = -1;
+            return true;
         });
         if (!window) {
             state.SkipWithError("the gallery page did not show");
             break;
         }
-        auto* view = window->findChild<QWebEngineView*>(QStringLiteral("WebKolorowanki"));
+        auto* view = window->findChild<QWebEngineView*>(QStringLiteral("browserView"));
         const QPoint link = view->mapTo(window, QPoint(140, 90));
         clock.start();
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link);
@@ -181,7 +181,7 @@ void BM_GalleryMemoryOverTenOpenings(benchmark::State& state) {
         double firstOpen = 0, firstClosed = 0, lastOpen = 0, lastClosed = 0;
         const double before = ResidentMegabytes();
         for (int cycle = 0; cycle < kCycles; ++cycle) {
-            QPointer<GalleryWindow> window = OpenAndWait(SiteAt(server, "/tapetki/#tapetki"));
+            QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/tapetki/#tapetki"));
             if (!window) {
                 state.SkipWithError("the gallery page did not show");
                 break;

@@ -12,7 +12,6 @@ namespace {
 using namespace gallery;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kPollSlice = std::chrono::milliseconds(100);
 constexpr int kHttpSuccessFirst = 200;
 constexpr int kHttpSuccessLast = 299;
 constexpr int kHttpRedirectFirst = 300;
@@ -153,7 +152,7 @@ template <typename Ready> bool CurlInternetClient::DriveUntil(Ready ready) {
         const auto now = Clock::now();
         const auto silentFor = now - m_lastData;
         if (silentFor >= m_receiveTimeout) return false;
-        const auto wait = std::min<Clock::duration>({kPollSlice, m_receiveTimeout - silentFor, m_deadline - now});
+        const auto wait = std::min<Clock::duration>({kTransferPollSlice, m_receiveTimeout - silentFor, m_deadline - now});
         curl_multi_poll(m_multi, nullptr, 0,
                         int(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()) + 1, nullptr);
     }

@@ -25,6 +25,9 @@ inline constexpr const char* kAllowedProtocols = "http,https";
 // The client keeps at most this many received bytes waiting for reads before
 // it pauses the transfer.
 inline constexpr qint64 kClientBufferLimit = 256 * 1024;
+// The longest one wait on the server lasts before the client drives the
+// transfer again.
+inline constexpr auto kTransferPollSlice = 100ms;
 
 // Hard limits of one picture download, whatever the server does: each one
 // reached is a failed download.
@@ -60,7 +63,7 @@ inline constexpr QRect kCoverRect{0, 0, 641, 505};
 inline const QColor kCoverColour{255, 255, 255};
 inline constexpr QRect kLoadingTextRect{16, 252, 601, 16};
 inline constexpr QRect kRetryTextRect{16, 288, 601, 49};
-inline constexpr int kInfoFontPoints = 10;
+inline constexpr int kCoverFontPoints = 10;
 inline const QColor kRetryTextColour{196, 98, 0};
 
 inline constexpr auto kCoverTimerInterval = 100ms;
@@ -84,9 +87,11 @@ inline constexpr QPoint kTitlePosition{50, 3};
 // --- Artwork item names -----------------------------------------------------
 inline const QString kBannerItem = QStringLiteral("gora.bmp");
 inline const QString kLogoItem = QStringLiteral("logo.png");
-inline const QString kCloseButtonName = QStringLiteral("zamknij");
+// The close button's pictures: this name, the normal or the lit suffix, ".bmp".
+inline const QString kCloseButtonArt = QStringLiteral("zamknij");
 inline const QString kArtNormalSuffix = QStringLiteral("0");
 inline const QString kArtHoverSuffix = QStringLiteral("1");
+inline const QString kBitmapExtension = QStringLiteral(".bmp");
 
 // --- Texts --------------------------------------------------------------------
 inline const QString kLoadingText = QStringLiteral("Pobieranie obrazków z serwera...");

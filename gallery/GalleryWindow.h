@@ -4,21 +4,20 @@
 // the JPEG bytes to the callback that makes a new puzzle of it, and closes
 // the window.
 #include "SiteAddresses.h"
+#include "gallery/MakePuzzleFromJpeg.h"
 
-#include <QByteArray>
 #include <QDialog>
 #include <QUrl>
 
-#include <functional>
-
-class QLabel;
 class QTimer;
 class QWebEngineView;
 
 namespace tilora {
 
 class ClickableLabel;
+class GalleryInputFilter;
 class GalleryPage;
+class LoadingCover;
 class PictureDownload;
 class Store;
 class WindowMoveBanner;
@@ -33,46 +32,43 @@ struct GallerySite {
 class GalleryWindow : public QDialog {
     Q_OBJECT
 public:
-    // Makes a new puzzle from downloaded JPEG bytes; throws TiloraError when
-    // the bytes are no usable picture (the window then stays open).
-    using MakePuzzleFromJpeg = std::function<void(const QByteArray& jpeg)>;
-
-    // The window frees itself once it has closed.
+    // The window frees itself once it has closed. When makePuzzle refuses a
+    // picture, the window stays open.
     explicit GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner = nullptr,
-                            const GallerySite& site = GallerySite());
+                           const GallerySite& site = GallerySite());
     ~GalleryWindow() override;
 
 private:
     void BuildBanner();
-    void BuildBrowser();
-    void BuildLoadingCover();
-    void CentreOnScreen();
+    void LightCloseButton(bool lit);
+    void OpenHomePage();
 
-    void ShowArt(const QString& name, QLabel* image);
+    void BuildBrowser();
+    void CheckPage();
     void FetchPicture(const QUrl& url);
     void PictureArrived();
     void EndDownload();
     void ShowDownloading(bool downloading);
-    void CheckPage();
-    void infoTimer();
-    void InfoNClick();
-    void logoClick();
+
+    void BuildLoadingCover();
+    void UpdateCover();
+    void LoadGalleryAgain();
+
+    void CentreOnScreen();
 
     MakePuzzleFromJpeg m_makePuzzle;
     GallerySite m_site;
+    Store* m_galleryArt = nullptr;
 
-    QWidget* Panel1 = nullptr;
-    QWebEngineView* WebKolorowanki = nullptr;
+    WindowMoveBanner* m_banner = nullptr;
+    ClickableLabel* m_closeButton = nullptr;
+    ClickableLabel* m_logo = nullptr;
+    QWidget* m_browserHolder = nullptr;
+    QWebEngineView* m_browserView = nullptr;
     GalleryPage* m_page = nullptr;
-    WindowMoveBanner* Gora = nullptr;
-    Store* Grafika = nullptr;
-    ClickableLabel* zamknij = nullptr;
-    QObject* ApplicationEvents = nullptr;
-    QTimer* info = nullptr;
-    QWidget* PanelLaduj = nullptr;
-    QLabel* InfoT = nullptr;
-    ClickableLabel* logo = nullptr;
-    ClickableLabel* InfoN = nullptr;
+    LoadingCover* m_loadingCover = nullptr;
+    QTimer* m_coverTimer = nullptr;
+    GalleryInputFilter* m_inputFilter = nullptr;
 
     bool m_documentComplete = false;  // the last load finished and its page was checked
     int m_loadNumber = 0;             // tells a late page check from the current load's

@@ -6,15 +6,15 @@ namespace tilora {
 
 void WindowMoveBanner::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    m_move.Press(window(), event);
+    m_dragMove.Press(window(), event);
 }
 
 void WindowMoveBanner::mouseMoveEvent(QMouseEvent* event) {
-    m_move.Move(window(), event);
+    m_dragMove.Move(window(), event);
 }
 
 void WindowMoveBanner::mouseReleaseEvent(QMouseEvent* event) {
-    m_move.Release(event);
+    m_dragMove.Release(event);
 }
 
 }  // namespace tilora

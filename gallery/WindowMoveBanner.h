@@ -17,7 +17,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    WindowDragMove m_move;
+    WindowDragMove m_dragMove;
 };
 
 }  // namespace tilora

@@ -1,5 +1,6 @@
 #include "print/PicturePrinter.h"
 
+#include "common/ProgramTitle.h"
 #include "common/TiloraError.h"
 #include "print/PrintConstants.h"
 #include "print/PrintFit.h"
@@ -14,10 +15,10 @@
 namespace tilora {
 namespace {
 
-// Shows the wait cursor for its lifetime.
+// Shows the printing cursor for its lifetime.
 class BusyCursor {
 public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    BusyCursor() { QGuiApplication::setOverrideCursor(print::kPrintingCursor); }
     ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
@@ -61,7 +62,7 @@ QString CannotBeginText(const QPrinter& printer) {
 
 void PrintPicture(QWidget* parent, const QImage& boardPicture, QPrinter& printer) {
     if (boardPicture.isNull()) {
-        QMessageBox::information(parent, print::kCaption, print::kNoPictureText);
+        QMessageBox::information(parent, kProgramTitle, print::kNoPictureText);
         return;
     }
     QPrintDialog dialog(&printer, parent);

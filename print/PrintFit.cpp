@@ -21,22 +21,13 @@ int ScaleHalfToEven(int value, int percent) {
 }  // namespace
 
 QSize FitPictureToPage(const QSize& picture, const QSize& page, int percent) {
-    const int w = picture.width();
-    const int h = picture.height();
-    if (w <= 0 || h <= 0) return QSize(0, 0);
-    const int pw = page.width();
-    const int ph = page.height();
-
-    int dw = 0;
-    int dh = 0;
-    if (double(w) / h > double(pw) / ph) {
-        dw = pw;
-        dh = MulDiv(h, pw, w);
-    } else {
-        dw = MulDiv(w, ph, h);
-        dh = ph;
-    }
-    return QSize(ScaleHalfToEven(dw, percent), ScaleHalfToEven(dh, percent));
+    if (picture.isEmpty()) return QSize(0, 0);
+    QSize fitted;
+    if (double(picture.width()) / picture.height() > double(page.width()) / page.height())
+        fitted = QSize(page.width(), MulDiv(picture.height(), page.width(), picture.width()));
+    else
+        fitted = QSize(MulDiv(picture.width(), page.height(), picture.height()), page.height());
+    return QSize(ScaleHalfToEven(fitted.width(), percent), ScaleHalfToEven(fitted.height(), percent));
 }
 
 }  // namespace tilora

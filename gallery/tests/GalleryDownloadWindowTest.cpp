@@ -6,6 +6,7 @@
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/LoopbackHttpServer.h"
+#include "gallery/tests/LoopbackSite.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,15 @@ using testing::Evaluate;
 using testing::HttpReply;
 using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
+using testing::kQuietMs;
 using testing::LoopbackHttpServer;
+using testing::MessageBoxWatcher;
 using testing::PagePoint;
-using testing::RaisedErrors;
 using testing::RunEventLoopFor;
+using testing::SiteOn;
 using testing::WaitForGallery;
 using testing::WaitUntil;
 
-constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
 // Well under the receive time-out, which would end a stalled download by itself.
 constexpr int kPromptMs = int(gallery::kReceiveTimeout.count() / 2);
 constexpr int kTouchStepMs = 16;
@@ -96,15 +98,9 @@ protected:
         return picture;
     }
 
-    GallerySite SiteAt(const QString& pagePath) const {
-        return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
-    }
 
     QPointer<GalleryWindow> Open(const GallerySite& site) {
-        return testing::OpenGallery(site, [this](const QByteArray& picture) {
-            made.append(picture);
-            if (!picture.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
-        });
+        return testing::OpenGallery(site, testing::JpegOnlyMaker(made, refusals));
     }
 
     int RequestsFor(const QByteArray& path) const {
@@ -115,14 +111,14 @@ protected:
 
     static bool Downloading(QWidget* window) {
         const QCursor* cursor = QApplication::overrideCursor();
-        return Child<QWidget>(window, "PanelLaduj")->isVisible() &&
-               Child<QLabel>(window, "InfoT")->text() == QStringLiteral("Pobieranie obrazka...") && cursor &&
+        return Child<QWidget>(window, "loadingCover")->isVisible() &&
+               Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazka...") && cursor &&
                cursor->shape() == gallery::kDownloadCursor;
     }
 
     static bool BackToTheGallery(QWidget* window) {
-        return Child<QWidget>(window, "PanelLaduj")->isHidden() && !QApplication::overrideCursor() &&
-               Child<QLabel>(window, "InfoT")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
+        return Child<QWidget>(window, "loadingCover")->isHidden() && !QApplication::overrideCursor() &&
+               Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
     }
 
     const QByteArray jpeg = SmallJpeg();
@@ -132,12 +128,13 @@ protected:
     LoopbackHttpServer other{[this](const HttpRequest&) { return HttpReply{200, "image/jpeg", jpeg, {}, false, -1}; }};
     LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
     QList<QByteArray> made;  // what the make-puzzle callback received
+    QStringList refusals;    // the errors it reported
 };
 
 // The server holds the picture back until the window has shown that it
 // answers: a download that blocked the window would end in its time-out.
 TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPictureIsNotFetched) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#brama"));
     ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/brama.jpg") == 1 && Downloading(window); },
@@ -157,24 +154,25 @@ TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPicture
 }
 
 TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#wolny"));
     ASSERT_TRUE(WaitUntil([&] { return RequestsFor("/tapetki/wolny.jpg") == 1 && Downloading(window); },
                           kLoadTimeoutMs));
-    Click(window, Child<QWidget>(window, "zamknij")->geometry().center());
+    Click(window, Child<QWidget>(window, "closeButton")->geometry().center());
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kPromptMs));
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTheClick) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
-    RaisedErrors errors(window);
+    MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#zepsuty"));
-    ASSERT_TRUE(WaitUntil([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("To nie jest obrazek JPEG.")});
+    ASSERT_TRUE(WaitUntil([&] { return !refusals.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(refusals, QStringList{testing::kNoJpegText});
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "the maker alone tells of the refusal";
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(WaitUntil([&] { return BackToTheGallery(window); }, kLoadTimeoutMs));
 
@@ -186,14 +184,14 @@ TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTh
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureLinkToTheGalleryHostOnAnotherPortIsNotFetched) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     Click(window, ElementCentre(window, "#inny-port"));
     RunEventLoopFor(kQuietMs);
     EXPECT_TRUE(other.Requests().isEmpty());
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(made.isEmpty());
-    EXPECT_EQ(Child<QWebEngineView>(window, "WebKolorowanki")->url().path(), "/strona/");
+    EXPECT_EQ(Child<QWebEngineView>(window, "browserView")->url().path(), "/strona/");
     CloseAndWait(window);
 }
 
@@ -211,8 +209,8 @@ TEST_F(GalleryDownloadWindowTest, RetryAtTheGalleryAddressWithItsFragmentRequest
         SCOPED_TRACE(c.name);
         failingPage = c.page;
         galleryPageRequests = 0;
-        QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
-        auto* retry = Child<QLabel>(window, "InfoN");
+        QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
+        auto* retry = Child<QLabel>(window, "retryText");
         ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
         QTest::mouseClick(retry, Qt::LeftButton);
         WaitForGallery(window);
@@ -230,7 +228,7 @@ bool AnyMenuShows() {
 }
 
 TEST_F(GalleryDownloadWindowTest, RightDoubleClickOpensNoContextMenu) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     for (const QPoint& inView : {QPoint(500, 400), QPoint(140, 130)}) {  // empty page, a picture link
         QTest::mouseDClick(window->windowHandle(), Qt::RightButton, {}, PagePoint(window, inView));
@@ -261,7 +259,7 @@ void Swipe(QWindow* window, QPointingDevice* device, const QList<QPair<QPoint, Q
 
 TEST_F(GalleryDownloadWindowTest, TouchGesturesNeitherScrollNorZoomButATapPicksAPicture) {
     static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-    QPointer<GalleryWindow> window = Open(SiteAt("/strona/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
     QWindow* handle = window->windowHandle();
 

@@ -1,26 +1,43 @@
 #pragma once
 // Driving the gallery window in tests: opening it without blocking, finding
-// its parts, asking the page, clicking into it, and collecting the errors its
-// handlers raise.
+// its parts, asking the page, clicking into it, and noting the message boxes
+// that show meanwhile.
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 
-#include "common/TiloraError.h"
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QByteArray>
+#include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace tilora::testing {
 
 inline constexpr int kLoadTimeoutMs = 15000;
+inline constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
+inline const QString kNoJpegText = QStringLiteral("To nie jest obrazek JPEG.");
+
+// A make-puzzle callback in the program's place: it notes every picture it
+// is handed in `made`, takes JPEG bytes and refuses anything else, noting in
+// `refusals` the text the program's error box would show.
+inline MakePuzzleFromJpeg JpegOnlyMaker(QList<QByteArray>& made, QStringList& refusals) {
+    return [&made, &refusals](const QByteArray& picture) {
+        made.append(picture);
+        if (picture.startsWith("\xFF\xD8")) return true;
+        refusals << kNoJpegText;
+        return false;
+    };
+}
 
 // Opens the gallery window non-blocking (the program opens it modally).
-inline GalleryWindow* OpenGallery(const GallerySite& site, GalleryWindow::MakePuzzleFromJpeg makePuzzle) {
+inline GalleryWindow* OpenGallery(const GallerySite& site, MakePuzzleFromJpeg makePuzzle) {
     auto* window = new GalleryWindow(std::move(makePuzzle), nullptr, site);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -36,7 +53,7 @@ template <typename T> T* Child(QWidget* window, const char* name) {
 inline QVariant Evaluate(QWidget* window, const QString& script) {
     QVariant result;
     bool done = false;
-    Child<QWebEngineView>(window, "WebKolorowanki")->page()->runJavaScript(script, [&](const QVariant& value) {
+    Child<QWebEngineView>(window, "browserView")->page()->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -45,12 +62,12 @@ inline QVariant Evaluate(QWidget* window, const QString& script) {
 }
 
 inline void WaitForGallery(QWidget* window) {
-    ASSERT_TRUE(WaitUntil([&] { return Child<QWidget>(window, "PanelLaduj")->isHidden(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return Child<QWidget>(window, "loadingCover")->isHidden(); }, kLoadTimeoutMs));
 }
 
 // A point of the page, in the window's coordinates.
 inline QPoint PagePoint(QWidget* window, const QPoint& inView) {
-    return Child<QWebEngineView>(window, "WebKolorowanki")->mapTo(window, inView);
+    return Child<QWebEngineView>(window, "browserView")->mapTo(window, inView);
 }
 
 inline QPoint ElementCentre(QWidget* window, const QString& selector) {
@@ -72,23 +89,27 @@ inline void Click(QWidget* window, const QPoint& at, Qt::MouseButton button = Qt
     QTest::mouseClick(window->windowHandle(), button, {}, at);
 }
 
-// Errors the window's event handlers raise reach the application's error box
-// through the event loop; here they are collected instead.
-class RaisedErrors : public QObject {
+// Notes the text of every message box that shows while it exists, and
+// closes the box, so that a box the window shows fails the test instead of
+// waiting for a person.
+class MessageBoxWatcher {
 public:
-    explicit RaisedErrors(QObject* watched) { watched->installEventFilter(this); }
+    MessageBoxWatcher() {
+        m_poll.setInterval(kPollIntervalMs);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible()) continue;
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_poll.start();
+    }
     QStringList texts;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MetaCall) return false;
-        try {
-            static_cast<QObject*>(watched)->event(event);
-        } catch (const TiloraError& error) {
-            texts << error.text();
-        }
-        return true;
-    }
+private:
+    QTimer m_poll;
 };
 
 }  // namespace tilora::testing

@@ -3,18 +3,18 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
+#include "gallery/tests/GalleryWindowFixture.h"
 #include "gallery/tests/LoopbackHttpServer.h"
+#include "gallery/tests/LoopbackSite.h"
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
-#include "common/TiloraError.h"
 #include "store/Store.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -22,9 +22,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWheelEvent>
-
-#include <algorithm>
-#include <atomic>
 
 namespace tilora {
 namespace {
@@ -34,83 +31,29 @@ using testing::Click;
 using testing::CloseAndWait;
 using testing::ElementCentre;
 using testing::Evaluate;
-using testing::FileReply;
-using testing::HttpReply;
 using testing::HttpRequest;
 using testing::kLoadTimeoutMs;
+using testing::kQuietMs;
 using testing::LoopbackHttpServer;
+using testing::MessageBoxWatcher;
 using testing::PagePoint;
-using testing::RaisedErrors;
 using testing::RunEventLoopFor;
+using testing::SiteOn;
 using testing::WaitForGallery;
 using testing::WaitUntil;
 
-constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
-
-const QString kSiteDir = QStringLiteral(TILORA_SITE_DIR);
-
-// A page of the test's own, carrying the server's host name, with links at fixed places.
-const QByteArray kLinksPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><style>
-  body { margin: 0; height: 3000px; }
-  a { position: absolute; left: 40px; width: 200px; height: 40px; display: block; background: #ddd; }
-</style></head><body>
-<p style="position:absolute;left:300px;top:10px">127.0.0.1</p>
-<a id="blank" style="top:20px" href="/tapetki/rybka.jpg" target="_blank">nowe okno</a>
-<a id="missing" style="top:80px" href="/tapetki/brak.jpg">brak</a>
-<a id="broken" style="top:140px" href="/tapetki/zepsuty.jpg">zepsuty</a>
-<a id="blankpage" style="top:200px" href="/testy/inna.html" target="_blank">inna strona</a>
-<script>
-  window.seen = [];
-  document.addEventListener("mousedown", e => seen.push("mousedown" + e.button));
-  document.addEventListener("contextmenu", e => seen.push("contextmenu"));
-  document.addEventListener("keydown", e => seen.push("keydown"));
-  document.addEventListener("wheel", e => seen.push("wheel"));
-</script>
-</body></html>)";
-
-class GalleryWindowTest : public ::testing::Test {
-protected:
-    HttpReply Route(const HttpRequest& request) {
-        if (request.path == "/bez-hosta/") {
-            const QByteArray body = carryHostOnRetry && ++pagesWithoutHost > 1 ? "<p>127.0.0.1</p>" : "<p>Strona zastępcza</p>";
-            return {200, "text/html; charset=utf-8", "<html><body>" + body + "</body></html>", {}, false, -1};
-        }
-        if (request.path == "/testy/") return {200, "text/html; charset=utf-8", kLinksPage, {}, false, -1};
-        if (request.path == "/tapetki/zepsuty.jpg")
-            return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
-        return FileReply(kSiteDir, request.path);
-    }
-
-    GallerySite SiteAt(const QString& pagePath) const {
-        return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url("/")), QStringLiteral("127.0.0.1")};
-    }
-
-    // Opens the gallery window non-blocking (the program opens it modally).
-    GalleryWindow* Open(const GallerySite& site) {
-        return testing::OpenGallery(site, [this](const QByteArray& jpeg) {
-            made.append(jpeg);
-            if (!jpeg.startsWith("\xFF\xD8")) throw TiloraError(QStringLiteral("To nie jest obrazek JPEG."));
-        });
-    }
-
-    bool carryHostOnRetry = false;
-    std::atomic<int> pagesWithoutHost{0};
-    LoopbackHttpServer server{[this](const HttpRequest& request) { return Route(request); }};
-    QList<QByteArray> made;  // what the make-puzzle callback received
-};
-
 TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     EXPECT_EQ(window->size(), QSize(644, 554));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->isModal());
-    auto* cover = Child<QWidget>(window, "PanelLaduj");
+    auto* cover = Child<QWidget>(window, "loadingCover");
     EXPECT_TRUE(cover->isVisible());
-    EXPECT_EQ(Child<QLabel>(window, "InfoT")->text(), QStringLiteral("Pobieranie obrazków z serwera..."));
-    EXPECT_TRUE(Child<QLabel>(window, "InfoN")->isHidden());
+    EXPECT_EQ(Child<QLabel>(window, "loadingText")->text(), QStringLiteral("Pobieranie obrazków z serwera..."));
+    EXPECT_TRUE(Child<QLabel>(window, "retryText")->isHidden());
 
     WaitForGallery(window);
-    EXPECT_TRUE(Child<QLabel>(window, "InfoN")->isHidden());
+    EXPECT_TRUE(Child<QLabel>(window, "retryText")->isHidden());
     // The fragment scrolled the page to the pictures.
     EXPECT_GT(Evaluate(window, "window.scrollY").toInt(), 0);
     CloseAndWait(window);
@@ -118,9 +61,9 @@ TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
 
 TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsAgain) {
     carryHostOnRetry = true;
-    QPointer<GalleryWindow> window = Open(SiteAt("/bez-hosta/"));
-    auto* retry = Child<QLabel>(window, "InfoN");
-    auto* cover = Child<QWidget>(window, "PanelLaduj");
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
+    auto* retry = Child<QLabel>(window, "retryText");
+    auto* cover = Child<QWidget>(window, "loadingCover");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(retry->text().startsWith(QStringLiteral("Nie można połączyć się z serwerem obrazków")));
     RunEventLoopFor(300);  // the cover stays up although the page is complete
@@ -136,14 +79,14 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
 
 TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
     const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(LoopbackHttpServer::UnusedPort());
-    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), QStringLiteral("127.0.0.1")});
-    EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "InfoN")->isVisible(); }, kLoadTimeoutMs));
-    EXPECT_TRUE(Child<QWidget>(window, "PanelLaduj")->isVisible());
+    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), testing::kLoopbackHost});
+    EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
     CloseAndWait(window);
 }
 
 TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindow) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     WaitForGallery(window);
     const QString href = Evaluate(window, "document.querySelector('.obrazek a').getAttribute('href')").toString();
     ASSERT_TRUE(href.endsWith(".jpg"));
@@ -157,9 +100,9 @@ TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindo
 }
 
 TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
-    auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
+    auto* view = Child<QWebEngineView>(window, "browserView");
     for (const char* link : {"#blank", "#blankpage"}) {
         SCOPED_TRACE(link);
         Click(window, ElementCentre(window, link));
@@ -176,28 +119,29 @@ TEST_F(GalleryWindowTest, LinksThatWouldOpenANewWindowDoNothing) {
 }
 
 TEST_F(GalleryWindowTest, FailingDownloadClosesTheWindowSilently) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
-    RaisedErrors errors(window);
+    MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#missing"));
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_TRUE(made.isEmpty());
-    EXPECT_TRUE(errors.texts.isEmpty());
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
-TEST_F(GalleryWindowTest, HtmlServedAsAPictureRaisesTheErrorAndKeepsTheWindowOpen) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+TEST_F(GalleryWindowTest, HtmlServedAsAPictureIsRefusedAndKeepsTheWindowOpen) {
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
-    RaisedErrors errors(window);
+    MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#broken"));
-    ASSERT_TRUE(WaitUntil([&] { return !errors.texts.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("To nie jest obrazek JPEG.")});
+    ASSERT_TRUE(WaitUntil([&] { return !refusals.isEmpty(); }, kLoadTimeoutMs));
+    EXPECT_EQ(refusals, QStringList{testing::kNoJpegText});
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "the maker alone tells of the refusal";
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(made.front().startsWith("<html>"));
     RunEventLoopFor(300);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Child<QWebEngineView>(window, "WebKolorowanki")->url().path(), "/testy/");
+    EXPECT_EQ(Child<QWebEngineView>(window, "browserView")->url().path(), "/testy/");
     CloseAndWait(window);
 }
 
@@ -210,7 +154,7 @@ void TurnWheel(QWidget* topLevel, const QPoint& at) {
 }
 
 TEST_F(GalleryWindowTest, InsideThePageTheWheelKeysAndRightButtonDoNothing) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/testy/"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/testy/"));
     WaitForGallery(window);
 
     TurnWheel(window, PagePoint(window, QPoint(300, 300)));
@@ -247,12 +191,12 @@ TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
     };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+        QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
         WaitForGallery(window);
         turnWheelOnOther();
         EXPECT_EQ(other.turns, round);  // no wheel anywhere while the gallery is open
 
-        QWidget* close = Child<QWidget>(window, "zamknij");
+        QWidget* close = Child<QWidget>(window, "closeButton");
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, close->geometry().center());
         ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
         turnWheelOnOther();
@@ -265,17 +209,17 @@ class UrlRecorder : public QObject {
 public:
     QList<QUrl> opened;
 public slots:
-    void open(const QUrl& url) { opened << url; }
+    void Open(const QUrl& url) { opened << url; }
 };
 
 TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     QWindow* handle = window->windowHandle();
 
     // The close button lights up under the mouse.
     Store art;
     LoadGrafikaStore(art);
-    auto* close = Child<QLabel>(window, "zamknij");
+    auto* close = Child<QLabel>(window, "closeButton");
     const auto shows = [&](const char* item) {
         return close->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
                LoadBitmapItem(art, QString::fromLatin1(item)).convertToFormat(QImage::Format_RGB32);
@@ -289,7 +233,7 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
 
     // The logo opens the home page and leaves the window open.
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler("http", &browser, "open");
+    QDesktopServices::setUrlHandler("http", &browser, "Open");
     QTest::mouseClick(handle, Qt::LeftButton, {}, Child<QWidget>(window, "logo")->geometry().center());
     QDesktopServices::unsetUrlHandler("http");
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
@@ -309,71 +253,6 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     CloseAndWait(window);
 }
 
-
-// --- The demo gallery within a child's reach --------------------------------
-// The view cannot scroll, so every picture link of the demo site must lie
-// wholly inside the part of the page the window shows, big enough to hit
-// and apart from its neighbours.
-
-constexpr QSize kSmallestTarget{120, 90};
-constexpr int kSmallestGap = 8;
-
-const QString kPictureLinkRects = QStringLiteral(
-    "Array.from(document.querySelectorAll('a'))"
-    ".filter(a => a.pathname.startsWith('/tapetki/') && a.pathname.endsWith('.jpg'))"
-    ".map(a => { const r = a.getBoundingClientRect(); return [a.getAttribute('href'), r.left, r.top, r.width, r.height]; })");
-
-// The part of the view that the browser panel lets show, in page pixels.
-QRect VisiblePartOfView(const QWebEngineView* view) {
-    const QWidget* panel = view->parentWidget();
-    return view->rect() & QRect(view->mapFrom(panel, QPoint(0, 0)), panel->size());
-}
-
-// The distance between two rectangles that do not overlap; 0 when they touch or overlap.
-int Gap(const QRectF& a, const QRectF& b) {
-    const qreal across = std::max(b.left() - a.right(), a.left() - b.right());
-    const qreal down = std::max(b.top() - a.bottom(), a.top() - b.bottom());
-    return int(std::max<qreal>({across, down, 0}));
-}
-
-TEST_F(GalleryWindowTest, EveryDemoPictureLiesInsideTheViewAndTheLastOneMakesAPuzzle) {
-    QPointer<GalleryWindow> window = Open(SiteAt("/tapetki/#tapetki"));
-    WaitForGallery(window);
-    const auto* view = Child<QWebEngineView>(window, "WebKolorowanki");
-    const QRect visible = VisiblePartOfView(view);
-
-    struct Link {
-        QString href;
-        QRectF rect;
-    };
-    QList<Link> links;
-    for (const QVariant& entry : Evaluate(window, kPictureLinkRects).toList()) {
-        const QVariantList values = entry.toList();
-        links.append({values.value(0).toString(), QRectF(values.value(1).toDouble(), values.value(2).toDouble(),
-                                                         values.value(3).toDouble(), values.value(4).toDouble())});
-    }
-    const qsizetype pictures = QDir(kSiteDir + "/tapetki").entryList({"*.jpg"}, QDir::Files).size();
-    ASSERT_GT(pictures, 0);
-    ASSERT_EQ(links.size(), pictures) << "not every picture of the site has its link";
-    for (qsizetype i = 0; i < links.size(); ++i) {
-        const Link& link = links[i];
-        SCOPED_TRACE(link.href.toStdString());
-        EXPECT_TRUE(QRectF(visible).contains(link.rect))
-            << link.rect.x() << "," << link.rect.y() << " " << link.rect.width() << "x" << link.rect.height();
-        EXPECT_GE(link.rect.width(), kSmallestTarget.width());
-        EXPECT_GE(link.rect.height(), kSmallestTarget.height());
-        for (qsizetype j = i + 1; j < links.size(); ++j)
-            EXPECT_GE(Gap(link.rect, links[j].rect), kSmallestGap) << "too close to " << links[j].href.toStdString();
-    }
-
-    // The last picture, clicked where the child sees it, becomes the puzzle.
-    Click(window, PagePoint(window, links.back().rect.center().toPoint()));
-    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
-    QFile picture(kSiteDir + links.back().href);
-    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
-    ASSERT_EQ(made.size(), 1);
-    EXPECT_EQ(made.front(), picture.readAll());
-}
 
 }  // namespace
 }  // namespace tilora

@@ -1,4 +1,4 @@
-#include "PdfInspection.h"
+#include "print/tests/PdfInspection.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "print/PicturePrinter.h"
 
-#include "PdfInspection.h"
 #include "common/TiloraError.h"
 #include "print/PrintConstants.h"
+#include "print/tests/PdfInspection.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ public:
         });
         m_timer.start();
     }
-    bool sawModal() const { return m_seen; }
+    bool SawModal() const { return m_seen; }
 
 private:
     std::function<void(QWidget*)> m_respond;
@@ -172,7 +172,7 @@ TEST_F(PicturePrinterTest, WithoutAPictureTheUserIsToldAndNoDialogShows) {
     });
     PrintPicture(nullptr, QImage(), printer);
 
-    ASSERT_TRUE(responder.sawModal());
+    ASSERT_TRUE(responder.SawModal());
     EXPECT_FALSE(wasPrintDialog);
     EXPECT_EQ(caption, "Tilora");
     EXPECT_EQ(text, print::kNoPictureText);
@@ -188,7 +188,7 @@ TEST_F(PicturePrinterTest, CancellingThePrinterDialogPrintsNothingAndChangesNoth
     });
     PrintPicture(nullptr, QuarteredBoardPicture(), printer);
 
-    ASSERT_TRUE(responder.sawModal());
+    ASSERT_TRUE(responder.SawModal());
     EXPECT_TRUE(wasPrintDialog);
     EXPECT_FALSE(QFile::exists(pdfPath));
     EXPECT_EQ(printer.outputFileName(), pdfPath);
@@ -201,7 +201,7 @@ TEST_F(PicturePrinterTest, ConfirmingThePrinterDialogPrintsThePicture) {
     ModalResponder responder([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     PrintPicture(nullptr, QuarteredBoardPicture(), printer);
 
-    ASSERT_TRUE(responder.sawModal());
+    ASSERT_TRUE(responder.SawModal());
     ASSERT_TRUE(QFile::exists(printer.outputFileName()));
     const auto images = ListPdfImages(printer.outputFileName());
     ASSERT_EQ(images.size(), 1);

@@ -1,0 +1,14 @@
+#include "gallery/FillBackground.h"
+
+#include <QWidget>
+
+namespace tilora {
+
+void FillBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace tilora

@@ -1,0 +1,11 @@
+#pragma once
+#include <QColor>
+
+class QWidget;
+
+namespace tilora {
+
+// Paints the widget's background in one plain colour.
+void FillBackground(QWidget* widget, const QColor& colour);
+
+}  // namespace tilora

@@ -1,0 +1,16 @@
+#pragma once
+// What the gallery does with a chosen picture: the one interface between the
+// gallery window and the program that opens it.
+#include <QByteArray>
+
+#include <functional>
+
+namespace tilora {
+
+// Makes a new puzzle of downloaded JPEG bytes. True when the puzzle was made;
+// false when the bytes were refused, in which case the maker has already
+// shown the error box. It throws nothing: it runs inside the gallery
+// window's event handlers.
+using MakePuzzleFromJpeg = std::function<bool(const QByteArray& jpeg)>;
+
+}  // namespace tilora
