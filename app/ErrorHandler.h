@@ -19,7 +19,7 @@ bool DeliverShowingErrors(Deliver&& deliver, Show&& show) {
     try {
         return deliver();
     } catch (const TiloraError& error) {
-        show(error.text());
+        show(error.Text());
     } catch (const std::exception& error) {
         show(QString::fromUtf8(error.what()));
     }

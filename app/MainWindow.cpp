@@ -53,7 +53,7 @@ int StartLeft(int screenWidth, int windowWidth) {
 // The controls are made in their stacking order: later ones lie above earlier ones.
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)) {
     m_artStore->setObjectName(QStringLiteral("artStore"));
-    LoadDaneStore(*m_artStore);
+    LoadMainWindowArt(*m_artStore);
     SetDecimalSeparator(u'.');
     setWindowTitle(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return app.exec();
     } catch (const tilora::TiloraError& error) {
         // The window could not be built (damaged built-in artwork): say so instead of vanishing.
-        tilora::MakeErrorBox(error.text())->exec();
+        tilora::MakeErrorBox(error.Text())->exec();
         return 1;
     }
 }

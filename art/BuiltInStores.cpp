@@ -20,8 +20,8 @@ void LoadEmbedded(const char* resource, Store& store) {
 
 }  // namespace
 
-void LoadDaneStore(Store& store) { LoadEmbedded(kMainWindowArtResource, store); }
+void LoadMainWindowArt(Store& store) { LoadEmbedded(kMainWindowArtResource, store); }
 
-void LoadGrafikaStore(Store& store) { LoadEmbedded(kGalleryWindowArtResource, store); }
+void LoadGalleryWindowArt(Store& store) { LoadEmbedded(kGalleryWindowArtResource, store); }
 
 }  // namespace tilora

@@ -7,7 +7,7 @@ namespace tilora {
 // Fill a store with the main window's artwork (47 items) or the gallery
 // window's (4 items), replacing whatever it held. The store is read in its
 // loading state, so every item keeps its recorded file name and size.
-void LoadDaneStore(Store& store);
-void LoadGrafikaStore(Store& store);
+void LoadMainWindowArt(Store& store);
+void LoadGalleryWindowArt(Store& store);
 
 }  // namespace tilora

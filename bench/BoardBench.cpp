@@ -47,7 +47,7 @@ RandomInt SeededRandom() {
 void BM_BuildPuzzle(benchmark::State& state) {
     const CutSettings settings{int(state.range(0)), true};
     const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
-    PuzzleBoard board(test::DaneStore(), SeededRandom());
+    PuzzleBoard board(test::MainWindowArt(), SeededRandom());
     board.BuildPuzzle(picture, settings);
     for (auto _ : state) {
         board.BuildPuzzle(picture, settings);
@@ -146,7 +146,7 @@ BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
 
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {
-    ShownBoard() : panel(test::DaneStore()) {
+    ShownBoard() : panel(test::MainWindowArt()) {
         panel.SetRandom(SeededRandom());
         panel.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight), {3, false});
         panel.show();

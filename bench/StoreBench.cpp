@@ -24,8 +24,8 @@ void BM_DecodeAllArtwork(benchmark::State& state) {
     for (auto _ : state) {
         Store dane;
         Store grafika;
-        LoadDaneStore(dane);
-        LoadGrafikaStore(grafika);
+        LoadMainWindowArt(dane);
+        LoadGalleryWindowArt(grafika);
         plainBytes = DecodeEveryItem(dane) + DecodeEveryItem(grafika);
         benchmark::DoNotOptimize(plainBytes);
     }

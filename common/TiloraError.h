@@ -10,7 +10,7 @@ namespace tilora {
 class TiloraError : public std::runtime_error {
 public:
     explicit TiloraError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
-    const QString& text() const noexcept { return m_text; }
+    const QString& Text() const noexcept { return m_text; }
 
 private:
     QString m_text;

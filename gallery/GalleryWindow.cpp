@@ -58,7 +58,7 @@ GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, cons
     FillBackground(this, kWindowColour);
 
     m_galleryArt = new Store(this);
-    LoadGrafikaStore(*m_galleryArt);
+    LoadGalleryWindowArt(*m_galleryArt);
 
     BuildBrowser();
     BuildBanner();

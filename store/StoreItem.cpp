@@ -117,7 +117,7 @@ QByteArray StoreItem::Decoded() const {
     try {
         return store::InflatePrefixed(StoredForm());
     } catch (const StoreError& e) {
-        throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: %2").arg(m_name, e.text()));
+        throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: %2").arg(m_name, e.Text()));
     } catch (const std::bad_alloc&) {
         throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: not enough memory").arg(m_name));
     }

@@ -21,8 +21,8 @@ constexpr int kLoadTimeoutMs = 60000;  // the browser's first start, on a busy m
 // The gallery window's page has loaded and been checked: the loading cover
 // shows the retry text, or has made way for the page.
 bool PageChecked(const QWidget& gallery) {
-    const auto* cover = gallery.findChild<QWidget*>(QStringLiteral("PanelLaduj"));
-    const auto* retry = gallery.findChild<QWidget*>(QStringLiteral("InfoN"));
+    const auto* cover = gallery.findChild<QWidget*>(QStringLiteral("loadingCover"));
+    const auto* retry = gallery.findChild<QWidget*>(QStringLiteral("retryText"));
     return cover && retry && (retry->isVisible() || !cover->isVisible());
 }
 

@@ -71,7 +71,7 @@ TEST_F(NewPuzzle, AGalleryPictureIsRefusedWithTheErrorBoxOrTaken) {
     try {
         window->MakePuzzleFromJpegStream("<html>404</html>");
     } catch (const TiloraError& error) {
-        expected = ErrorBoxText(error.text());
+        expected = ErrorBoxText(error.Text());
     }
     ASSERT_FALSE(expected.isEmpty());
     BoxAnswerer answerer;

@@ -100,7 +100,7 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
     try {
         window->OpenPuzzleFile(broken.toLocalFile());
     } catch (const TiloraError& error) {
-        brokenError = ErrorBoxText(error.text());
+        brokenError = ErrorBoxText(error.Text());
     }
     ASSERT_FALSE(brokenError.isEmpty());
 

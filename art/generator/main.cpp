@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         WriteFile(out.filePath(QStringLiteral("dane.store")), tilora::art::PackStore(art.dane));
         WriteFile(out.filePath(QStringLiteral("grafika.store")), tilora::art::PackStore(art.grafika));
     } catch (const tilora::TiloraError& e) {
-        err << "tilora-artgen: " << e.text() << "\n";
+        err << "tilora-artgen: " << e.Text() << "\n";
         return 1;
     }
     return 0;

@@ -88,8 +88,8 @@ int LayOut(QPainter* p, const Section& section, int top, const QFontMetrics& met
 
 QImage DrawContactSheet() {
     const std::vector<Section> sections = {
-        ReadStore(QStringLiteral("Main window store \"Dane\""), LoadDaneStore),
-        ReadStore(QStringLiteral("Gallery window store \"Grafika\""), LoadGrafikaStore),
+        ReadStore(QStringLiteral("Main window store \"Dane\""), LoadMainWindowArt),
+        ReadStore(QStringLiteral("Gallery window store \"Grafika\""), LoadGalleryWindowArt),
     };
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     } catch (const tilora::TiloraError& e) {
-        err << "tilora-artsheet: " << e.text() << "\n";
+        err << "tilora-artsheet: " << e.Text() << "\n";
         return 1;
     }
     return 0;

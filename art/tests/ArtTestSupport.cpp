@@ -13,8 +13,8 @@ QByteArray ItemBytes(Store& store, const QString& name) {
 const std::vector<DecodedItem>& AllPictures() {
     static const std::vector<DecodedItem> pictures = [] {
         std::vector<DecodedItem> all;
-        const std::pair<QString, Store*> stores[] = {{QStringLiteral("Dane"), &DaneStore()},
-                                                     {QStringLiteral("Grafika"), &GrafikaStore()}};
+        const std::pair<QString, Store*> stores[] = {{QStringLiteral("Dane"), &MainWindowArt()},
+                                                     {QStringLiteral("Grafika"), &GalleryWindowArt()}};
         for (const auto& [label, store] : stores) {
             for (int i = 0; i < store->StoredItems().Count(); ++i) {
                 const QString name = store->ItemAt(i)->Name();

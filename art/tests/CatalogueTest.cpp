@@ -142,27 +142,27 @@ void ExpectCatalogue(void (*load)(Store&), const std::vector<Expected>& catalogu
     }
 }
 
-TEST(BuiltInStores, MainStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadDaneStore, MainWindowCatalogue()); }
+TEST(BuiltInStores, MainStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadMainWindowArt, MainWindowCatalogue()); }
 
-TEST(BuiltInStores, GalleryStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadGrafikaStore, GalleryWindowCatalogue()); }
+TEST(BuiltInStores, GalleryStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadGalleryWindowArt, GalleryWindowCatalogue()); }
 
 TEST(BuiltInStores, EveryNameIsFoundIgnoringCase) {
-    const std::pair<Store*, std::vector<Expected>> stores[] = {{&test::DaneStore(), MainWindowCatalogue()},
-                                                              {&test::GrafikaStore(), GalleryWindowCatalogue()}};
+    const std::pair<Store*, std::vector<Expected>> stores[] = {{&test::MainWindowArt(), MainWindowCatalogue()},
+                                                              {&test::GalleryWindowArt(), GalleryWindowCatalogue()}};
     for (const auto& [store, catalogue] : stores) {
         for (const Expected& e : catalogue) {
             ASSERT_NE(store->FindItem(e.name), nullptr) << qPrintable(e.name);
             EXPECT_EQ(store->FindItem(e.name.toUpper()), store->FindItem(e.name)) << qPrintable(e.name);
         }
     }
-    ASSERT_NE(test::DaneStore().FindItem(QStringLiteral("TLO")), nullptr);
-    EXPECT_EQ(test::DaneStore().FindItem(QStringLiteral("TLO"))->Name(), QStringLiteral("tlo"));
-    EXPECT_EQ(test::GrafikaStore().FindItem(QStringLiteral("tlo")), nullptr);
+    ASSERT_NE(test::MainWindowArt().FindItem(QStringLiteral("TLO")), nullptr);
+    EXPECT_EQ(test::MainWindowArt().FindItem(QStringLiteral("TLO"))->Name(), QStringLiteral("tlo"));
+    EXPECT_EQ(test::GalleryWindowArt().FindItem(QStringLiteral("tlo")), nullptr);
 }
 
 TEST(BuiltInStores, TickBoxesHaveWhiteBottomLeftPixel) {
     for (const char* name : {"tak.bmp", "nie.bmp"}) {
-        const QImage box = LoadBitmapItem(test::DaneStore(), QString::fromLatin1(name));
+        const QImage box = LoadBitmapItem(test::MainWindowArt(), QString::fromLatin1(name));
         EXPECT_EQ(box.pixel(0, box.height() - 1), qRgb(255, 255, 255)) << name;
     }
 }

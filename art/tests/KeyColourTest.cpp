@@ -32,7 +32,7 @@ TEST(WindowKey, OnlyTheBannerHoleHasIt) {
 TEST(WindowKey, HoleIsOneSolidShapeWithoutBlendedKeyPixels) {
     // Inside the hole the key is exact; its edge must not fade into the key,
     // so no neighbour of a key pixel is a near-miss of it.
-    const QImage banner = LoadBitmapItem(test::DaneStore(), QStringLiteral("tlo"));
+    const QImage banner = LoadBitmapItem(test::MainWindowArt(), QStringLiteral("tlo"));
     for (int y = 0; y <= 58; ++y)
         for (int x = 50; x <= 102; ++x) {
             const QRgb p = banner.pixel(x, y);
@@ -57,7 +57,7 @@ TEST(WindowButtons, NormalPicturesAreExactCopiesOfTheirBanners) {
         {"Grafika", "zamknij0.bmp", "gora.bmp", QRect(QPoint(596, 0), QPoint(643, 47))},
     };
     for (const CutOut& c : cases) {
-        Store& store = QLatin1String(c.store) == QLatin1String("Dane") ? test::DaneStore() : test::GrafikaStore();
+        Store& store = QLatin1String(c.store) == QLatin1String("Dane") ? test::MainWindowArt() : test::GalleryWindowArt();
         const QImage button = LoadBitmapItem(store, QString::fromLatin1(c.button));
         const QImage banner = LoadBitmapItem(store, QString::fromLatin1(c.banner));
         EXPECT_EQ(button.convertToFormat(QImage::Format_RGB32),
@@ -68,7 +68,7 @@ TEST(WindowButtons, NormalPicturesAreExactCopiesOfTheirBanners) {
 
 TEST(WindowButtons, LitPicturesDifferFromNormalOnes) {
     const std::pair<Store*, const char*> cases[] = {
-        {&test::DaneStore(), "zamknij"}, {&test::DaneStore(), "minimalizuj"}, {&test::GrafikaStore(), "zamknij"}};
+        {&test::MainWindowArt(), "zamknij"}, {&test::MainWindowArt(), "minimalizuj"}, {&test::GalleryWindowArt(), "zamknij"}};
     for (const auto& [store, control] : cases) {
         const QImage normal = LoadBitmapItem(*store, QString::fromLatin1(control) + QStringLiteral("0.bmp"));
         const QImage lit = LoadBitmapItem(*store, QString::fromLatin1(control) + QStringLiteral("1.bmp"));

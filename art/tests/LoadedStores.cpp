@@ -14,13 +14,13 @@ Store& LoadedOnce(void (*load)(Store&)) {
 
 }  // namespace
 
-Store& DaneStore() {
-    static Store& store = LoadedOnce(LoadDaneStore);
+Store& MainWindowArt() {
+    static Store& store = LoadedOnce(LoadMainWindowArt);
     return store;
 }
 
-Store& GrafikaStore() {
-    static Store& store = LoadedOnce(LoadGrafikaStore);
+Store& GalleryWindowArt() {
+    static Store& store = LoadedOnce(LoadGalleryWindowArt);
     return store;
 }
 

@@ -5,7 +5,7 @@
 
 namespace tilora::test {
 
-Store& DaneStore();
-Store& GrafikaStore();
+Store& MainWindowArt();
+Store& GalleryWindowArt();
 
 }  // namespace tilora::test

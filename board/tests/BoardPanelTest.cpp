@@ -25,7 +25,7 @@ const CutSettings kEasy{1, false};
 class BoardPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = std::make_unique<BoardPanel>(test::DaneStore());
+        panel = std::make_unique<BoardPanel>(test::MainWindowArt());
         panel->SetRandom(LowestDraw());
         panel->BuildPuzzle(NumberedPicture(), kEasy);
         for (int c = 0; c < 5; ++c)

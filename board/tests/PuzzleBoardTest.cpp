@@ -101,7 +101,7 @@ TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCel
     EXPECT_EQ(board->CellWidth(), 42);
 
     // Before any puzzle the cell size is that of level 2.
-    PuzzleBoard fresh(test::DaneStore(), LowestDraw());
+    PuzzleBoard fresh(test::MainWindowArt(), LowestDraw());
     EXPECT_EQ(fresh.CellWidth(), 84);
     EXPECT_EQ(fresh.CellHeight(), 62);
     fresh.BuildPuzzle(NumberedPicture(), {0, false});
@@ -113,7 +113,7 @@ TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCel
 // and the board picture exactly as they were.
 TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
     Store store;
-    LoadDaneStore(store);
+    LoadMainWindowArt(store);
     PuzzleBoard board(store, SeededDraw(3));
     const QImage picture = NumberedPicture();
     board.BuildPuzzle(picture, {1, true});

@@ -100,7 +100,7 @@ std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, 
     const int w = level.cellWidth + 20, h = level.cellHeight + 20, n = level.lastIndex + 1;
     const char prefix = "lst"[level.level - 1];
     const auto mask = [&](char kind, int variant, int side) {
-        return LoadPngItem(test::DaneStore(), QStringLiteral("%1%2%3%4.png").arg(prefix).arg(kind).arg(variant).arg(side));
+        return LoadPngItem(test::MainWindowArt(), QStringLiteral("%1%2%3%4.png").arg(prefix).arg(kind).arg(variant).arg(side));
     };
     std::vector<PlainPiece> pieces;  // column by column
     for (int c = 0; c < n; ++c)
@@ -308,7 +308,7 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
         };
         for (const auto& s : strips) {
             const QString name = QStringLiteral("%1%2%3%4.png").arg(k.prefix).arg(s.kind).arg(k.usedVariant).arg(s.side);
-            const QImage mask = LoadPngItem(test::DaneStore(), name);
+            const QImage mask = LoadPngItem(test::MainWindowArt(), name);
             int differences = 0;
             for (int y = s.area.top(); y <= s.area.bottom(); ++y)
                 for (int x = s.area.left(); x <= s.area.right(); ++x) {

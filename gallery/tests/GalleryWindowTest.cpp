@@ -218,7 +218,7 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
 
     // The close button lights up under the mouse.
     Store art;
-    LoadGrafikaStore(art);
+    LoadGalleryWindowArt(art);
     auto* close = Child<QLabel>(window, "closeButton");
     const auto shows = [&](const char* item) {
         return close->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==

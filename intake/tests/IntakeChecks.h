@@ -34,7 +34,7 @@ QString ErrorText(F&& call) {
     try {
         call();
     } catch (const TiloraError& e) {
-        return e.text();
+        return e.Text();
     }
     return QStringLiteral("<no error>");
 }

@@ -216,7 +216,7 @@ TEST_F(PicturePrinterTest, AJobThatCannotBeginReportsItAndTheNextPrintWorks) {
         PrintBoardPicture(printer, QuarteredBoardPicture());
         FAIL() << "no error";
     } catch (const TiloraError& e) {
-        EXPECT_EQ(e.text(), print::kCannotBeginToFileText.arg(unreachable));
+        EXPECT_EQ(e.Text(), print::kCannotBeginToFileText.arg(unreachable));
     }
     EXPECT_NE(printer.printerState(), QPrinter::Active);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -235,7 +235,7 @@ TEST_F(PicturePrinterTest, AFailureInsideTheJobAbortsItAndRestoresTheCursor) {
         PrintBitmap(printer, unprintable, 100);
         FAIL() << "no error";
     } catch (const TiloraError& e) {
-        EXPECT_EQ(e.text(), print::kOutOfMemoryText);
+        EXPECT_EQ(e.Text(), print::kOutOfMemoryText);
     }
     EXPECT_NE(printer.printerState(), QPrinter::Active);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

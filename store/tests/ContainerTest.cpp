@@ -144,8 +144,8 @@ TEST_P(MalformedContainerTest, IsRefusedAndTheStoreKept) {
         ReadStoreContainer(GetParam().bytes, store);
         FAIL() << "accepted";
     } catch (const StoreError& e) {
-        EXPECT_TRUE(e.text().startsWith("Corrupt store container: ")) << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains(QString::fromUtf8(GetParam().message))) << e.text().toStdString();
+        EXPECT_TRUE(e.Text().startsWith("Corrupt store container: ")) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().contains(QString::fromUtf8(GetParam().message))) << e.Text().toStdString();
     }
     EXPECT_FALSE(store.IsLoading());
     EXPECT_EQ(WriteStoreContainer(store), before);

@@ -134,8 +134,8 @@ TEST_P(OversizeItemTest, ErrorNamesTheItem) {
         item.GetItemStream();
         FAIL() << "decoded";
     } catch (const StoreError& e) {
-        EXPECT_TRUE(e.text().startsWith("The item \"bomba\" cannot be decoded: ")) << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains(GetParam().reason)) << e.text().toStdString();
+        EXPECT_TRUE(e.Text().startsWith("The item \"bomba\" cannot be decoded: ")) << e.Text().toStdString();
+        EXPECT_TRUE(e.Text().contains(GetParam().reason)) << e.Text().toStdString();
     }
 }
 

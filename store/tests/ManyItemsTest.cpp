@@ -33,7 +33,7 @@ TEST(StoreManyItems, RepeatedNameAtTheFarEndIsRefused) {
         ReadStoreContainer(container, store);
         FAIL() << "accepted";
     } catch (const StoreError& e) {
-        EXPECT_TRUE(e.text().contains("item 65534 repeats the name \"DANEITEM12345\" of item 12344")) << e.text().toStdString();
+        EXPECT_TRUE(e.Text().contains("item 65534 repeats the name \"DANEITEM12345\" of item 12344")) << e.Text().toStdString();
     }
     EXPECT_EQ(store.StoredItems().Count(), 0);
 }

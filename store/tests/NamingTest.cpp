@@ -138,7 +138,7 @@ TEST_P(RenameTest, RenamesOrRefuses) {
             item->SetName(GetParam().to);
             FAIL() << "rename should fail";
         } catch (const StoreError& e) {
-            EXPECT_EQ(e.text(), QString::fromUtf8("Taka nazwa danych już istnieje"));
+            EXPECT_EQ(e.Text(), QString::fromUtf8("Taka nazwa danych już istnieje"));
         }
     } else {
         item->SetName(GetParam().to);

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         board = tilora::OpenPictureFile(arguments[1]);
         read = tilora::LoadPictureFile(arguments[1]).size();
     } catch (const tilora::TiloraError& e) {
-        std::printf("error\t%s\n", qPrintable(e.text()));
+        std::printf("error\t%s\n", qPrintable(e.Text()));
         return 0;
     }
     if (arguments.size() > 3) board.save(arguments[3], "png");

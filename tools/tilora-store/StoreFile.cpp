@@ -52,7 +52,7 @@ void LoadStoreFile(const QString& path, Store& store) {
     try {
         ReadStoreContainer(bytes, store);
     } catch (const StoreError& e) {
-        throw StoreError(QStringLiteral("%1: %2").arg(path, e.text()));
+        throw StoreError(QStringLiteral("%1: %2").arg(path, e.Text()));
     }
 }
 

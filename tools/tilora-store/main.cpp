@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
             tilora::tool::RunStoreCommand(arguments, out);
         FlushOutput(out);
     } catch (const tilora::TiloraError& e) {
-        return Fail(e.text());
+        return Fail(e.Text());
     } catch (const std::bad_alloc&) {
         return Fail(QStringLiteral("not enough memory"));
     } catch (const std::exception& e) {
