@@ -23,19 +23,12 @@
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/DecimalSeparator.h"
-#include "common/widgets/ClickableLabel.h"
+#include "common/widgets/WidgetColours.h"
 #include "store/Store.h"
 #include "SiteAddresses.h"
 
 namespace tilora {
 namespace {
-
-void SetBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
     auto* image = new SkinImage(parent);
@@ -61,7 +54,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     // are shown see-through by the window's own transparency.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         setAttribute(Qt::WA_TranslucentBackground);
-    SetBackground(this, layout::kWindowColor);
+    FillBackground(this, layout::kWindowColor);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -116,7 +109,7 @@ void MainWindow::CreatePreviews() {
     enlargedBox->setGeometry(layout::kEnlargedPreviewBoxRect);
     enlargedBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
     enlargedBox->setLineWidth(layout::kPreviewBevelWidth);
-    SetBackground(enlargedBox, layout::kPreviewBoxColor);
+    FillBackground(enlargedBox, layout::kPreviewBoxColor);
     enlargedBox->hide();
     m_enlargedPreviewBox = enlargedBox;
     m_enlargedPreview = MakeImage(enlargedBox, QStringLiteral("enlargedPreview"), layout::kEnlargedPreviewRect);
@@ -125,7 +118,7 @@ void MainWindow::CreatePreviews() {
     auto* thumbnailBox = new QWidget(this);
     thumbnailBox->setObjectName(QStringLiteral("thumbnailBox"));
     thumbnailBox->setGeometry(layout::kThumbnailBoxRect);
-    SetBackground(thumbnailBox, layout::kPreviewBoxColor);
+    FillBackground(thumbnailBox, layout::kPreviewBoxColor);
     m_thumbnail = MakeImage(thumbnailBox, QStringLiteral("thumbnail"), layout::kThumbnailRect);
     m_thumbnail->SetFit(PictureFit::Proportional);
     m_thumbnail->setCursor(Qt::PointingHandCursor);
@@ -142,7 +135,7 @@ void MainWindow::CreatePreviews() {
     caption->setGeometry(layout::kThumbnailCaptionRect);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
-    SetTextColor(caption, layout::kThumbnailCaptionColor);
+    SetTextColour(caption, layout::kThumbnailCaptionColor);
 }
 
 // The logo and the title are painted into the banner picture once; its

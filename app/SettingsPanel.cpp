@@ -10,6 +10,7 @@
 #include "app/widgets/TickMark.h"
 #include "art/ItemImages.h"
 #include "common/widgets/ClickableLabel.h"
+#include "common/widgets/WidgetColours.h"
 
 namespace tilora {
 namespace {
@@ -21,7 +22,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setGeometry(place);
     label->setAlignment(alignment);
     label->setFont(PixelFont(kTahoma, fontPx, true));
-    SetTextColor(label, color);
+    SetTextColour(label, color);
     return label;
 }
 
@@ -40,10 +41,10 @@ ClickableLabel* MakeTextButton(QWidget* parent, const QString& name, const QStri
     label->setAlignment(Qt::AlignCenter);
     label->setFont(PixelFont(kTahoma, layout::kTextButtonFontPx, true));
     label->setCursor(Qt::PointingHandCursor);
-    SetTextColor(label, layout::kTextButtonColor);
+    SetTextColour(label, layout::kTextButtonColor);
     QObject::connect(label, &ClickableLabel::entered, label,
-                     [label] { SetTextColor(label, layout::kTextButtonHoverColor); });
-    QObject::connect(label, &ClickableLabel::left, label, [label] { SetTextColor(label, layout::kTextButtonColor); });
+                     [label] { SetTextColour(label, layout::kTextButtonHoverColor); });
+    QObject::connect(label, &ClickableLabel::left, label, [label] { SetTextColour(label, layout::kTextButtonColor); });
     return label;
 }
 

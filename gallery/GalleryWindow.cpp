@@ -3,7 +3,7 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "common/widgets/ClickableLabel.h"
-#include "gallery/FillBackground.h"
+#include "common/widgets/WidgetColours.h"
 #include "gallery/GalleryConstants.h"
 #include "gallery/GalleryInputFilter.h"
 #include "gallery/GalleryPage.h"

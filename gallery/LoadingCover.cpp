@@ -1,7 +1,7 @@
 #include "gallery/LoadingCover.h"
 
 #include "common/widgets/ClickableLabel.h"
-#include "gallery/FillBackground.h"
+#include "common/widgets/WidgetColours.h"
 #include "gallery/GalleryConstants.h"
 
 namespace tilora {
@@ -36,7 +36,7 @@ LoadingCover::LoadingCover(QWidget* parent) : QWidget(parent) {
     PlaceText(m_retryText, kRetryTextRect, kRetryText);
     m_retryText->setWordWrap(true);
     m_retryText->setCursor(Qt::PointingHandCursor);
-    SetTextColor(m_retryText, kRetryTextColour);
+    SetTextColour(m_retryText, kRetryTextColour);
     m_retryText->hide();
     connect(m_retryText, &ClickableLabel::clicked, this, [this] {
         m_retryText->hide();

@@ -2,7 +2,6 @@
 // A label that works as a button of the skin: it reports clicks and the
 // mouse entering and leaving it. The text buttons of the settings panel, the
 // gallery's close button, logo area and retry text.
-#include <QColor>
 #include <QLabel>
 
 namespace tilora {
@@ -27,8 +26,5 @@ protected:
 private:
     bool m_leftPressed = false;
 };
-
-// Sets the colour a label writes its text in.
-void SetTextColor(QLabel* label, const QColor& color);
 
 }  // namespace tilora

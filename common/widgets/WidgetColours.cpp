@@ -1,5 +1,6 @@
-#include "gallery/FillBackground.h"
+#include "common/widgets/WidgetColours.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace tilora {
@@ -9,6 +10,12 @@ void FillBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
 
 }  // namespace tilora
