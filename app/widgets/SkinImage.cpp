@@ -93,7 +93,7 @@ void SkinImage::leaveEvent(QEvent* event) {
 }
 
 void SkinImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_leftPressed = true;
+    m_click.Press(*event);
     emit mousePressed(event);
 }
 
@@ -103,10 +103,7 @@ void SkinImage::mouseMoveEvent(QMouseEvent* event) {
 
 void SkinImage::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event);
-    if (event->button() != Qt::LeftButton) return;
-    const bool click = m_leftPressed && rect().contains(event->position().toPoint());
-    m_leftPressed = false;
-    if (click) emit clicked();
+    if (m_click.Release(*event, rect())) emit clicked();
 }
 
 }  // namespace tilora

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "common/widgets/LeftClick.h"
+
 namespace tilora {
 
 enum class PictureFit {
@@ -56,7 +58,7 @@ private:
     PictureFit m_fit = PictureFit::Unscaled;
     bool m_transparent = false;
     bool m_autoSize = false;
-    bool m_leftPressed = false;
+    LeftClick m_click;
 };
 
 }  // namespace tilora

@@ -15,16 +15,13 @@ void ClickableLabel::leaveEvent(QEvent* event) {
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_leftPressed = true;
+    m_click.Press(*event);
     event->accept();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() != Qt::LeftButton) return;
-    const bool click = m_leftPressed && rect().contains(event->position().toPoint());
-    m_leftPressed = false;
-    if (click) emit clicked();
+    if (m_click.Release(*event, rect())) emit clicked();
 }
 
 }  // namespace tilora

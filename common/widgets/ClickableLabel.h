@@ -4,6 +4,8 @@
 // gallery's close button, logo area and retry text.
 #include <QLabel>
 
+#include "common/widgets/LeftClick.h"
+
 namespace tilora {
 
 class ClickableLabel : public QLabel {
@@ -24,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_leftPressed = false;
+    LeftClick m_click;
 };
 
 }  // namespace tilora
