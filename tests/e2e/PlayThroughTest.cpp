@@ -113,6 +113,17 @@ bool SomePieceMoved(const QImage& before, const QImage& after) {
     return false;
 }
 
+// Whether the piece-sized stretch of board at the corner shows anything but
+// the empty board: a piece dropped on a stretch found empty. A popup that
+// closes only uncovers board, so it cannot fill one.
+bool StretchTaken(const QImage& board, QPoint corner) {
+    const QRect stretch = QRect(corner, kPieceSize).intersected(board.rect());
+    for (int y = stretch.top(); y <= stretch.bottom(); ++y)
+        for (int x = stretch.left(); x <= stretch.right(); ++x)
+            if ((board.pixel(x, y) & RGB_MASK) != (kEmptyBoard & RGB_MASK)) return true;
+    return false;
+}
+
 class PlayThrough : public testing::TestWithParam<WindowManager> {
 protected:
     void SetUp() override {
@@ -167,14 +178,22 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     EXPECT_EQ(Desktop::WindowsOf(pid).size(), 1) << "a window of the dialog is left over";
     const std::optional<MovablePiece> first = AnyPieceToMove(BoardOf(screen));
     ASSERT_TRUE(first) << "no uncovered piece";
-    const QPoint firstPlace = EmptyPlace(BoardOf(screen)).value_or(kParkingPlace);
+    const std::optional<QPoint> emptyPlace = EmptyPlace(BoardOf(screen));
+    const QPoint firstPlace = emptyPlace.value_or(kParkingPlace);
     ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, first->marker.topLeft() + kMarkerMiddle),
                                 BoardToScreen(screen, firstPlace + kGrip)));
     // A piece's see-through joint may lie over another's marker and take the
-    // press: any piece moving shows that the press reached the pieces.
+    // press: any piece moving shows that the press reached the pieces, and
+    // when the piece moved hid its own marker, the empty stretch it was
+    // dropped on shows it (while no other window of the game could be what
+    // covers the stretch).
     const QImage beforeDrag = BoardOf(screen);
-    screen = m_desktop->ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) { return SomePieceMoved(beforeDrag, BoardOf(s)); });
-    EXPECT_TRUE(SomePieceMoved(beforeDrag, BoardOf(screen))) << "the first drag after the dialog moved no piece";
+    const auto firstDragMoved = [&](const QImage& board) {
+        return SomePieceMoved(beforeDrag, board) ||
+               (emptyPlace && StretchTaken(board, *emptyPlace) && Desktop::WindowsOf(pid).size() == 1);
+    };
+    screen = m_desktop->ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) { return firstDragMoved(BoardOf(s)); });
+    EXPECT_TRUE(firstDragMoved(BoardOf(screen))) << "the first drag after the dialog moved no piece";
     EXPECT_EQ(Desktop::WindowsOf(pid).size(), 1) << "a window of the dialog is left over";
     // Pieces lie scattered at random and may hide each other: move uncovered
     // ones to empty stretches of the board (or park them past its corner)
