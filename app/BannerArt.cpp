@@ -1,11 +1,6 @@
 #include "app/BannerArt.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-
-#include "app/Fonts.h"
-#include "app/Layout.h"
-#include "app/Texts.h"
 
 namespace tilora {
 namespace {
@@ -18,23 +13,11 @@ void MakePaintable(QImage& image) {
 
 }  // namespace
 
-void DrawLogo(QImage& banner, const QImage& logo, QPoint pos) {
-    MakePaintable(banner);
-    QPainter painter(&banner);
+void PaintLayer(QImage& picture, const QImage& layer, QPoint pos) {
+    MakePaintable(picture);
+    QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(pos, logo);
-}
-
-void DrawBannerTitle(QImage& banner) {
-    MakePaintable(banner);
-    const QFont font = PixelFont(kVerdana, layout::kTitleFontPx, true);
-    const int ascent = QFontMetrics(font).ascent();
-    QPainter painter(&banner);
-    painter.setFont(font);
-    painter.setPen(layout::kTitleOutlineColor);
-    for (const QPoint& at : layout::kTitleOutlineOffsets) painter.drawText(at.x(), at.y() + ascent, texts::kBannerTitle);
-    painter.setPen(layout::kTitleColor);
-    painter.drawText(layout::kTitlePosition.x(), layout::kTitlePosition.y() + ascent, texts::kBannerTitle);
+    painter.drawImage(pos, layer);
 }
 
 QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key) {

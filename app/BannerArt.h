@@ -1,19 +1,16 @@
 #pragma once
-// What is done to the banner picture once, at start: the logo and the
-// outlined title are painted into it, and its key-coloured pixels become the
-// window's see-through, click-through holes.
+// What is done to the skin's pictures once, at start: the logo and the
+// title are painted into the banner, whose key-coloured pixels become the
+// window's see-through, click-through holes, and the captions onto the
+// tool buttons' faces.
 #include <QColor>
 #include <QImage>
 #include <QRegion>
 
 namespace tilora {
 
-// Blends logo over banner by the logo's alpha, its top-left corner at pos, unscaled.
-void DrawLogo(QImage& banner, const QImage& logo, QPoint pos);
-
-// The title "Tilora": a dark one-pixel outline drawn four times, the light
-// title over it.
-void DrawBannerTitle(QImage& banner);
+// Blends layer over picture by the layer's alpha, its top-left corner at pos, unscaled.
+void PaintLayer(QImage& picture, const QImage& layer, QPoint pos);
 
 // The window's visible region: all of a window of the given size except the
 // pixels of banner (placed at bannerPos) in exactly the key colour.

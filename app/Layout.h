@@ -23,10 +23,11 @@ inline constexpr int kDefaultFontPx = 11;  // Tahoma 8 pt
 
 // Controls on the window, in creation order (later ones lie above earlier ones).
 inline constexpr QRect kBannerRect{0, 0, 1018, 102};
-inline constexpr QRect kOpenButtonRect{231, 70, 102, 32};
-inline constexpr QRect kGalleryButtonRect{124, 70, 102, 32};
-inline constexpr QRect kPrintButtonRect{338, 70, 102, 32};
-inline constexpr QRect kLevelButtonRect{446, 70, 102, 32};
+inline constexpr QSize kToolButtonSize{102, 32};
+inline constexpr QRect kOpenButtonRect{{231, 70}, kToolButtonSize};
+inline constexpr QRect kGalleryButtonRect{{124, 70}, kToolButtonSize};
+inline constexpr QRect kPrintButtonRect{{338, 70}, kToolButtonSize};
+inline constexpr QRect kLevelButtonRect{{446, 70}, kToolButtonSize};
 inline constexpr QRect kCloseButtonRect{969, 0, 49, 50};
 inline constexpr QRect kMinimiseButtonRect{969, 51, 49, 50};
 inline constexpr QRect kSideStripRect{0, 102, 53, 662};
@@ -42,7 +43,9 @@ inline constexpr int kPreviewBevelWidth = 1;
 inline constexpr QColor kThumbnailCaptionColor{242, 242, 242};
 inline constexpr int kThumbnailCaptionFontPx = 11;  // Arial 8 pt
 
-// The banner title, painted into the banner picture once.
+// The banner title, painted into the banner picture once; drawn when the
+// program is built on a layer that covers kTitleLayerRect of the banner.
+inline constexpr QRect kTitleLayerRect{112, 0, 200, 60};
 inline constexpr int kTitleFontPx = 43;  // Verdana 32 pt bold
 inline constexpr QColor kTitleOutlineColor{54, 54, 54};
 inline constexpr QPoint kTitleOutlineOffsets[] = {{119, 2}, {117, 0}, {117, 2}, {119, 0}};

@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
@@ -13,10 +12,12 @@
 
 #include "app/ArtItems.h"
 #include "app/BannerArt.h"
-#include "app/Fonts.h"
+#include "app/captions/CaptionArt.h"
+#include "app/captions/Fonts.h"
 #include "app/Layout.h"
 #include "app/SettingsPanel.h"
 #include "app/Texts.h"
+#include "app/widgets/CaptionImage.h"
 #include "app/widgets/SkinImage.h"
 #include "app/widgets/WindowButton.h"
 #include "art/BuiltInStores.h"
@@ -29,6 +30,8 @@
 
 namespace tilora {
 namespace {
+
+const QString kCaptionsResource = QStringLiteral(":/tilora/app/captions.store");
 
 SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
     auto* image = new SkinImage(parent);
@@ -60,13 +63,16 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
 
+    // The fixed texts come drawn: no font is needed before the first frame.
+    Store captions;
+    LoadEmbeddedStore(kCaptionsResource, captions);
     CreateBanner();
-    CreateToolbar();
+    CreateToolbar(captions);
     CreateWindowButtons();
     CreateStripAndLogo();
     CreateBoard();
-    CreatePreviews();
-    PaintBanner(LoadBitmapItem(*m_artStore, items::kBanner));
+    CreatePreviews(captions);
+    PaintBanner(LoadBitmapItem(*m_artStore, items::kBanner), captions);
 }
 
 MainWindow::~MainWindow() = default;
@@ -103,7 +109,7 @@ void MainWindow::CreateStripAndLogo() {
 
 // The thumbnail in the banner follows the board picture; while the mouse is
 // over it, the enlarged preview shows that picture over the board.
-void MainWindow::CreatePreviews() {
+void MainWindow::CreatePreviews(Store& captions) {
     auto* enlargedBox = new QFrame(this);
     enlargedBox->setObjectName(QStringLiteral("enlargedPreviewBox"));
     enlargedBox->setGeometry(layout::kEnlargedPreviewBoxRect);
@@ -130,21 +136,23 @@ void MainWindow::CreatePreviews() {
     });
     connect(m_thumbnail, &SkinImage::left, m_enlargedPreviewBox, &QWidget::hide);
 
-    auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);
+    std::vector<QImage> drawings;
+    for (const int scale : captions::kThumbnailCaptionScales) {
+        QImage drawing = LoadPngItem(captions, captions::ThumbnailCaptionItem(scale));
+        drawing.setDevicePixelRatio(scale);
+        drawings.push_back(std::move(drawing));
+    }
+    auto* caption = new CaptionImage(std::move(drawings), layout::kThumbnailCaptionRect, thumbnailBox);
     caption->setObjectName(QStringLiteral("thumbnailCaption"));
-    caption->setGeometry(layout::kThumbnailCaptionRect);
-    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
-    SetTextColour(caption, layout::kThumbnailCaptionColor);
 }
 
 // The logo and the title are painted into the banner picture once; its
 // key-coloured pixels become the window's see-through holes.
-void MainWindow::PaintBanner(QImage banner) {
+void MainWindow::PaintBanner(QImage banner, Store& captions) {
     setMask(SeeThroughMask(size(), banner, m_banner->pos(), layout::kWindowKeyColor));
     ClearKeyPixels(banner, layout::kWindowKeyColor);
-    DrawLogo(banner, LoadPngItem(*m_artStore, items::kLogo), m_logo->pos());
-    DrawBannerTitle(banner);
+    PaintLayer(banner, LoadPngItem(*m_artStore, items::kLogo), m_logo->pos());
+    PaintLayer(banner, LoadPngItem(captions, captions::TitleItem()), layout::kTitleLayerRect.topLeft());
     m_banner->SetPicture(banner);
 }
 

@@ -71,11 +71,11 @@ private:
     void CreateBanner();
     void CreateWindowButtons();
     void CreateStripAndLogo();
-    void CreatePreviews();
-    void PaintBanner(QImage banner);
+    void CreatePreviews(Store& captions);
+    void PaintBanner(QImage banner, Store& captions);
 
     // The puzzle (MainWindowPuzzle.cpp): toolbar, board, settings, drops.
-    void CreateToolbar();
+    void CreateToolbar(Store& captions);
     void CreateBoard();
     void OpenPictureFromDisk();
     void OpenGallery();

@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/SettingsPanel.h"
 #include "app/Texts.h"
+#include "app/captions/CaptionArt.h"
 #include "app/widgets/ToolButton.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
@@ -36,7 +37,7 @@ QString FirstLocalFile(const QMimeData& data) {
 
 }  // namespace
 
-void MainWindow::CreateToolbar() {
+void MainWindow::CreateToolbar(Store& captions) {
     const QImage blankFace = LoadBitmapItem(*m_artStore, items::kBlankToolButton);
     const struct {
         const char* name;
@@ -50,7 +51,9 @@ void MainWindow::CreateToolbar() {
         {"levelButton", texts::kLevelButton, layout::kLevelButtonRect, &MainWindow::OpenSettings},
     };
     for (const auto& b : buttons) {
-        auto* button = new ToolButton(blankFace, b.caption, b.place, this);
+        auto* button = new ToolButton(blankFace, LoadPngItem(captions, captions::ToolCaptionItem(b.caption, false)),
+                                      LoadPngItem(captions, captions::ToolCaptionItem(b.caption, true)), b.caption,
+                                      b.place, this);
         button->setObjectName(QLatin1String(b.name));
         connect(button, &SkinImage::clicked, this, b.handler);
     }

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/ArtItems.h"
-#include "app/Fonts.h"
+#include "app/captions/Fonts.h"
 #include "app/Layout.h"
 #include "app/Texts.h"
 #include "app/widgets/SkinImage.h"

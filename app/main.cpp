@@ -1,6 +1,6 @@
 // Tilora: a jigsaw-puzzle game for young children.
 #include "app/ErrorHandler.h"
-#include "app/Fonts.h"
+#include "app/captions/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "app/Texts.h"

@@ -8,20 +8,20 @@
 namespace tilora {
 namespace {
 
-constexpr char kMainWindowArtResource[] = ":/tilora/art/dane.store";
-constexpr char kGalleryWindowArtResource[] = ":/tilora/art/grafika.store";
+const QString kMainWindowArtResource = QStringLiteral(":/tilora/art/dane.store");
+const QString kGalleryWindowArtResource = QStringLiteral(":/tilora/art/grafika.store");
 
-void LoadEmbedded(const char* resource, Store& store) {
-    QFile file(QString::fromLatin1(resource));
+}  // namespace
+
+void LoadEmbeddedStore(const QString& resource, Store& store) {
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         throw TiloraError(QStringLiteral("The program's built-in artwork %1 is missing").arg(file.fileName()));
     ReadStoreContainer(file.readAll(), store);
 }
 
-}  // namespace
+void LoadMainWindowArt(Store& store) { LoadEmbeddedStore(kMainWindowArtResource, store); }
 
-void LoadMainWindowArt(Store& store) { LoadEmbedded(kMainWindowArtResource, store); }
-
-void LoadGalleryWindowArt(Store& store) { LoadEmbedded(kGalleryWindowArtResource, store); }
+void LoadGalleryWindowArt(Store& store) { LoadEmbeddedStore(kGalleryWindowArtResource, store); }
 
 }  // namespace tilora

@@ -1,5 +1,7 @@
 #pragma once
-// The two stores of artwork that the program carries inside itself.
+// The stores of artwork that the program carries inside itself.
+#include <QString>
+
 #include "store/Store.h"
 
 namespace tilora {
@@ -9,5 +11,9 @@ namespace tilora {
 // loading state, so every item keeps its recorded file name and size.
 void LoadMainWindowArt(Store& store);
 void LoadGalleryWindowArt(Store& store);
+
+// Fill a store from a store container carried as a Qt resource (":/...").
+// Throws TiloraError when the resource is missing or not a valid container.
+void LoadEmbeddedStore(const QString& resource, Store& store);
 
 }  // namespace tilora

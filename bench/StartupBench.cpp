@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Fonts.h"
+#include "app/captions/Fonts.h"
 #include "app/MainWindow.h"
 #include "bench/ProcessTimes.h"
 

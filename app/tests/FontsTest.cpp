@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "app/Fonts.h"
+#include "app/captions/Fonts.h"
 #include "app/Texts.h"
 
 namespace tilora {

@@ -1,8 +1,9 @@
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
+#include "app/captions/CaptionArt.h"
+#include "app/widgets/CaptionImage.h"
 #include "app/widgets/ToolButton.h"
 #include "art/ItemImages.h"
 #include "common/DecimalSeparator.h"
@@ -126,12 +127,12 @@ TEST_F(MainWindowLayout, ColoursFontsAndTexts) {
     const QImage shot = w.grab().toImage();
     EXPECT_EQ(shot.pixelColor(559, 101), QColor(200, 22, 22));  // the preview box around its thumbnail
 
-    const auto* caption = Control<QLabel>(QStringLiteral("thumbnailCaption"));
-    EXPECT_EQ(caption->text(), QStringLiteral("Podgląd"));
-    EXPECT_EQ(caption->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(caption->font().pixelSize(), 11);
-    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(242, 242, 242));
-    EXPECT_EQ(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // The preview's caption, carried drawn, shows on the box at the window's density.
+    const auto* caption = Control<CaptionImage>(QStringLiteral("thumbnailCaption"));
+    EXPECT_EQ(caption->DrawingFor(w.devicePixelRatioF()).convertToFormat(QImage::Format_RGB32),
+              captions::DrawThumbnailCaption(1));
+    const QImage captionShot = shot.copy(QRect(caption->mapTo(&w, QPoint(0, 0)), caption->size()));
+    EXPECT_EQ(captionShot.convertToFormat(QImage::Format_RGB32), captions::DrawThumbnailCaption(1));
 
     QWidget* enlargedBox = Control(QStringLiteral("enlargedPreviewBox"));
     enlargedBox->show();

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/Fonts.h"
+#include "app/captions/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/SettingsPanel.h"
 #include "app/widgets/SkinImage.h"

@@ -1,4 +1,4 @@
-#include "app/Fonts.h"
+#include "app/captions/Fonts.h"
 
 namespace tilora {
 namespace {

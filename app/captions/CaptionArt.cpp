@@ -1,0 +1,103 @@
+#include "app/captions/CaptionArt.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "app/Layout.h"
+#include "app/Texts.h"
+#include "app/captions/Fonts.h"
+#include "common/TiloraError.h"
+
+namespace tilora::captions {
+namespace {
+
+const QString* const kToolCaptions[] = {&texts::kGalleryButton, &texts::kOpenButton, &texts::kPrintButton,
+                                        &texts::kLevelButton};
+
+QImage SeeThroughLayer(QSize size) {
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+// A layer must hold all of its text: the window would show it cut off.
+void ExpectInside(const QImage& layer, const QString& text) {
+    const int lastRow = layer.height() - 1, lastColumn = layer.width() - 1;
+    for (int y = 0; y <= lastRow; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        const bool edgeRow = y == 0 || y == lastRow;
+        for (int x = 0; x <= lastColumn; ++x)
+            if ((edgeRow || x == 0 || x == lastColumn) && qAlpha(row[x]) != 0)
+                throw TiloraError(QStringLiteral("The text \"%1\" does not fit its %2 x %3 picture")
+                                      .arg(text)
+                                      .arg(layer.width())
+                                      .arg(layer.height()));
+    }
+}
+
+}  // namespace
+
+QImage DrawTitleLayer() {
+    QImage layer = SeeThroughLayer(layout::kTitleLayerRect.size());
+    const QFont font = PixelFont(kVerdana, layout::kTitleFontPx, true);
+    const int ascent = QFontMetrics(font).ascent();
+    QPainter painter(&layer);
+    painter.translate(-layout::kTitleLayerRect.topLeft());
+    painter.setFont(font);
+    painter.setPen(layout::kTitleOutlineColor);
+    for (const QPoint& at : layout::kTitleOutlineOffsets) painter.drawText(at.x(), at.y() + ascent, texts::kBannerTitle);
+    painter.setPen(layout::kTitleColor);
+    painter.drawText(layout::kTitlePosition.x(), layout::kTitlePosition.y() + ascent, texts::kBannerTitle);
+    return layer;
+}
+
+QImage DrawToolCaptionLayer(const QString& caption, bool lit) {
+    QImage layer = SeeThroughLayer(layout::kToolButtonSize);
+    const QFont font = PixelFont(kVerdana, layout::kToolCaptionFontPx, true);
+    const QFontMetrics metrics(font);
+    const int x = layer.width() / 2 - metrics.horizontalAdvance(caption) / 2;
+    const int y = layer.height() / 2 - metrics.height() / 2;
+    QPainter painter(&layer);
+    painter.setFont(font);
+    painter.setPen(layout::kToolShadowColor);
+    painter.drawText(x + 1, y + 1 + metrics.ascent(), caption);
+    painter.setPen(lit ? layout::kToolCaptionHoverColor : layout::kToolCaptionColor);
+    painter.drawText(x, y + metrics.ascent(), caption);
+    return layer;
+}
+
+QImage DrawThumbnailCaption(int scale) {
+    const QRect place(QPoint(0, 0), layout::kThumbnailCaptionRect.size());
+    QImage caption(place.size() * scale, QImage::Format_RGB32);
+    caption.setDevicePixelRatio(scale);
+    caption.fill(layout::kPreviewBoxColor);
+    QPainter painter(&caption);
+    painter.setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
+    painter.setPen(layout::kThumbnailCaptionColor);
+    painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop, texts::kThumbnailCaption);
+    return caption;
+}
+
+QString TitleItem() { return QStringLiteral("title"); }
+
+QString ToolCaptionItem(const QString& caption, bool lit) {
+    return lit ? caption + QStringLiteral(" lit") : caption;
+}
+
+QString ThumbnailCaptionItem(int scale) { return QStringLiteral("preview x%1").arg(scale); }
+
+std::vector<CaptionPicture> DrawAllCaptions() {
+    std::vector<CaptionPicture> pictures;
+    pictures.push_back({TitleItem(), DrawTitleLayer()});
+    ExpectInside(pictures.back().picture, texts::kBannerTitle);
+    for (const QString* caption : kToolCaptions)
+        for (const bool lit : {false, true}) {
+            pictures.push_back({ToolCaptionItem(*caption, lit), DrawToolCaptionLayer(*caption, lit)});
+            ExpectInside(pictures.back().picture, *caption);
+        }
+    for (const int scale : kThumbnailCaptionScales)
+        pictures.push_back({ThumbnailCaptionItem(scale), DrawThumbnailCaption(scale)});
+    return pictures;
+}
+
+}  // namespace tilora::captions

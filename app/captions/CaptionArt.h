@@ -1,0 +1,47 @@
+#pragma once
+// The main window's fixed texts as pictures: the banner title, the toolbar
+// captions and the preview's caption. They are drawn with the window's fonts
+// when the program is built (tilora-captiongen) and carried inside it in
+// captions.store, so the window's first frame never waits for the system's
+// font setup, which costs more than a whole bare Qt window.
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace tilora::captions {
+
+// The title "Tilora" on a see-through layer that lies over the banner at
+// layout::kTitleLayerRect: a dark one-pixel outline drawn four times, the
+// light title over it.
+QImage DrawTitleLayer();
+
+// A toolbar caption on a see-through layer the size of a tool button: a dark
+// shadow one pixel right of and below the caption, which is light, or yellow
+// when lit. Both are centred by the caption's measured size.
+QImage DrawToolCaptionLayer(const QString& caption, bool lit);
+
+// The preview's caption "Podgląd" on the preview box's colour, centred at the
+// top of layout::kThumbnailCaptionRect, with `scale` device pixels for each
+// window pixel.
+QImage DrawThumbnailCaption(int scale);
+
+// The scales at which the preview's caption is carried: sharp on ordinary
+// screens and on screens of twice the density.
+inline constexpr int kThumbnailCaptionScales[] = {1, 2};
+
+// The items' names in captions.store.
+QString TitleItem();
+QString ToolCaptionItem(const QString& caption, bool lit);
+QString ThumbnailCaptionItem(int scale);
+
+struct CaptionPicture {
+    QString item;
+    QImage picture;
+};
+
+// Every picture the store carries, drawn now. Throws TiloraError when a text
+// does not fit the place it is drawn for.
+std::vector<CaptionPicture> DrawAllCaptions();
+
+}  // namespace tilora::captions
