@@ -1,8 +1,7 @@
 #pragma once
-// What is done to the skin's pictures once, at start: the logo and the
-// title are painted into the banner, whose key-coloured pixels become the
-// window's see-through, click-through holes, and the captions onto the
-// tool buttons' faces.
+// What is done to the banner picture once, at start: the logo and the title
+// are painted into it, and its key-coloured pixels become the window's
+// see-through, click-through holes.
 #include <QColor>
 #include <QImage>
 #include <QRegion>

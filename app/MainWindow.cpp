@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <future>
+
 #include "app/ArtItems.h"
 #include "app/BannerArt.h"
 #include "app/captions/CaptionArt.h"
@@ -50,6 +52,12 @@ int StartLeft(int screenWidth, int windowWidth) {
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)) {
     m_artStore->setObjectName(QStringLiteral("artStore"));
     LoadMainWindowArt(*m_artStore);
+    // The banner is the largest picture to unpack: it is decoded on the other
+    // core while the rest of the window is built. Only the banner's item is
+    // touched there, and the store's list of items does not change meanwhile.
+    std::future<QImage> banner = std::async(std::launch::async, [store = m_artStore] {
+        return LoadBitmapItem(*store, items::kBanner);
+    });
     SetDecimalSeparator(u'.');
     setWindowTitle(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
@@ -72,7 +80,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     CreateStripAndLogo();
     CreateBoard();
     CreatePreviews(captions);
-    PaintBanner(LoadBitmapItem(*m_artStore, items::kBanner), captions);
+    PaintBanner(banner.get(), captions);
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,7 +146,7 @@ void MainWindow::CreatePreviews(Store& captions) {
 
     std::vector<QImage> drawings;
     for (const int scale : captions::kThumbnailCaptionScales) {
-        QImage drawing = LoadPngItem(captions, captions::ThumbnailCaptionItem(scale));
+        QImage drawing = LoadBitmapItem(captions, captions::ThumbnailCaptionItem(scale));
         drawing.setDevicePixelRatio(scale);
         drawings.push_back(std::move(drawing));
     }

@@ -38,7 +38,6 @@ QString FirstLocalFile(const QMimeData& data) {
 }  // namespace
 
 void MainWindow::CreateToolbar(Store& captions) {
-    const QImage blankFace = LoadBitmapItem(*m_artStore, items::kBlankToolButton);
     const struct {
         const char* name;
         const QString& caption;
@@ -51,8 +50,8 @@ void MainWindow::CreateToolbar(Store& captions) {
         {"levelButton", texts::kLevelButton, layout::kLevelButtonRect, &MainWindow::OpenSettings},
     };
     for (const auto& b : buttons) {
-        auto* button = new ToolButton(blankFace, LoadPngItem(captions, captions::ToolCaptionItem(b.caption, false)),
-                                      LoadPngItem(captions, captions::ToolCaptionItem(b.caption, true)), b.caption,
+        auto* button = new ToolButton(LoadBitmapItem(captions, captions::ToolFaceItem(b.caption, false)),
+                                      LoadBitmapItem(captions, captions::ToolFaceItem(b.caption, true)), b.caption,
                                       b.place, this);
         button->setObjectName(QLatin1String(b.name));
         connect(button, &SkinImage::clicked, this, b.handler);

@@ -8,8 +8,9 @@
 
 namespace tilora {
 
-// A BMP item decoded into a picture. Throws TiloraError when the store has no
-// item of that name or its bytes are not a readable bitmap.
+// A BMP item decoded into a Format_RGB32 picture. The built-in stores carry
+// plain bitmaps only (see PlainBitmap.h). Throws TiloraError when the store
+// has no item of that name or its bytes are not such a bitmap.
 QImage LoadBitmapItem(Store& store, const QString& name);
 
 // A PNG item decoded into a Format_ARGB32 picture. Throws TiloraError as above.

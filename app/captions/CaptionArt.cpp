@@ -14,11 +14,7 @@ namespace {
 const QString* const kToolCaptions[] = {&texts::kGalleryButton, &texts::kOpenButton, &texts::kPrintButton,
                                         &texts::kLevelButton};
 
-QImage SeeThroughLayer(QSize size) {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    return layer;
-}
+QFont ToolCaptionFont() { return PixelFont(kVerdana, layout::kToolCaptionFontPx, true); }
 
 // A layer must hold all of its text: the window would show it cut off.
 void ExpectInside(const QImage& layer, const QString& text) {
@@ -38,7 +34,8 @@ void ExpectInside(const QImage& layer, const QString& text) {
 }  // namespace
 
 QImage DrawTitleLayer() {
-    QImage layer = SeeThroughLayer(layout::kTitleLayerRect.size());
+    QImage layer(layout::kTitleLayerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
     const QFont font = PixelFont(kVerdana, layout::kTitleFontPx, true);
     const int ascent = QFontMetrics(font).ascent();
     QPainter painter(&layer);
@@ -51,19 +48,19 @@ QImage DrawTitleLayer() {
     return layer;
 }
 
-QImage DrawToolCaptionLayer(const QString& caption, bool lit) {
-    QImage layer = SeeThroughLayer(layout::kToolButtonSize);
-    const QFont font = PixelFont(kVerdana, layout::kToolCaptionFontPx, true);
+QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit) {
+    QImage face = blankFace.convertToFormat(QImage::Format_RGB32);
+    const QFont font = ToolCaptionFont();
     const QFontMetrics metrics(font);
-    const int x = layer.width() / 2 - metrics.horizontalAdvance(caption) / 2;
-    const int y = layer.height() / 2 - metrics.height() / 2;
-    QPainter painter(&layer);
+    const int x = layout::kToolButtonSize.width() / 2 - metrics.horizontalAdvance(caption) / 2;
+    const int y = layout::kToolButtonSize.height() / 2 - metrics.height() / 2;
+    QPainter painter(&face);
     painter.setFont(font);
     painter.setPen(layout::kToolShadowColor);
     painter.drawText(x + 1, y + 1 + metrics.ascent(), caption);
     painter.setPen(lit ? layout::kToolCaptionHoverColor : layout::kToolCaptionColor);
     painter.drawText(x, y + metrics.ascent(), caption);
-    return layer;
+    return face;
 }
 
 QImage DrawThumbnailCaption(int scale) {
@@ -80,21 +77,23 @@ QImage DrawThumbnailCaption(int scale) {
 
 QString TitleItem() { return QStringLiteral("title"); }
 
-QString ToolCaptionItem(const QString& caption, bool lit) {
+QString ToolFaceItem(const QString& caption, bool lit) {
     return lit ? caption + QStringLiteral(" lit") : caption;
 }
 
 QString ThumbnailCaptionItem(int scale) { return QStringLiteral("preview x%1").arg(scale); }
 
-std::vector<CaptionPicture> DrawAllCaptions() {
+std::vector<CaptionPicture> DrawAllCaptions(const QImage& blankFace) {
     std::vector<CaptionPicture> pictures;
     pictures.push_back({TitleItem(), DrawTitleLayer()});
     ExpectInside(pictures.back().picture, texts::kBannerTitle);
-    for (const QString* caption : kToolCaptions)
-        for (const bool lit : {false, true}) {
-            pictures.push_back({ToolCaptionItem(*caption, lit), DrawToolCaptionLayer(*caption, lit)});
-            ExpectInside(pictures.back().picture, *caption);
-        }
+    for (const QString* caption : kToolCaptions) {
+        if (QFontMetrics(ToolCaptionFont()).horizontalAdvance(*caption) >=
+            layout::kToolButtonSize.width())
+            throw TiloraError(QStringLiteral("The caption \"%1\" is wider than its button").arg(*caption));
+        for (const bool lit : {false, true})
+            pictures.push_back({ToolFaceItem(*caption, lit), DrawToolFace(blankFace, *caption, lit)});
+    }
     for (const int scale : kThumbnailCaptionScales)
         pictures.push_back({ThumbnailCaptionItem(scale), DrawThumbnailCaption(scale)});
     return pictures;

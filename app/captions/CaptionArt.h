@@ -16,10 +16,10 @@ namespace tilora::captions {
 // light title over it.
 QImage DrawTitleLayer();
 
-// A toolbar caption on a see-through layer the size of a tool button: a dark
-// shadow one pixel right of and below the caption, which is light, or yellow
-// when lit. Both are centred by the caption's measured size.
-QImage DrawToolCaptionLayer(const QString& caption, bool lit);
+// A tool button's face: the blank face with the caption on it, a dark shadow
+// one pixel right of and below the caption, which is light, or yellow when
+// lit. Both are centred by the caption's measured size.
+QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit);
 
 // The preview's caption "Podgląd" on the preview box's colour, centred at the
 // top of layout::kThumbnailCaptionRect, with `scale` device pixels for each
@@ -32,16 +32,17 @@ inline constexpr int kThumbnailCaptionScales[] = {1, 2};
 
 // The items' names in captions.store.
 QString TitleItem();
-QString ToolCaptionItem(const QString& caption, bool lit);
+QString ToolFaceItem(const QString& caption, bool lit);
 QString ThumbnailCaptionItem(int scale);
 
 struct CaptionPicture {
     QString item;
-    QImage picture;
+    QImage picture;  // with an alpha channel only where it is a see-through layer
 };
 
-// Every picture the store carries, drawn now. Throws TiloraError when a text
-// does not fit the place it is drawn for.
-std::vector<CaptionPicture> DrawAllCaptions();
+// Every picture the store carries, drawn now; the faces on blankFace, the
+// blank tool button. Throws TiloraError when a text does not fit the place it
+// is drawn for.
+std::vector<CaptionPicture> DrawAllCaptions(const QImage& blankFace);
 
 }  // namespace tilora::captions

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ArtItems.h"
 #include "app/Layout.h"
 #include "app/captions/CaptionArt.h"
 #include "app/captions/Fonts.h"
@@ -30,11 +31,14 @@ TEST(CaptionArt, TheCarriedPicturesAreTheTextsAsDrawnNow) {
     InstallFontSubstitutes();
     Store carried;
     LoadEmbeddedStore(QStringLiteral(":/tilora/app/captions.store"), carried);
-    const auto drawn = captions::DrawAllCaptions();
+    Store art;
+    LoadMainWindowArt(art);
+    const auto drawn = captions::DrawAllCaptions(LoadBitmapItem(art, items::kBlankToolButton));
     ASSERT_EQ(carried.StoredItems().Count(), int(drawn.size()));
     for (const auto& caption : drawn) {
         SCOPED_TRACE(caption.item.toStdString());
-        const QImage picture = LoadPngItem(carried, caption.item);
+        const QImage picture = caption.picture.hasAlphaChannel() ? LoadPngItem(carried, caption.item)
+                                                                 : LoadBitmapItem(carried, caption.item);
         ASSERT_EQ(picture.size(), caption.picture.size());
         // A half-covered pixel may round by one on its way through the PNG's unpremultiplied form.
         EXPECT_LE(LargestDifference(picture, caption.picture), 1);

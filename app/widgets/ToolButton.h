@@ -1,6 +1,6 @@
 #pragma once
-// A toolbar button: the blank button picture with its caption on it, a light
-// caption normally and a yellow one while the mouse is over it.
+// A toolbar button: its face with a light caption, swapped for the face with a
+// yellow one while the mouse is over it (see captions::DrawToolFace).
 #include <QImage>
 #include <QString>
 
@@ -11,10 +11,8 @@ namespace tilora {
 class ToolButton : public WindowButton {
     Q_OBJECT
 public:
-    // The two caption layers (see captions::DrawToolCaptionLayer) are laid
-    // over the blank face once, here.
-    ToolButton(const QImage& blankFace, const QImage& captionLayer, const QImage& litCaptionLayer,
-               const QString& caption, const QRect& place, QWidget* parent);
+    ToolButton(const QImage& face, const QImage& litFace, const QString& caption, const QRect& place,
+               QWidget* parent);
 
     // The caption on the face; never shown as a pop-up tip.
     const QString& Caption() const { return m_caption; }
