@@ -6,17 +6,15 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
-
-#include <future>
 
 #include "app/ArtItems.h"
 #include "app/BannerArt.h"
 #include "app/captions/CaptionArt.h"
 #include "app/captions/Fonts.h"
 #include "app/Layout.h"
+#include "app/MainWindowArt.h"
 #include "app/SettingsPanel.h"
 #include "app/Texts.h"
 #include "app/widgets/CaptionImage.h"
@@ -49,15 +47,11 @@ int StartLeft(int screenWidth, int windowWidth) {
 }
 
 // The controls are made in their stacking order: later ones lie above earlier ones.
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)) {
-    m_artStore->setObjectName(QStringLiteral("artStore"));
-    LoadMainWindowArt(*m_artStore);
-    // The banner is the largest picture to unpack: it is decoded on the other
-    // core while the rest of the window is built. Only the banner's item is
-    // touched there, and the store's list of items does not change meanwhile.
-    std::future<QImage> banner = std::async(std::launch::async, [store = m_artStore] {
-        return LoadBitmapItem(*store, items::kBanner);
-    });
+MainWindow::MainWindow(QWidget* parent) : MainWindow(UnpackMainWindowArt(QThread::currentThread()), parent) {}
+
+MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(art.release()) {
+    m_artStore->setParent(this);
     SetDecimalSeparator(u'.');
     setWindowTitle(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
@@ -80,7 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
     CreateStripAndLogo();
     CreateBoard();
     CreatePreviews(captions);
-    PaintBanner(banner.get(), captions);
+    PaintBanner(LoadBitmapItem(*m_artStore, items::kBanner), captions);
 }
 
 MainWindow::~MainWindow() = default;

@@ -15,7 +15,6 @@
 class QDropEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
-class QPrinter;
 
 namespace tilora {
 
@@ -34,7 +33,10 @@ int StartLeft(int screenWidth, int windowWidth);
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window unpacks its own artwork.
     explicit MainWindow(QWidget* parent = nullptr);
+    // The window takes artwork unpacked beforehand (see UnpackMainWindowArt).
+    explicit MainWindow(std::unique_ptr<Store> art, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // A new puzzle from a picture file. Throws TiloraError when it cannot be
@@ -109,7 +111,7 @@ private:
     CutSettings m_applied;
     bool m_puzzleMade = false;
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
-    std::unique_ptr<QPrinter> m_printer;        // made on first print; keeps the choices made
+    std::shared_ptr<void> m_printer;            // made by the printing module on first print; keeps the choices made
     WindowDragMove m_bannerMove;
 };
 

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrinter>
 #include <QUrl>
 
 #include "app/ArtItems.h"
@@ -14,6 +13,7 @@
 #include "app/GalleryLauncher.h"
 #include "app/Layout.h"
 #include "app/MainWindow.h"
+#include "app/PrintLauncher.h"
 #include "app/SettingsPanel.h"
 #include "app/Texts.h"
 #include "app/captions/CaptionArt.h"
@@ -22,7 +22,6 @@
 #include "board/BoardPanel.h"
 #include "intake/PictureIntake.h"
 #include "intake/PictureOpenDialog.h"
-#include "print/PicturePrinter.h"
 
 namespace tilora {
 namespace {
@@ -98,8 +97,7 @@ void MainWindow::OpenGallery() {
 }
 
 void MainWindow::PrintPuzzlePicture() {
-    if (!m_printer) m_printer = std::make_unique<QPrinter>();
-    RunShowingErrors([this] { PrintPicture(this, m_board->BoardPicture(), *m_printer); });
+    RunShowingErrors([this] { PrintInModule(this, m_board->BoardPicture(), m_printer); });
 }
 
 // The panel's artwork is read first: artwork that cannot be read leaves no half-made panel.

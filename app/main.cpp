@@ -1,12 +1,23 @@
 // Tilora: a jigsaw-puzzle game for young children.
+#include <QThread>
+
+#include <future>
+
 #include "app/ErrorHandler.h"
 #include "app/captions/Fonts.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowArt.h"
 #include "app/QtTranslations.h"
 #include "app/Texts.h"
 #include "common/TiloraError.h"
 
 int main(int argc, char** argv) {
+    // The window's artwork is unpacked on the other core while Qt starts.
+    // Qt takes the first thread that asks for its thread as the main one:
+    // this one asks before the other starts.
+    QThread* const windowThread = QThread::currentThread();
+    std::future<std::unique_ptr<tilora::Store>> art =
+        std::async(std::launch::async, tilora::UnpackMainWindowArt, windowThread);
     // No shared graphics contexts are asked for here, though the gallery's
     // embedded browser wants them: that would load the whole OpenGL stack at
     // every start. The gallery module makes the context when first opened.
@@ -15,7 +26,7 @@ int main(int argc, char** argv) {
     tilora::InstallFontSubstitutes();
     tilora::InstallQtTranslations(app);
     try {
-        tilora::MainWindow window;
+        tilora::MainWindow window(art.get());
         window.show();
         return app.exec();
     } catch (const tilora::TiloraError& error) {

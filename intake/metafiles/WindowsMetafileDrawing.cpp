@@ -2,6 +2,7 @@
 
 #include "intake/IntakeLimits.h"
 #include "intake/MetafileReader.h"
+#include "intake/metafiles/MetafileDrawing.h"
 #include "common/TiloraError.h"
 
 // Last: libwmf's headers define short macros (U16, ...) that clash with Qt's.
@@ -14,15 +15,10 @@
 namespace tilora {
 namespace {
 
-// The "placeable" header that most .wmf files carry in front of the
-// metafile: it gives the picture's frame and its units per inch.
-constexpr int kPlaceableHeaderSize = 22;
-constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+// Places in the "placeable" header that most .wmf files carry in front of
+// the metafile: the picture's frame and its units per inch.
 constexpr int kFrameOffset = 6;   // left, top, right, bottom as 16-bit values
 constexpr int kUnitsPerInchOffset = 14;
-// The plain metafile header: type (1 memory, 2 disk), header size in words.
-constexpr int kMetaHeaderSize = 18;
-constexpr quint16 kMetaHeaderWords = 9;
 
 constexpr unsigned long kPlayerOptions =
     WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
@@ -30,16 +26,6 @@ constexpr unsigned long kPlayerOptions =
 template <typename T>
 T ValueAt(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<T>(bytes.constData() + offset);
-}
-
-bool IsPlaceable(const QByteArray& bytes) {
-    return bytes.size() >= kPlaceableHeaderSize && ValueAt<quint32>(bytes, 0) == kPlaceableKey;
-}
-
-bool HasMetaHeader(const QByteArray& bytes, int at) {
-    if (bytes.size() < at + kMetaHeaderSize) return false;
-    const quint16 type = ValueAt<quint16>(bytes, at);
-    return (type == 1 || type == 2) && ValueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
 }
 
 // A placeable header gives the picture's size (its frame, in units per
@@ -95,13 +81,9 @@ struct WmfPlayer {
 
 }  // namespace
 
-bool LooksLikeWindowsMetafile(const QByteArray& bytes) {
-    return IsPlaceable(bytes) ? HasMetaHeader(bytes, kPlaceableHeaderSize) : HasMetaHeader(bytes, 0);
-}
-
-QImage RenderWindowsMetafile(const QByteArray& bytes) {
+QImage DrawWindowsMetafile(const QByteArray& bytes) {
     if (!LooksLikeWindowsMetafile(bytes)) RefuseInvalidMetafile();
-    if (IsPlaceable(bytes)) CheckPlaceableFrame(bytes);
+    if (IsPlaceableWindowsMetafile(bytes)) CheckPlaceableFrame(bytes);
 
     QByteArray contents = bytes;  // libwmf reads from a buffer it may not own
     WmfPlayer player;
@@ -135,13 +117,5 @@ QImage RenderWindowsMetafile(const QByteArray& bytes) {
     }
     return page;
 }
-
-namespace {
-
-QImage ReadWindowsMetafile(const QByteArray& bytes, QSize*) { return RenderWindowsMetafile(bytes); }
-
-}  // namespace
-
-const PictureReader kWindowsMetafileReader{{"wmf"}, LooksLikeWindowsMetafile, ReadWindowsMetafile};
 
 }  // namespace tilora

@@ -8,16 +8,12 @@
 
 #include "intake/IntakeLimits.h"
 #include "intake/MetafileReader.h"
-#include "common/TiloraError.h"
+#include "intake/metafiles/MetafileDrawing.h"
 
 namespace tilora {
 namespace {
 
-// The fixed header record every enhanced metafile starts with.
-constexpr int kHeaderSize = 88;
-constexpr quint32 kHeaderRecordType = 1;
-constexpr quint32 kSignature = 0x464D4520;  // " EMF"
-constexpr int kSignatureOffset = 40;
+// Places in the fixed header record every enhanced metafile starts with.
 constexpr int kFileSizeOffset = 48;
 constexpr int kBoundsOffset = 8;             // drawn extent, device pixels, inclusive
 constexpr int kFrameOffset = 24;             // picture frame, hundredths of a millimetre
@@ -60,20 +56,14 @@ struct SvgText {
 
 }  // namespace
 
-void RefuseInvalidMetafile() { throw TiloraError(QStringLiteral("Metafile is not valid")); }
-
-bool LooksLikeEnhancedMetafile(const QByteArray& bytes) {
-    return bytes.size() >= kHeaderSize && quint32(Int32At(bytes, 0)) == kHeaderRecordType &&
-           quint32(Int32At(bytes, kSignatureOffset)) == kSignature;
-}
-
-QImage RenderEnhancedMetafile(const QByteArray& bytes) {
+QImage DrawEnhancedMetafile(const QByteArray& bytes) {
     // The converter trusts the header's record sizes, so a file cut short
     // never reaches it.
     if (!LooksLikeEnhancedMetafile(bytes)) RefuseInvalidMetafile();
     const qint64 declaredSize = quint32(Int32At(bytes, kFileSizeOffset));
     const qint64 headerSize = quint32(Int32At(bytes, 4));
-    if (declaredSize > bytes.size() || headerSize < kHeaderSize || headerSize > declaredSize) RefuseInvalidMetafile();
+    if (declaredSize > bytes.size() || headerSize < kEnhancedMetafileHeaderSize || headerSize > declaredSize)
+        RefuseInvalidMetafile();
 
     const qint64 frameWidth = qint64(Int32At(bytes, kFrameOffset + 8)) - Int32At(bytes, kFrameOffset);
     const qint64 frameHeight = qint64(Int32At(bytes, kFrameOffset + 12)) - Int32At(bytes, kFrameOffset + 4);
@@ -100,13 +90,5 @@ QImage RenderEnhancedMetafile(const QByteArray& bytes) {
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return page;
 }
-
-namespace {
-
-QImage ReadEnhancedMetafile(const QByteArray& bytes, QSize*) { return RenderEnhancedMetafile(bytes); }
-
-}  // namespace
-
-const PictureReader kEnhancedMetafileReader{{"emf"}, LooksLikeEnhancedMetafile, ReadEnhancedMetafile};
 
 }  // namespace tilora

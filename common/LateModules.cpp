@@ -1,0 +1,39 @@
+#include "common/LateModules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QLibrary>
+#include <QMutex>
+
+#include "common/TiloraError.h"
+
+namespace tilora {
+namespace {
+
+// Beside the program when run from the build, in lib/tilora when installed.
+const QStringList kModuleFolders = {QStringLiteral("."), QStringLiteral("../lib/tilora")};
+
+}  // namespace
+
+QFunctionPointer FindModuleFunction(const QString& module, const char* function, const QString& cannotLoad) {
+    // Pictures may be read off the user-interface thread.
+    static QMutex found;
+    static QHash<QString, QFunctionPointer> functions;
+    const QMutexLocker lock(&found);
+    const QString key = module + QLatin1Char('/') + QLatin1String(function);
+    if (const QFunctionPointer known = functions.value(key)) return known;
+    QString problem;
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString& folder : kModuleFolders) {
+        QLibrary library(programFolder.filePath(folder + QLatin1Char('/') + module));
+        if (const QFunctionPointer resolved = library.resolve(function)) {
+            functions.insert(key, resolved);
+            return resolved;
+        }
+        if (problem.isEmpty()) problem = library.errorString();
+    }
+    throw TiloraError(cannotLoad.arg(problem));
+}
+
+}  // namespace tilora
