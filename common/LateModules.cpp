@@ -27,11 +27,15 @@ QFunctionPointer FindModuleFunction(const QString& module, const char* function,
     const QDir programFolder(QCoreApplication::applicationDirPath());
     for (const QString& folder : kModuleFolders) {
         QLibrary library(programFolder.filePath(folder + QLatin1Char('/') + module));
+        if (!library.load()) {
+            if (problem.isEmpty()) problem = library.errorString();
+            continue;
+        }
         if (const QFunctionPointer resolved = library.resolve(function)) {
             functions.insert(key, resolved);
             return resolved;
         }
-        if (problem.isEmpty()) problem = library.errorString();
+        problem = QStringLiteral("%1 has no function %2").arg(library.fileName(), QLatin1String(function));
     }
     throw TiloraError(cannotLoad.arg(problem));
 }

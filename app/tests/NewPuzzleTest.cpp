@@ -5,6 +5,7 @@
 #include "app/tests/WindowFixture.h"
 #include "common/TiloraError.h"
 #include "common/widgets/ErrorBox.h"
+#include "print/PrintConstants.h"
 
 namespace tilora {
 namespace {
@@ -84,6 +85,19 @@ TEST_F(NewPuzzle, AGalleryPictureIsRefusedWithTheErrorBoxOrTaken) {
     EXPECT_TRUE(window->TakeGalleryPicture(EncodedPicture(QColor(250, 250, 250), "JPG")));
     EXPECT_EQ(answerer.seen, 1);
     EXPECT_GT(Thumbnail()->Picture().pixelColor(420, 310).lightness(), 240);
+}
+
+// Printing is loaded on the first "Drukuj": with nothing on the board yet,
+// the module says so and shows no printer dialog.
+using Printing = WindowTest;
+
+TEST_F(Printing, TheFirstPressLoadsPrintingWhichSaysWhenThereIsNothingToPrint) {
+    BoxAnswerer answerer;
+    answerer.ArmOnce();
+    QTest::mouseClick(Control(QStringLiteral("printButton")), Qt::LeftButton);
+    EXPECT_EQ(answerer.seen, 1);
+    EXPECT_EQ(answerer.text, print::kNoPictureText);
+    EXPECT_EQ(answerer.caption, QStringLiteral("Tilora"));
 }
 
 // The gallery window is loaded on demand; the module must be there and

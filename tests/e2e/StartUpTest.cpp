@@ -1,7 +1,10 @@
-// The real program's start on an X server: its window appears without the
-// OpenGL drivers having been loaded. They take most of a start when loaded
-// (Mesa with LLVM); only the gallery's embedded browser needs them, and the
-// gallery module loads them when it is first opened.
+// The real program's start on an X server: its window appears without
+// loading or reading anything that only later work needs. The OpenGL drivers
+// (Mesa with LLVM) take most of a start when loaded; only the gallery's
+// embedded browser needs them, and the gallery module loads them when it is
+// first opened. Printing and metafiles have modules of their own too, and the
+// window's fixed texts come drawn, so the font setup waits for the first text
+// drawn after the start.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -15,12 +18,30 @@ namespace {
 
 constexpr int kStartTimeoutMs = 90000;  // generous for a sanitizer build on a busy machine
 
-// Libraries of the OpenGL drivers, as opposed to the small dispatch
-// libraries every Qt GUI program links.
-const char* const kDriverLibraries[] = {"libGLX_mesa", "libEGL_mesa", "swrast_dri", "libgallium", "libLLVM",
-                                        "libglapi"};
+// What must not be mapped into the program once its window shows.
+const struct {
+    const char* what;
+    const char* mapped;  // a part of the mapped file's path
+} kNotYetMapped[] = {
+    // the OpenGL drivers, as opposed to the small dispatch libraries every Qt GUI program links
+    {"OpenGL drivers", "libGLX_mesa"},
+    {"OpenGL drivers", "libEGL_mesa"},
+    {"OpenGL drivers", "swrast_dri"},
+    {"OpenGL drivers", "libgallium"},
+    {"OpenGL drivers", "libLLVM"},
+    {"OpenGL drivers", "libglapi"},
+    {"the gallery module", "tilora-gallery"},
+    {"the printing module", "tilora-print"},
+    {"Qt's printing", "libQt6PrintSupport"},
+    {"the metafile module", "tilora-metafiles"},
+    {"metafile drawing", "libwmf"},
+    {"metafile drawing", "libemf2svg"},
+    {"metafile drawing", "libQt6Svg"},
+    // fontconfig maps its caches of the installed fonts once it has read its setup
+    {"the font setup", "fontconfig/"},
+};
 
-TEST(StartUp, TheWindowAppearsWithoutLoadingTheOpenGlDrivers) {
+TEST(StartUp, TheWindowAppearsWithoutLoadingWhatOnlyLaterWorkNeeds) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     Desktop desktop(QStringLiteral(STARTUP_ARTIFACTS));
     GameProcess game(GameProcess::OnX());
@@ -33,7 +54,8 @@ TEST(StartUp, TheWindowAppearsWithoutLoadingTheOpenGlDrivers) {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(game.Process().processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    for (const char* library : kDriverLibraries) EXPECT_FALSE(mapped.contains(library)) << library << " is loaded";
+    for (const auto& part : kNotYetMapped)
+        EXPECT_FALSE(mapped.contains(part.mapped)) << part.what << ": " << part.mapped << " is mapped";
 }
 
 }  // namespace
