@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <future>
+
 #include "app/ArtItems.h"
 #include "app/BannerArt.h"
 #include "app/captions/CaptionArt.h"
@@ -68,13 +70,20 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     // The fixed texts come drawn: no font is needed before the first frame.
     Store captions;
     LoadEmbeddedStore(kCaptionsResource, captions);
+    // The banner's layers are decoded on the other core while the controls are
+    // made; the two threads read different items of the stores.
+    std::future<BannerLayers> layers = std::async(std::launch::async, [this, &captions] {
+        return BannerLayers{LoadPngItem(*m_artStore, items::kLogo), LoadPngItem(captions, captions::TitleItem())};
+    });
     CreateBanner();
     CreateToolbar(captions);
     CreateWindowButtons();
     CreateStripAndLogo();
     CreateBoard();
     CreatePreviews(captions);
-    PaintBanner(LoadBitmapItem(*m_artStore, items::kBanner), captions);
+    QImage banner = LoadBitmapItem(*m_artStore, items::kBanner);
+    CutBannerHoles(banner);
+    PaintBanner(std::move(banner), layers.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -148,13 +157,16 @@ void MainWindow::CreatePreviews(Store& captions) {
     caption->setObjectName(QStringLiteral("thumbnailCaption"));
 }
 
-// The logo and the title are painted into the banner picture once; its
-// key-coloured pixels become the window's see-through holes.
-void MainWindow::PaintBanner(QImage banner, Store& captions) {
+// The banner's key-coloured pixels become the window's see-through holes.
+void MainWindow::CutBannerHoles(QImage& banner) {
     setMask(SeeThroughMask(size(), banner, m_banner->pos(), layout::kWindowKeyColor));
     ClearKeyPixels(banner, layout::kWindowKeyColor);
-    PaintLayer(banner, LoadPngItem(*m_artStore, items::kLogo), m_logo->pos());
-    PaintLayer(banner, LoadPngItem(captions, captions::TitleItem()), layout::kTitleLayerRect.topLeft());
+}
+
+// The logo and the title are painted into the banner picture once.
+void MainWindow::PaintBanner(QImage banner, const BannerLayers& layers) {
+    PaintLayer(banner, layers.logo, m_logo->pos());
+    PaintLayer(banner, layers.title, layout::kTitleLayerRect.topLeft());
     m_banner->SetPicture(banner);
 }
 

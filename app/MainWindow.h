@@ -74,7 +74,12 @@ private:
     void CreateWindowButtons();
     void CreateStripAndLogo();
     void CreatePreviews(Store& captions);
-    void PaintBanner(QImage banner, Store& captions);
+    // The pictures painted into the banner; PNG pictures, the slowest to decode.
+    struct BannerLayers {
+        QImage logo, title;
+    };
+    void CutBannerHoles(QImage& banner);
+    void PaintBanner(QImage banner, const BannerLayers& layers);
 
     // The puzzle (MainWindowPuzzle.cpp): toolbar, board, settings, drops.
     void CreateToolbar(Store& captions);

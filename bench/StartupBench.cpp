@@ -109,7 +109,7 @@ const QStringList kXvfbArguments = {QStringLiteral("-displayfd"), QStringLiteral
                                     QStringLiteral("-br"),        QStringLiteral("-nolisten"),
                                     QStringLiteral("tcp")};
 constexpr int kXvfbStartMs = 10000;
-constexpr int kStartsEach = 9;  // alternating, so a passing load hits both alike
+constexpr int kStartsEach = 21;  // alternating, so a passing load hits both alike
 constexpr int kFramePollUs = 500;
 constexpr uint32_t kBlackRoot = 0;
 
