@@ -72,7 +72,7 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     LoadEmbeddedStore(kCaptionsResource, captions);
     // The banner's layers are decoded on the other core while the controls are
     // made; the two threads read different items of the stores.
-    std::future<BannerLayers> layers = std::async(std::launch::async, [this, &captions] {
+    std::future<BannerLayers> layers = std::async(std::launch::async | std::launch::deferred, [this, &captions] {
         return BannerLayers{LoadPngItem(*m_artStore, items::kLogo), LoadPngItem(captions, captions::TitleItem())};
     });
     CreateBanner();

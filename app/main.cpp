@@ -12,12 +12,13 @@
 #include "common/TiloraError.h"
 
 int main(int argc, char** argv) {
-    // The window's artwork is unpacked on the other core while Qt starts.
-    // Qt takes the first thread that asks for its thread as the main one:
-    // this one asks before the other starts.
+    // The window's artwork is unpacked on the other core while Qt starts (or
+    // here, when it is needed, where no thread can be started). Qt takes the
+    // first thread that asks for its thread as the main one: this one asks
+    // before the other starts.
     QThread* const windowThread = QThread::currentThread();
     std::future<std::unique_ptr<tilora::Store>> art =
-        std::async(std::launch::async, tilora::UnpackMainWindowArt, windowThread);
+        std::async(std::launch::async | std::launch::deferred, tilora::UnpackMainWindowArt, windowThread);
     // No shared graphics contexts are asked for here, though the gallery's
     // embedded browser wants them: that would load the whole OpenGL stack at
     // every start. The gallery module makes the context when first opened.
