@@ -191,8 +191,8 @@ void PuzzleBoard::ShapePiece(const QImage& picture, PiecePlan& plan) const {
     // or lower one, the "earlier" mask into the left or upper one. A piece
     // takes its masks in the order of a cutting column by column: its left and
     // upper joints as it is cut, its lower one when the piece below is cut,
-    // its right one with the next column. Where masks overlap, that order
-    // decides the pixels.
+    // its right one with the next column. Where masks overlap, the order
+    // decides the pixels, so it stays that of the cutting.
     const int sideY = m_level == kFineLevel ? kFineSideMaskOffset : 0;
     if (plan.leftJoint != kNoJoint)
         DrawJointMask(LevelMask(JointKind::Side, plan.leftJoint, kLaterSide), bitmap, QPoint(0, sideY));
