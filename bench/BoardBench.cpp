@@ -121,8 +121,8 @@ BENCHMARK(BM_FloorResampleReads)->Unit(benchmark::kMillisecond);
 void BM_FloorResampleReadsTwoCores(benchmark::State& state) {
     const ResampleReads reads;
     for (auto _ : state) {
-        // Halves of rows, as the stretch splits them.
-        OnTwoCores(0, kBoardHeight, 1, [&](int firstRow, int endRow) { reads.ReadRows(firstRow, endRow); });
+        // Rows handed out as the stretch hands them out.
+        OnTwoCores(0, kBoardHeight, kBoardWidth, [&](int firstRow, int endRow) { reads.ReadRows(firstRow, endRow); });
         benchmark::DoNotOptimize(reads.board.constBits());
     }
 }

@@ -64,9 +64,9 @@ void RotateQuarter(int angle, const QImage& source, QImage& destination) {
     // destination row the source is walked one row step at a time.
     const uchar* rowOfColumn0 = sbits + (clockwise ? (h - 1) * sstride : 0);
     const qsizetype step = clockwise ? -sstride : sstride;
-    // Bands of tiles fill destination rows of their own: the two cores take one half each.
+    // Bands of tiles fill destination rows of their own: both cores take them.
     const int bands = (w + kTurnTileRows - 1) / kTurnTileRows;
-    OnTwoCores(0, bands, PartSizeFor(kTurnTileRows * h), [&](int firstBand, int endBand) {
+    OnTwoCores(0, bands, kTurnTileRows * h, [&](int firstBand, int endBand) {
         for (int i0 = firstBand * kTurnTileRows; i0 < std::min(endBand * kTurnTileRows, w); i0 += kTurnTileRows) {
             const int i1 = std::min(i0 + kTurnTileRows, w);
             for (int j0 = 0; j0 < h; j0 += kTurnTileColumns) {
@@ -145,8 +145,8 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
         sx += xstep;
     }
 
-    // Destination rows are independent of each other: the two cores fill one half each.
-    OnTwoCores(0, hd, PartSizeFor(wd), [&](int firstRow, int endRow) {
+    // Destination rows are independent of each other: both cores fill them.
+    OnTwoCores(0, hd, wd, [&](int firstRow, int endRow) {
         uint32_t sy = uint32_t(firstRow) * ystep;  // the sum of firstRow steps, modulo 2^32 as the sum is
         for (int y = firstRow; y < endRow; ++y) {
             const int iy = std::min(int(sy >> 16), hs - 1);

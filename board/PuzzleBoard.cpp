@@ -122,7 +122,7 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     m_spareBitmaps.Clear();
 
     const int piecePixels = (CellWidth() + kJointBand) * (CellHeight() + kJointBand);
-    OnTwoCores(0, int(pieces), PartSizeFor(piecePixels), [&](int first, int end) {
+    OnTwoCores(0, int(pieces), piecePixels, [&](int first, int end) {
         for (int i = first; i < end; ++i) ShapePiece(picture, plans[size_t(i)]);
     });
 }

@@ -2,6 +2,7 @@
 #include "board/BoardConstants.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -15,43 +16,53 @@ inline unsigned CoreCount() {
     return cores;
 }
 
-// The fewest items worth a thread of their own when each item is
-// `pixelsPerItem` pixels of work.
-inline int PartSizeFor(int pixelsPerItem) {
-    const int pixels = std::max(pixelsPerItem, 1);
-    return (board::kMinPixelsPerThread + pixels - 1) / pixels;
-}
-
-// Calls work(first, last) over [begin, end) split in two halves: the upper
-// half on a thread of its own, the lower one on the calling thread. One call
-// over the whole range when a half would hold fewer than minimumPerPart
-// items, when the machine has a single core, or when no thread can be
-// started. Returns once both halves are done; an exception thrown by either
-// reaches the caller (the calling thread's first). The halves must write to
-// no memory in common.
+// Calls work(first, last) over consecutive chunks of [begin, end) that
+// together cover it once, on the calling thread and on one more thread at
+// the same time, each taking the next chunk as it becomes free: a thread that
+// starts late or loses its core to another program leaves more chunks to the
+// other instead of holding it up. Each item is `pixelsPerItem` pixels of work;
+// chunks are about board::kPixelsPerChunk pixels. One call over the whole
+// range when the range is not worth a second thread (board::kMinPixelsPerThread
+// for each), when the machine has a single core, or when the system refuses a
+// thread. Returns once every chunk is done; an exception thrown on either
+// thread reaches the caller (the calling thread's first) and stops the
+// handing out of chunks. Chunks must write to no memory in common.
 template <typename Work>
-void OnTwoCores(int begin, int end, int minimumPerPart, const Work& work) {
+void OnTwoCores(int begin, int end, int pixelsPerItem, const Work& work) {
+    const int pixels = std::max(pixelsPerItem, 1);
+    const int minimumPerThread = board::kMinPixelsPerThread / pixels + (board::kMinPixelsPerThread % pixels != 0);
     const int count = end - begin;
-    if (count < 2 * minimumPerPart || count < 2 || CoreCount() < 2) {
+    if (count < 2 * minimumPerThread || CoreCount() < 2) {
         work(begin, end);
         return;
     }
-    const int middle = begin + count / 2;
+    const int chunk = std::max(1, board::kPixelsPerChunk / pixels);
+    std::atomic<int> next{begin};
+    const auto takeChunks = [&] {
+        for (int first = next.fetch_add(chunk); first < end; first = next.fetch_add(chunk))
+            work(first, std::min(first + chunk, end));
+    };
     std::exception_ptr workerFailure;
     std::jthread worker;
     try {
         worker = std::jthread([&] {
             try {
-                work(middle, end);
+                takeChunks();
             } catch (...) {
                 workerFailure = std::current_exception();
+                next = end;
             }
         });
     } catch (const std::system_error&) {  // the system refused a thread: all on this one
         work(begin, end);
         return;
     }
-    work(begin, middle);  // should it throw, the worker is joined as it goes out of scope
+    try {
+        takeChunks();
+    } catch (...) {
+        next = end;
+        throw;  // the worker is joined as it goes out of scope
+    }
     worker.join();
     if (workerFailure) std::rethrow_exception(workerFailure);
 }

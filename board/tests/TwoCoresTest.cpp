@@ -1,13 +1,17 @@
-// Splitting work between the calling thread and one more: every item done
-// once, the halves where they belong, and failures on either thread carried
-// to the caller.
+// Sharing work between the calling thread and one more: every item done
+// once, in chunks both threads take, a late thread holding nobody up, and
+// failures on either thread carried to the caller.
 #include "board/TwoCores.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -15,93 +19,158 @@
 
 using tilora::CoreCount;
 using tilora::OnTwoCores;
+using tilora::board::kMinPixelsPerThread;
+using tilora::board::kPixelsPerChunk;
 
 namespace {
 
-struct Part {
+// Long enough for any loaded machine; only a broken split ever waits this long.
+constexpr auto kPatience = std::chrono::seconds(20);
+
+struct Call {
     int first, end;
     std::thread::id thread;
 };
 
-// Runs OnTwoCores and records each call it makes, in no particular order.
-std::vector<Part> PartsOf(int begin, int end, int minimumPerPart) {
+// What the threads of one OnTwoCores run saw, and a way to wait for each other.
+struct SharedRun {
     std::mutex lock;
-    std::vector<Part> parts;
-    OnTwoCores(begin, end, minimumPerPart, [&](int first, int last) {
+    std::condition_variable changed;
+    std::vector<Call> calls;
+
+    void Record(int first, int end) {
         const std::lock_guard<std::mutex> hold(lock);
-        parts.push_back({first, last, std::this_thread::get_id()});
-    });
-    return parts;
-}
+        calls.push_back({first, end, std::this_thread::get_id()});
+        changed.notify_all();
+    }
+    // Waits until the condition holds, at most kPatience; true when it held.
+    template <typename Condition>
+    bool WaitFor(const Condition& condition) {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, kPatience, condition);
+    }
+    std::set<std::thread::id> Threads() const {
+        std::set<std::thread::id> threads;
+        for (const Call& call : calls) threads.insert(call.thread);
+        return threads;
+    }
+};
+
+bool OnCallingThread(std::thread::id caller) { return std::this_thread::get_id() == caller; }
 
 }  // namespace
 
-TEST(OnTwoCores, SplitsInHalvesOnlyWhereEachHalfIsWorthAThread) {
-    if (CoreCount() < 2) GTEST_SKIP() << "a single core: everything runs on the calling thread";
-    struct Case { int begin, end, minimum; bool split; int middle; };
+TEST(OnTwoCores, RangesNotWorthASecondThreadAreOneCallOnTheCallingThread) {
+    struct Case { int begin, end, pixelsPerItem; };
     const Case cases[] = {
-        {0, 0, 1, false, 0},  {0, 1, 1, false, 0},  {0, 2, 1, true, 1},    {0, 7, 1, true, 3},
-        {3, 10, 2, true, 6},  {0, 7, 4, false, 0},  {0, 8, 4, true, 4},    {-5, 6, 1, true, 0},
-        {0, 619, 20, true, 309}, {0, 39, 20, false, 0}, {0, 40, 20, true, 20}, {0, 5, 0, true, 2},
+        {0, 0, kMinPixelsPerThread},     {0, 1, kMinPixelsPerThread},  {5, 6, 1 << 30},
+        {0, 7, kMinPixelsPerThread / 4}, {0, 2 * kMinPixelsPerThread - 1, 1}, {0, 1, 0},
     };
     for (const auto& k : cases) {
-        const std::vector<Part> parts = PartsOf(k.begin, k.end, k.minimum);
-        const std::string name = std::to_string(k.begin) + ".." + std::to_string(k.end) + " by " + std::to_string(k.minimum);
-        if (!k.split) {
-            ASSERT_EQ(parts.size(), 1u) << name;
-            EXPECT_EQ(parts[0].first, k.begin) << name;
-            EXPECT_EQ(parts[0].end, k.end) << name;
-            EXPECT_EQ(parts[0].thread, std::this_thread::get_id()) << name;
-            continue;
-        }
-        ASSERT_EQ(parts.size(), 2u) << name;
-        const Part& lower = parts[0].first == k.begin ? parts[0] : parts[1];
-        const Part& upper = parts[0].first == k.begin ? parts[1] : parts[0];
-        EXPECT_EQ(lower.first, k.begin) << name;
-        EXPECT_EQ(lower.end, k.middle) << name;
-        EXPECT_EQ(upper.first, k.middle) << name;
-        EXPECT_EQ(upper.end, k.end) << name;
-        // The calling thread does the lower half itself.
-        EXPECT_EQ(lower.thread, std::this_thread::get_id()) << name;
-        EXPECT_NE(upper.thread, std::this_thread::get_id()) << name;
+        SharedRun run;
+        OnTwoCores(k.begin, k.end, k.pixelsPerItem, [&](int first, int end) { run.Record(first, end); });
+        ASSERT_EQ(run.calls.size(), 1u) << k.begin << ".." << k.end;
+        EXPECT_EQ(run.calls[0].first, k.begin);
+        EXPECT_EQ(run.calls[0].end, k.end);
+        EXPECT_EQ(run.calls[0].thread, std::this_thread::get_id());
     }
 }
 
-TEST(OnTwoCores, DoesEveryItemOnceAndIsDoneOnReturn) {
-    for (const int count : {0, 1, 2, 3, 100, 101}) {
-        std::vector<int> visits(size_t(count), 0);  // each half writes only its own items
-        OnTwoCores(0, count, 1, [&](int first, int end) {
-            for (int i = first; i < end; ++i) ++visits[size_t(i)];
-        });
-        for (int i = 0; i < count; ++i) EXPECT_EQ(visits[size_t(i)], 1) << "item " << i << " of " << count;
+// Chunks of about kPixelsPerChunk pixels (never empty, the last one cut
+// short), together covering the range once, whichever thread took each.
+TEST(OnTwoCores, CoversTheRangeOnceInChunks) {
+    if (CoreCount() < 2) GTEST_SKIP() << "a single core: everything is one call on the calling thread";
+    struct Case { int begin, end, pixelsPerItem, chunk; };
+    const Case cases[] = {
+        {0, 2, kMinPixelsPerThread, 1},          {0, 8, kMinPixelsPerThread / 4, 1},
+        {-5, 6, kMinPixelsPerThread, 1},         {0, 619, 840, kPixelsPerChunk / 840},
+        {3, 40000, 1, kPixelsPerChunk},          {0, 101, kPixelsPerChunk * 8, 1},
+    };
+    for (const auto& k : cases) {
+        SharedRun run;
+        OnTwoCores(k.begin, k.end, k.pixelsPerItem, [&](int first, int end) { run.Record(first, end); });
+        const std::string name = std::to_string(k.begin) + ".." + std::to_string(k.end);
+        std::vector<Call> calls = run.calls;
+        std::sort(calls.begin(), calls.end(), [](const Call& a, const Call& b) { return a.first < b.first; });
+        int expectedFirst = k.begin;
+        for (const Call& call : calls) {
+            ASSERT_EQ(call.first, expectedFirst) << name;
+            ASSERT_EQ(call.end, std::min(call.first + k.chunk, k.end)) << name;
+            expectedFirst = call.end;
+        }
+        EXPECT_EQ(expectedFirst, k.end) << name;
     }
+}
+
+TEST(OnTwoCores, BothThreadsTakeChunks) {
+    if (CoreCount() < 2) GTEST_SKIP() << "a single core: everything runs on the calling thread";
+    // Each chunk waits until both threads have taken one: only two threads
+    // working at the same time get past the first chunk.
+    SharedRun run;
+    std::atomic<bool> bothSeen = true;
+    OnTwoCores(0, 10, kMinPixelsPerThread, [&](int first, int end) {
+        run.Record(first, end);
+        if (!run.WaitFor([&] { return run.Threads().size() == 2; })) bothSeen = false;
+    });
+    EXPECT_TRUE(bothSeen);
+    EXPECT_EQ(run.Threads().count(std::this_thread::get_id()), 1u);
+}
+
+TEST(OnTwoCores, ALateThreadLeavesTheRestToTheOther) {
+    if (CoreCount() < 2) GTEST_SKIP() << "a single core: everything runs on the calling thread";
+    // The second thread's chunk is held back until the calling thread has
+    // done every other one: the calling thread must not wait for it first.
+    constexpr int kItems = 50;
+    const std::thread::id caller = std::this_thread::get_id();
+    SharedRun run;
+    int callerItems = 0;           // under the lock
+    bool restDoneByCaller = true;  // written by the second thread, read after it is joined
+    OnTwoCores(0, kItems, kMinPixelsPerThread, [&](int first, int end) {
+        if (OnCallingThread(caller)) {
+            const std::lock_guard<std::mutex> hold(run.lock);
+            callerItems += end - first;
+            run.changed.notify_all();
+            return;
+        }
+        // Chunks of one item: all but this one are the calling thread's to do.
+        if (end - first != 1 || !run.WaitFor([&] { return callerItems == kItems - 1; })) restDoneByCaller = false;
+        run.Record(first, end);
+    });
+    EXPECT_TRUE(restDoneByCaller);
+    int workerItems = 0;
+    for (const Call& call : run.calls) workerItems += call.end - call.first;
+    EXPECT_EQ(callerItems + workerItems, kItems);
 }
 
 // A failure on the second thread, a std::bad_alloc among them, reaches the
-// caller instead of ending the program, after the caller's own half is done.
+// caller instead of ending the program.
 TEST(OnTwoCores, CarriesAFailureOfEitherThreadToTheCaller) {
     if (CoreCount() < 2) GTEST_SKIP() << "a single core: no second thread to fail";
-    std::vector<int> done(10, 0);
-    const auto failUpper = [&](int first, int end) {
-        if (first != 0) throw std::bad_alloc();
-        for (int i = first; i < end; ++i) done[size_t(i)] = 1;
-    };
-    EXPECT_THROW(OnTwoCores(0, 10, 1, failUpper), std::bad_alloc);
-    EXPECT_EQ(done, std::vector<int>({1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
-
-    // A failure on the calling thread waits for the second one to finish.
-    std::fill(done.begin(), done.end(), 0);
-    const auto failLower = [&](int first, int end) {
-        if (first == 0) throw std::runtime_error("lower half");
-        for (int i = first; i < end; ++i) done[size_t(i)] = 1;
-    };
-    EXPECT_THROW(OnTwoCores(0, 10, 1, failLower), std::runtime_error);
-    EXPECT_EQ(done, std::vector<int>({0, 0, 0, 0, 0, 1, 1, 1, 1, 1}));
-
-    // Both fail: the calling thread's failure is the one the caller sees.
-    const auto failBoth = [](int first, int) {
-        if (first == 0) throw std::runtime_error("lower half");
-        throw std::bad_alloc();
-    };
-    EXPECT_THROW(OnTwoCores(0, 10, 1, failBoth), std::runtime_error);
+    const std::thread::id caller = std::this_thread::get_id();
+    struct Case { bool callerFails, workerFails; };
+    for (const Case k : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SharedRun run;
+        bool workerStarted = false;
+        const auto work = [&](int first, int end) {
+            if (!OnCallingThread(caller)) {
+                {
+                    const std::lock_guard<std::mutex> hold(run.lock);
+                    workerStarted = true;
+                    run.changed.notify_all();
+                }
+                if (k.workerFails) throw std::bad_alloc();
+                return;
+            }
+            // The calling thread's chunks wait for the second thread to start.
+            run.WaitFor([&] { return workerStarted; });
+            if (k.callerFails) throw std::runtime_error("calling thread");
+            run.Record(first, end);
+        };
+        // The calling thread's failure wins over the second thread's.
+        if (k.callerFails)
+            EXPECT_THROW(OnTwoCores(0, 10, kMinPixelsPerThread, work), std::runtime_error);
+        else
+            EXPECT_THROW(OnTwoCores(0, 10, kMinPixelsPerThread, work), std::bad_alloc);
+        EXPECT_TRUE(workerStarted);
+    }
 }
