@@ -115,7 +115,7 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
         }
     for (PiecePlan& plan : plans) {
         const QSize size = plan.piece->m_picture.size();
-        if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)] % 4;
+        if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)];
         if (plan.quarters != 0) plan.turned = m_spareBitmaps.Take(TurnedSize(size, plan.quarters), QImage::Format_BGR888);
         plan.shown = m_spareBitmaps.Take(TurnedSize(size, plan.quarters), QImage::Format_ARGB32_Premultiplied);
     }
