@@ -17,16 +17,18 @@ inline unsigned CoreCount() {
 }
 
 // Calls work(first, last) over consecutive chunks of [begin, end) that
-// together cover it once, on the calling thread and on one more thread at
-// the same time, each taking the next chunk as it becomes free: a thread that
-// starts late or loses its core to another program leaves more chunks to the
-// other instead of holding it up. Each item is `pixelsPerItem` pixels of work;
-// chunks are about board::kPixelsPerChunk pixels. One call over the whole
-// range when the range is not worth a second thread (board::kMinPixelsPerThread
-// for each), when the machine has a single core, or when the system refuses a
-// thread. Returns once every chunk is done; an exception thrown on either
-// thread reaches the caller (the calling thread's first) and stops the
-// handing out of chunks. Chunks must write to no memory in common.
+// together cover it once: the calling thread takes chunk after chunk from
+// the front, one more thread at the same time from the back, until they
+// meet. A thread that starts late or loses its core to another program
+// leaves more chunks to the other instead of holding it up, and the two
+// never work on neighbouring items (which may share cache lines) but where
+// they meet. Each item is `pixelsPerItem` pixels of work; chunks are about
+// board::kPixelsPerChunk pixels. One call over the whole range when the range
+// is not worth a second thread (board::kMinPixelsPerThread for each), when
+// the machine has a single core, or when the system refuses a thread.
+// Returns once every chunk is done; an exception thrown on either thread
+// reaches the caller (the calling thread's first) and stops the handing out
+// of chunks. Chunks must write to no memory in common.
 template <typename Work>
 void OnTwoCores(int begin, int end, int pixelsPerItem, const Work& work) {
     const int pixels = std::max(pixelsPerItem, 1);
@@ -37,20 +39,34 @@ void OnTwoCores(int begin, int end, int pixelsPerItem, const Work& work) {
         return;
     }
     const int chunk = std::max(1, board::kPixelsPerChunk / pixels);
-    std::atomic<int> next{begin};
-    const auto takeChunks = [&] {
-        for (int first = next.fetch_add(chunk); first < end; first = next.fetch_add(chunk))
-            work(first, std::min(first + chunk, end));
+    // The items nobody has taken yet, both ends in one atomic word.
+    struct Untaken {
+        int front, back;
     };
+    std::atomic<Untaken> untaken{Untaken{begin, end}};
+    const auto takeChunks = [&](bool fromFront) {
+        Untaken now = untaken.load();
+        while (now.front < now.back) {
+            const int size = std::min(chunk, now.back - now.front);
+            const Untaken after = fromFront ? Untaken{now.front + size, now.back} : Untaken{now.front, now.back - size};
+            if (!untaken.compare_exchange_weak(now, after)) continue;  // `now` holds the other thread's claim
+            if (fromFront)
+                work(now.front, now.front + size);
+            else
+                work(now.back - size, now.back);
+            now = untaken.load();
+        }
+    };
+    const auto stopHandingOut = [&] { untaken.store(Untaken{end, end}); };
     std::exception_ptr workerFailure;
     std::jthread worker;
     try {
         worker = std::jthread([&] {
             try {
-                takeChunks();
+                takeChunks(false);
             } catch (...) {
                 workerFailure = std::current_exception();
-                next = end;
+                stopHandingOut();
             }
         });
     } catch (const std::system_error&) {  // the system refused a thread: all on this one
@@ -58,9 +74,9 @@ void OnTwoCores(int begin, int end, int pixelsPerItem, const Work& work) {
         return;
     }
     try {
-        takeChunks();
+        takeChunks(true);
     } catch (...) {
-        next = end;
+        stopHandingOut();
         throw;  // the worker is joined as it goes out of scope
     }
     worker.join();

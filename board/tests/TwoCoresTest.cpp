@@ -1,6 +1,6 @@
 // Sharing work between the calling thread and one more: every item done
-// once, in chunks both threads take, a late thread holding nobody up, and
-// failures on either thread carried to the caller.
+// once, in chunks the two take from either end, a late thread holding nobody
+// up, and failures on either thread carried to the caller.
 #include "board/TwoCores.h"
 
 #include <gtest/gtest.h>
@@ -76,9 +76,10 @@ TEST(OnTwoCores, RangesNotWorthASecondThreadAreOneCallOnTheCallingThread) {
     }
 }
 
-// Chunks of about kPixelsPerChunk pixels (never empty, the last one cut
-// short), together covering the range once, whichever thread took each.
-TEST(OnTwoCores, CoversTheRangeOnceInChunks) {
+// Chunks of about kPixelsPerChunk pixels (never empty, only the one where the
+// threads meet cut short), together covering the range once: the calling
+// thread's from the front, the other thread's from the back.
+TEST(OnTwoCores, CoversTheRangeOnceInChunksFromBothEnds) {
     if (CoreCount() < 2) GTEST_SKIP() << "a single core: everything is one call on the calling thread";
     struct Case { int begin, end, pixelsPerItem, chunk; };
     const Case cases[] = {
@@ -93,12 +94,20 @@ TEST(OnTwoCores, CoversTheRangeOnceInChunks) {
         std::vector<Call> calls = run.calls;
         std::sort(calls.begin(), calls.end(), [](const Call& a, const Call& b) { return a.first < b.first; });
         int expectedFirst = k.begin;
+        int shortChunks = 0;
+        bool callerDone = false;  // once a chunk of the other thread is seen, no more of the calling thread's
         for (const Call& call : calls) {
             ASSERT_EQ(call.first, expectedFirst) << name;
-            ASSERT_EQ(call.end, std::min(call.first + k.chunk, k.end)) << name;
+            ASSERT_GT(call.end, call.first) << name;
+            ASSERT_LE(call.end - call.first, k.chunk) << name;
+            shortChunks += call.end - call.first < k.chunk;
+            const bool onCaller = call.thread == std::this_thread::get_id();
+            EXPECT_FALSE(onCaller && callerDone) << name << ": the calling thread's chunk at " << call.first;
+            callerDone |= !onCaller;
             expectedFirst = call.end;
         }
         EXPECT_EQ(expectedFirst, k.end) << name;
+        EXPECT_LE(shortChunks, 1) << name;
     }
 }
 
