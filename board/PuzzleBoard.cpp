@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -63,15 +64,13 @@ constexpr int kQuartersForDraw[kTurnDrawMax + 1] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1
 
 QSize TurnedSize(QSize size, int quarters) { return quarters % 2 ? size.transposed() : size; }
 
-// Turns the picture clockwise by `quarters` (1 to 3) quarter turns in one
-// pass, into `turned`, a bitmap of the turned size; returns the bitmap the
-// picture had before.
-QImage TurnInto(QImage& picture, int quarters, QImage turned) {
+// The picture turned clockwise by `quarters` (1 to 3) quarter turns in one
+// pass, written into `turned`, a bitmap of the turned size.
+void TurnInto(const QImage& picture, int quarters, QImage& turned) {
     if (quarters == 2)
         RotateHalf(picture, turned);
     else
         RotateQuarter(quarters == 1 ? kQuarterTurn : -kQuarterTurn, picture, turned);
-    return std::exchange(picture, std::move(turned));
 }
 
 }  // namespace
@@ -113,17 +112,20 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
             if (c > 0) plan.leftJoint = planOf(c - 1, r).rightJoint = JointVariant();
             if (r > 0) plan.upperJoint = planOf(c, r - 1).lowerJoint = JointVariant();
         }
+    // Each piece's bitmaps in the size it ends up in, turned or not.
+    const QSize pieceSize(CellWidth() + kJointBand, CellHeight() + kJointBand);
     for (PiecePlan& plan : plans) {
-        const QSize size = plan.piece->m_picture.size();
         if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)];
-        if (plan.quarters != 0) plan.turned = m_spareBitmaps.Take(TurnedSize(size, plan.quarters), QImage::Format_BGR888);
-        plan.shown = m_spareBitmaps.Take(TurnedSize(size, plan.quarters), QImage::Format_ARGB32_Premultiplied);
+        const QSize size = TurnedSize(pieceSize, plan.quarters);
+        plan.piece->m_picture = m_spareBitmaps.Take(size, QImage::Format_BGR888);
+        plan.shown = m_spareBitmaps.Take(size, QImage::Format_ARGB32_Premultiplied);
     }
     m_spareBitmaps.Clear();
 
-    const int piecePixels = (CellWidth() + kJointBand) * (CellHeight() + kJointBand);
-    OnTwoCores(0, int(pieces), piecePixels, [&](int first, int end) {
-        for (int i = first; i < end; ++i) ShapePiece(picture, plans[size_t(i)]);
+    OnTwoCores(0, int(pieces), pieceSize.width() * pieceSize.height(), [&](int first, int end) {
+        // A piece that is turned is cut in this bitmap first, which stays in the cache from piece to piece.
+        QImage unturned;
+        for (int i = first; i < end; ++i) ShapePiece(picture, plans[size_t(i)], unturned);
     });
 }
 
@@ -144,9 +146,8 @@ const JointMask& PuzzleBoard::LevelMask(JointKind kind, int variant, int side) c
 Piece& PuzzleBoard::NewPiece(int column, int row) {
     const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
     const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
-    QImage bitmap = m_spareBitmaps.Take({CellWidth() + kJointBand, CellHeight() + kJointBand}, QImage::Format_BGR888);
     QString hint = QString::number(column) + u',' + QString::number(row);
-    m_stack.push_back(std::unique_ptr<Piece>(new Piece(std::move(hint), std::move(bitmap), QPoint(left, top))));
+    m_stack.push_back(std::unique_ptr<Piece>(new Piece(std::move(hint), QImage(), QPoint(left, top))));
     m_grid.push_back(m_stack.back().get());
     return *m_stack.back();
 }
@@ -184,8 +185,14 @@ void PuzzleBoard::CopyCell(const QImage& picture, int column, int row, QImage& b
     }
 }
 
-void PuzzleBoard::ShapePiece(const QImage& picture, PiecePlan& plan) const {
-    QImage& bitmap = plan.piece->m_picture;
+void PuzzleBoard::ShapePiece(const QImage& picture, PiecePlan& plan, QImage& unturned) const {
+    const bool turned = plan.quarters != 0;
+    const QSize pieceSize(CellWidth() + kJointBand, CellHeight() + kJointBand);
+    if (turned && unturned.size() != pieceSize) {
+        unturned = QImage(pieceSize, QImage::Format_BGR888);
+        if (unturned.isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
+    }
+    QImage& bitmap = turned ? unturned : plan.piece->m_picture;
     CopyCell(picture, plan.column, plan.row, bitmap);
     // Each joint cuts into both of its pieces, the "later" mask into the right
     // or lower one, the "earlier" mask into the left or upper one. A piece
@@ -207,7 +214,7 @@ void PuzzleBoard::ShapePiece(const QImage& picture, PiecePlan& plan) const {
         DrawJointMask(mask, bitmap, QPoint(bitmap.width() - mask.size.width(), sideY));
     }
     // Turned and made ready to paint while its pixels are still in the cache.
-    if (plan.quarters != 0) plan.turned = TurnInto(bitmap, plan.quarters, std::move(plan.turned));
+    if (turned) TurnInto(bitmap, plan.quarters, plan.piece->m_picture);
     plan.piece->RefreshShown(std::move(plan.shown));
 }
 
@@ -243,7 +250,8 @@ void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
     const int turns = quarters % 4;
     if (turns == 0) return;
     QImage turned = m_spareBitmaps.Take(TurnedSize(piece.m_picture.size(), turns), QImage::Format_BGR888);
-    m_spareBitmaps.Give(TurnInto(piece.m_picture, turns, std::move(turned)));
+    TurnInto(piece.m_picture, turns, turned);
+    m_spareBitmaps.Give(std::exchange(piece.m_picture, std::move(turned)));
 }
 
 void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
