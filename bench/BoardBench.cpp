@@ -157,7 +157,7 @@ void BM_RotateQuarter(benchmark::State& state) {
         benchmark::DoNotOptimize(turned.constBits());
     }
 }
-BENCHMARK(BM_RotateQuarter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RotateQuarter)->Unit(benchmark::kMillisecond);
 
 // A portrait picture turned in place, as the picture intake does: the result
 // needs a new bitmap every time.
@@ -169,7 +169,7 @@ void BM_RotateQuarterInPlace(benchmark::State& state) {
         benchmark::DoNotOptimize(turned.constBits());
     }
 }
-BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
 
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {

@@ -64,28 +64,24 @@ void RotateQuarter(int angle, const QImage& source, QImage& destination) {
     // destination row the source is walked one row step at a time.
     const uchar* rowOfColumn0 = sbits + (clockwise ? (h - 1) * sstride : 0);
     const qsizetype step = clockwise ? -sstride : sstride;
-    // Bands of tiles fill destination rows of their own: both cores take them.
-    const int bands = (w + kTurnTileRows - 1) / kTurnTileRows;
-    OnTwoCores(0, bands, kTurnTileRows * h, [&](int firstBand, int endBand) {
-        for (int i0 = firstBand * kTurnTileRows; i0 < std::min(endBand * kTurnTileRows, w); i0 += kTurnTileRows) {
-            const int i1 = std::min(i0 + kTurnTileRows, w);
-            for (int j0 = 0; j0 < h; j0 += kTurnTileColumns) {
-                const int j1 = std::min(j0 + kTurnTileColumns, h);
-                for (int i = i0; i < i1; ++i) {
-                    const int c = clockwise ? i : w - 1 - i;
-                    const uchar* from = rowOfColumn0 + j0 * step + c * kBytesPerPixel;
-                    uchar* to = dbits + i * dstride + j0 * kBytesPerPixel;
-                    int j = j0;
-                    // Wide copies while the fourth byte is the next pixel in both
-                    // rows: not in the source's last column, not for the last pixel
-                    // of a destination row (writing goes left to right).
-                    const int wideEnd = c < w - 1 ? std::min(j1, h - 1) : j0;
-                    for (; j < wideEnd; ++j, from += step, to += kBytesPerPixel) CopyPixelWide(to, from);
-                    for (; j < j1; ++j, from += step, to += kBytesPerPixel) CopyPixel(to, from);
-                }
+    for (int i0 = 0; i0 < w; i0 += kTurnTileRows) {
+        const int i1 = std::min(i0 + kTurnTileRows, w);
+        for (int j0 = 0; j0 < h; j0 += kTurnTileColumns) {
+            const int j1 = std::min(j0 + kTurnTileColumns, h);
+            for (int i = i0; i < i1; ++i) {
+                const int c = clockwise ? i : w - 1 - i;
+                const uchar* from = rowOfColumn0 + j0 * step + c * kBytesPerPixel;
+                uchar* to = dbits + i * dstride + j0 * kBytesPerPixel;
+                int j = j0;
+                // Wide copies while the fourth byte is the next pixel in both
+                // rows: not in the source's last column, not for the last pixel
+                // of a destination row (writing goes left to right).
+                const int wideEnd = c < w - 1 ? std::min(j1, h - 1) : j0;
+                for (; j < wideEnd; ++j, from += step, to += kBytesPerPixel) CopyPixelWide(to, from);
+                for (; j < j1; ++j, from += step, to += kBytesPerPixel) CopyPixel(to, from);
             }
         }
-    });
+    }
 }
 
 void RotateHalf(const QImage& source, QImage& destination) {

@@ -232,8 +232,7 @@ TEST(ResampleBilinear, MatchesThePlainFormulasOnRandomPictures) {
 
 TEST(RotateQuarter, MatchesThePlainTurnOnRandomPictures) {
     std::mt19937 engine(23);
-    // The larger pictures are turned in two halves of bands of destination
-    // rows: an odd number of bands, a last band cut short, bands of few pixels.
+    // Tiles cut short at the right and bottom edges, in both directions.
     const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {51, 62}, {188, 144}, {104, 82}, {33, 65}, {840, 620},
                            {701, 301}, {65, 300}, {2100, 17}};
     for (const QSize size : sizes)
