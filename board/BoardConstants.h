@@ -61,7 +61,7 @@ inline constexpr QRgb kColourKey = qRgb(255, 254, 253);
 // that only the cut-away parts of the joints are see-through.
 inline constexpr QRgb kNudgedKey = qRgb(255, 254, 252);
 
-// The fewest pixels of a stretch, a turn or a cutting for each of two threads:
+// The fewest pixels of a stretch or a cutting for each of two threads:
 // starting and joining a thread takes about 20 microseconds, a few thousand
 // pixels' work, so that below this the second core would gain little.
 inline constexpr int kMinPixelsPerThread = 16384;

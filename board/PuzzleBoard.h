@@ -70,7 +70,8 @@ private:
 
     // What the pixel work on one piece needs, drawn and taken before it starts:
     // its grid place, the variants of its four joints, its quarter turns (0 to
-    // 3) and the bitmap it is painted from (its picture's is the piece's own).
+    // 3) and the bitmap it will be painted from. The bitmap of its picture is
+    // already the piece's own.
     struct PiecePlan {
         Piece* piece = nullptr;
         int column = 0, row = 0;

@@ -9,8 +9,8 @@
 
 namespace tilora {
 
-// The number of processor cores, asked of the system once: the question
-// reads system files, too slow for every small picture.
+// The number of processor cores, asked of the system once: the answer costs
+// a call into the system, too much to repeat for every small picture.
 inline unsigned CoreCount() {
     static const unsigned cores = std::thread::hardware_concurrency();
     return cores;
@@ -49,7 +49,7 @@ void OnTwoCores(int begin, int end, int pixelsPerItem, const Work& work) {
         while (now.front < now.back) {
             const int size = std::min(chunk, now.back - now.front);
             const Untaken after = fromFront ? Untaken{now.front + size, now.back} : Untaken{now.front, now.back - size};
-            if (!untaken.compare_exchange_weak(now, after)) continue;  // `now` holds the other thread's claim
+            if (!untaken.compare_exchange_weak(now, after)) continue;  // taken meanwhile: `now` is reloaded
             if (fromFront)
                 work(now.front, now.front + size);
             else
