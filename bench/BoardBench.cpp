@@ -4,6 +4,7 @@
 #include "board/BitmapOps.h"
 #include "board/BoardPanel.h"
 #include "board/PuzzleBoard.h"
+#include "board/TwoCores.h"
 #include "store/Store.h"
 
 #include <benchmark/benchmark.h>
@@ -54,7 +55,7 @@ void BM_BuildPuzzle(benchmark::State& state) {
         benchmark::DoNotOptimize(board.Pieces().data());
     }
 }
-BENCHMARK(BM_BuildPuzzle)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPuzzle)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floors beside which the board's operations are measured, in the same
 // run: the memory traffic alone of each, with no arithmetic.
@@ -77,18 +78,23 @@ void BM_FloorWriteHardPieces(benchmark::State& state) {
 BENCHMARK(BM_FloorWriteHardPieces)->Unit(benchmark::kMillisecond);
 
 // Reading the four source pixels of every destination pixel of the photo's
-// stretch, in the same order, and storing their plain sum.
-void BM_FloorResampleReads(benchmark::State& state) {
-    const QImage photo = NoisePicture(kPhotoWidth, kPhotoHeight);
-    QImage board(kBoardWidth, kBoardHeight, QImage::Format_BGR888);
-    const qsizetype stride = photo.bytesPerLine();
-    const uint32_t xstep = uint32_t((int64_t(photo.width() - 1) << 16) / kBoardWidth);
-    const uint32_t ystep = uint32_t((int64_t(photo.height() - 1) << 16) / kBoardHeight);
-    for (auto _ : state) {
-        uint32_t sy = 0;
-        for (int y = 0; y < kBoardHeight; ++y, sy += ystep) {
+// stretch, in the same order, and storing their plain sum: on the calling
+// thread alone, and split over both cores as the stretch itself is.
+struct ResampleReads {
+    // The board's pixels are reached through one pointer taken here: asking
+    // the image for them on two threads at once would race on its bookkeeping.
+    ResampleReads()
+        : photo(NoisePicture(kPhotoWidth, kPhotoHeight)), board(kBoardWidth, kBoardHeight, QImage::Format_BGR888),
+          boardBits(board.bits()) {}
+
+    void ReadRows(int firstRow, int endRow) const {
+        const qsizetype stride = photo.bytesPerLine();
+        const uint32_t xstep = uint32_t((int64_t(photo.width() - 1) << 16) / kBoardWidth);
+        const uint32_t ystep = uint32_t((int64_t(photo.height() - 1) << 16) / kBoardHeight);
+        uint32_t sy = uint32_t(firstRow) * ystep;
+        for (int y = firstRow; y < endRow; ++y, sy += ystep) {
             const uchar* row0 = photo.constScanLine(int(sy >> 16));
-            uchar* out = board.scanLine(y);
+            uchar* out = boardBits + y * board.bytesPerLine();
             uint32_t sx = 0;
             for (int x = 0; x < kBoardWidth * kBytesPerPixel; x += kBytesPerPixel, sx += xstep) {
                 const uchar* p = row0 + (sx >> 16) * kBytesPerPixel;
@@ -96,10 +102,31 @@ void BM_FloorResampleReads(benchmark::State& state) {
                     out[x + k] = uchar(p[k] + p[k + kBytesPerPixel] + p[k + stride] + p[k + stride + kBytesPerPixel]);
             }
         }
-        benchmark::DoNotOptimize(board.constBits());
+    }
+
+    const QImage photo;
+    QImage board;
+    uchar* const boardBits;
+};
+
+void BM_FloorResampleReads(benchmark::State& state) {
+    const ResampleReads reads;
+    for (auto _ : state) {
+        reads.ReadRows(0, kBoardHeight);
+        benchmark::DoNotOptimize(reads.board.constBits());
     }
 }
 BENCHMARK(BM_FloorResampleReads)->Unit(benchmark::kMillisecond);
+
+void BM_FloorResampleReadsTwoCores(benchmark::State& state) {
+    const ResampleReads reads;
+    for (auto _ : state) {
+        // Rows handed out as the stretch hands them out.
+        OnTwoCores(0, kBoardHeight, kBoardWidth, [&](int firstRow, int endRow) { reads.ReadRows(firstRow, endRow); });
+        benchmark::DoNotOptimize(reads.board.constBits());
+    }
+}
+BENCHMARK(BM_FloorResampleReadsTwoCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Copying the board picture's bytes once, what a quarter turn reads and writes.
 void BM_FloorCopyBoardPicture(benchmark::State& state) {
@@ -120,7 +147,7 @@ void BM_ResampleBilinear(benchmark::State& state) {
         benchmark::DoNotOptimize(board.constBits());
     }
 }
-BENCHMARK(BM_ResampleBilinear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResampleBilinear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RotateQuarter(benchmark::State& state) {
     const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);

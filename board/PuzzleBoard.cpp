@@ -2,11 +2,13 @@
 
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
+#include "board/TwoCores.h"
 #include "board/VectorClones.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,17 @@ std::vector<uchar> KeyRow(int width) {
 // Quarter turns for each value of the turn draw 0..9.
 constexpr int kQuartersForDraw[kTurnDrawMax + 1] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1};
 
+QSize TurnedSize(QSize size, int quarters) { return quarters % 2 ? size.transposed() : size; }
+
+// The picture turned clockwise by `quarters` (1 to 3) quarter turns in one
+// pass, written into `turned`, a bitmap of the turned size.
+void TurnInto(const QImage& picture, int quarters, QImage& turned) {
+    if (quarters == 2)
+        RotateHalf(picture, turned);
+    else
+        RotateQuarter(quarters == 1 ? kQuarterTurn : -kQuarterTurn, picture, turned);
+}
+
 }  // namespace
 
 PuzzleBoard::PuzzleBoard(Store& masks, RandomInt random)
@@ -81,23 +94,39 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     m_rows = picture.height() / CellHeight();
     m_lastColumn = columns - 1;
     m_lastRow = m_rows - 1;
-    m_grid.reserve(size_t(columns) * size_t(m_rows));
-    m_stack.reserve(m_grid.capacity());
+    const size_t pieces = size_t(columns) * size_t(m_rows);
+    m_grid.reserve(pieces);
+    m_stack.reserve(pieces);
 
+    // Every draw and every bitmap first, on this thread and in the order of
+    // the cutting, column by column; then the pixels of the pieces, which
+    // depend on nothing but their own plan, on both cores.
+    std::vector<PiecePlan> plans(pieces);
+    const auto planOf = [&](int c, int r) -> PiecePlan& { return plans[size_t(c) * size_t(m_rows) + size_t(r)]; };
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < m_rows; ++r) {
-            Piece& piece = CutPiece(picture, c, r);
-            if (c > 0) CutSideJoint(*FindPiece(c - 1, r), piece);
-            if (r > 0) CutBottomJoint(*FindPiece(c, r - 1), piece);
+            PiecePlan& plan = planOf(c, r);
+            plan.piece = &NewPiece(c, r);
+            plan.column = c;
+            plan.row = r;
+            if (c > 0) plan.leftJoint = planOf(c - 1, r).rightJoint = JointVariant();
+            if (r > 0) plan.upperJoint = planOf(c, r - 1).lowerJoint = JointVariant();
         }
-
-    // Each piece is turned and made ready to paint in one visit, while its
-    // pixels are still in the cache.
-    for (Piece* piece : m_grid) {
-        if (settings.rotate) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
-        piece->RefreshShown(m_spareBitmaps.Take(piece->m_picture.size(), QImage::Format_ARGB32_Premultiplied));
+    // Each piece's bitmaps in the size it ends up in, turned or not.
+    const QSize pieceSize(CellWidth() + kJointBand, CellHeight() + kJointBand);
+    for (PiecePlan& plan : plans) {
+        if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)];
+        const QSize size = TurnedSize(pieceSize, plan.quarters);
+        plan.piece->m_picture = m_spareBitmaps.Take(size, QImage::Format_BGR888);
+        plan.shown = m_spareBitmaps.Take(size, QImage::Format_ARGB32_Premultiplied);
     }
     m_spareBitmaps.Clear();
+
+    OnTwoCores(0, int(pieces), pieceSize.width() * pieceSize.height(), [&](int first, int end) {
+        // A piece that is turned is cut in this bitmap first, which stays in the cache from piece to piece.
+        QImage unturned;
+        for (int i = first; i < end; ++i) ShapePiece(picture, plans[size_t(i)], unturned);
+    });
 }
 
 void PuzzleBoard::LoadMasks(int level) {
@@ -106,23 +135,28 @@ void PuzzleBoard::LoadMasks(int level) {
     for (const JointKind kind : {JointKind::Side, JointKind::Bottom})
         for (int variant = firstVariant; variant <= kLastVariant; ++variant)
             for (const int side : {kEarlierSide, kLaterSide})
-                LevelMask(kind, variant, side) =
+                m_levelMasks[size_t(kind)][size_t(variant - kFirstVariant)][size_t(side)] =
                     &m_masks.Get(JointMaskName(GridOf(level).maskPrefix, MaskKindLetter(kind), variant, side));
 }
 
-const JointMask*& PuzzleBoard::LevelMask(JointKind kind, int variant, int side) {
-    return m_levelMasks[size_t(kind)][size_t(variant - kFirstVariant)][size_t(side)];
+const JointMask& PuzzleBoard::LevelMask(JointKind kind, int variant, int side) const {
+    return *m_levelMasks[size_t(kind)][size_t(variant - kFirstVariant)][size_t(side)];
 }
 
-Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
+Piece& PuzzleBoard::NewPiece(int column, int row) {
     const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
     const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
+    QString hint = QString::number(column) + u',' + QString::number(row);
+    m_stack.push_back(std::unique_ptr<Piece>(new Piece(std::move(hint), QImage(), QPoint(left, top))));
+    m_grid.push_back(m_stack.back().get());
+    return *m_stack.back();
+}
 
+void PuzzleBoard::CopyCell(const QImage& picture, int column, int row, QImage& bitmap) const {
     // The piece shows the picture from (column * CellWidth - inset, row * CellHeight - inset),
     // so the band by which a row of pieces is wider than the picture is split over both
     // outer edges. What lies beyond the picture is see-through, as the cut-away parts of
     // the joints are.
-    QImage bitmap = m_spareBitmaps.Take({CellWidth() + kJointBand, CellHeight() + kJointBand}, QImage::Format_BGR888);
     const int sx = column * CellWidth() - kPictureInset;
     const int sy = row * CellHeight() - kPictureInset;
     const int firstInside = std::clamp(-sx, 0, bitmap.width());
@@ -149,31 +183,44 @@ Piece& PuzzleBoard::CutPiece(const QImage& picture, int column, int row) {
         std::memcpy(to + before, from + (sy + y) * pictureStride, inside);
         if (after > 0) std::memcpy(to + before + inside, m_keyRow.data(), after);
     }
+}
 
-    QString hint = QString::number(column) + u',' + QString::number(row);
-    m_stack.push_back(std::unique_ptr<Piece>(new Piece(std::move(hint), std::move(bitmap), QPoint(left, top))));
-    m_grid.push_back(m_stack.back().get());
-    return *m_stack.back();
+void PuzzleBoard::ShapePiece(const QImage& picture, PiecePlan& plan, QImage& unturned) const {
+    const bool turned = plan.quarters != 0;
+    const QSize pieceSize(CellWidth() + kJointBand, CellHeight() + kJointBand);
+    if (turned && unturned.size() != pieceSize) {
+        unturned = QImage(pieceSize, QImage::Format_BGR888);
+        if (unturned.isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
+    }
+    QImage& bitmap = turned ? unturned : plan.piece->m_picture;
+    CopyCell(picture, plan.column, plan.row, bitmap);
+    // Each joint cuts into both of its pieces, the "later" mask into the right
+    // or lower one, the "earlier" mask into the left or upper one. A piece
+    // takes its masks in the order of a cutting column by column: its left and
+    // upper joints as it is cut, its lower one when the piece below is cut,
+    // its right one with the next column. Where masks overlap, the order
+    // decides the pixels, so it stays that of the cutting.
+    const int sideY = m_level == kFineLevel ? kFineSideMaskOffset : 0;
+    if (plan.leftJoint != kNoJoint)
+        DrawJointMask(LevelMask(JointKind::Side, plan.leftJoint, kLaterSide), bitmap, QPoint(0, sideY));
+    if (plan.upperJoint != kNoJoint)
+        DrawJointMask(LevelMask(JointKind::Bottom, plan.upperJoint, kLaterSide), bitmap, QPoint(0, 0));
+    if (plan.lowerJoint != kNoJoint) {
+        const JointMask& mask = LevelMask(JointKind::Bottom, plan.lowerJoint, kEarlierSide);
+        DrawJointMask(mask, bitmap, QPoint(0, bitmap.height() - mask.size.height()));
+    }
+    if (plan.rightJoint != kNoJoint) {
+        const JointMask& mask = LevelMask(JointKind::Side, plan.rightJoint, kEarlierSide);
+        DrawJointMask(mask, bitmap, QPoint(bitmap.width() - mask.size.width(), sideY));
+    }
+    // Turned and made ready to paint while its pixels are still in the cache.
+    if (turned) TurnInto(bitmap, plan.quarters, plan.piece->m_picture);
+    plan.piece->RefreshShown(std::move(plan.shown));
 }
 
 int PuzzleBoard::JointVariant() {
     const int drawn = m_random(kFirstVariant, kLastVariant);
     return m_level == kFineLevel ? kFineLevelVariant : drawn;
-}
-
-void PuzzleBoard::CutSideJoint(Piece& left, Piece& piece) {
-    const int variant = JointVariant();
-    const int y0 = m_level == kFineLevel ? kFineSideMaskOffset : 0;
-    DrawJointMask(*LevelMask(JointKind::Side, variant, kLaterSide), piece.m_picture, QPoint(0, y0));
-    const JointMask& earlier = *LevelMask(JointKind::Side, variant, kEarlierSide);
-    DrawJointMask(earlier, left.m_picture, QPoint(left.Width() - earlier.size.width(), y0));
-}
-
-void PuzzleBoard::CutBottomJoint(Piece& upper, Piece& piece) {
-    const int variant = JointVariant();
-    DrawJointMask(*LevelMask(JointKind::Bottom, variant, kLaterSide), piece.m_picture, QPoint(0, 0));
-    const JointMask& earlier = *LevelMask(JointKind::Bottom, variant, kEarlierSide);
-    DrawJointMask(earlier, upper.m_picture, QPoint(0, upper.Height() - earlier.size.height()));
 }
 
 void PuzzleBoard::ClearBoard() {
@@ -200,17 +247,11 @@ Piece* PuzzleBoard::PieceAt(QPoint point) const {
 }
 
 void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
-    // The same pixels as `quarters` clockwise quarter turns, in one pass, into a spare bitmap.
     const int turns = quarters % 4;
     if (turns == 0) return;
-    QImage& picture = piece.m_picture;
-    const bool half = turns == 2;
-    QImage turned = m_spareBitmaps.Take(half ? picture.size() : picture.size().transposed(), QImage::Format_BGR888);
-    if (half)
-        RotateHalf(picture, turned);
-    else
-        RotateQuarter(turns == 1 ? kQuarterTurn : -kQuarterTurn, picture, turned);
-    m_spareBitmaps.Give(std::exchange(picture, std::move(turned)));
+    QImage turned = m_spareBitmaps.Take(TurnedSize(piece.m_picture.size(), turns), QImage::Format_BGR888);
+    TurnInto(piece.m_picture, turns, turned);
+    m_spareBitmaps.Give(std::exchange(piece.m_picture, std::move(turned)));
 }
 
 void PuzzleBoard::TurnPiece(Piece& piece, int angle) {

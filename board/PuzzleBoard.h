@@ -66,14 +66,31 @@ private:
     static constexpr int kEarlierSide = 0;  // the mask drawn on the left or upper piece
     static constexpr int kLaterSide = 1;    // the mask drawn on the new piece
     static char MaskKindLetter(JointKind kind) { return kind == JointKind::Side ? 'b' : 'd'; }
+    static constexpr int kNoJoint = 0;  // no neighbour on that side; variants count from 1
+
+    // What the pixel work on one piece needs, drawn and taken before it starts:
+    // its grid place, the variants of its four joints, its quarter turns (0 to
+    // 3) and the bitmap it will be painted from. The bitmap of its picture is
+    // already the piece's own.
+    struct PiecePlan {
+        Piece* piece = nullptr;
+        int column = 0, row = 0;
+        int leftJoint = kNoJoint, upperJoint = kNoJoint, lowerJoint = kNoJoint, rightJoint = kNoJoint;
+        int quarters = 0;
+        QImage shown;
+    };
 
     // Decodes the level's masks (once per run) and keeps them at hand for the build.
     void LoadMasks(int level);
-    const JointMask*& LevelMask(JointKind kind, int variant, int side);
-    Piece& CutPiece(const QImage& picture, int column, int row);
-    void CutSideJoint(Piece& left, Piece& piece);
-    void CutBottomJoint(Piece& upper, Piece& piece);
+    const JointMask& LevelMask(JointKind kind, int variant, int side) const;
+    // Draws the piece's scatter position and adds it; its bitmap comes later.
+    Piece& NewPiece(int column, int row);
     int JointVariant();
+    // The pixel work of one piece, touching no other piece and nothing of the
+    // board but what it reads: safe on two threads at once for two pieces,
+    // each with its own `unturned`, where a piece to be turned is cut first.
+    void ShapePiece(const QImage& picture, PiecePlan& plan, QImage& unturned) const;
+    void CopyCell(const QImage& picture, int column, int row, QImage& bitmap) const;
     void TurnPicture(Piece& piece, int quarters);
 
     JointMaskCache m_masks;

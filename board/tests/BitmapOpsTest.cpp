@@ -201,11 +201,16 @@ struct Sizes {
     int ws, hs, wd, hd;
 };
 // Down- and up-scaling, odd sizes, sides of one pixel, and the sizes of the
-// game (photos and portraits to the board picture, pieces).
+// game (photos and portraits to the board picture, pieces). Destinations of
+// many pixels have their rows split between two threads: odd row counts, two
+// rows of one each, a one-pixel column, and one row too wide to leave alone
+// but impossible to split.
 const Sizes kResizeSizes[] = {
     {1, 1, 7, 5},     {1, 9, 13, 4},   {9, 1, 4, 13},    {2, 2, 840, 620}, {2, 3, 5, 7},     {5, 4, 2, 2},
     {17, 13, 3, 1},   {3, 5, 1, 1},    {31, 17, 97, 61}, {101, 67, 33, 29}, {640, 480, 840, 620},
     {1503, 997, 840, 620}, {997, 1503, 840, 620}, {841, 621, 840, 620}, {62, 51, 63, 50}, {1, 2, 1, 3},
+    {1503, 997, 840, 619}, {300, 7, 257, 255}, {9, 7, 8192, 5}, {7, 5, 16384, 2}, {3, 50, 1, 32769},
+    {5, 3, 40000, 1},
 };
 
 }  // namespace
@@ -227,7 +232,9 @@ TEST(ResampleBilinear, MatchesThePlainFormulasOnRandomPictures) {
 
 TEST(RotateQuarter, MatchesThePlainTurnOnRandomPictures) {
     std::mt19937 engine(23);
-    const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {51, 62}, {188, 144}, {104, 82}, {33, 65}, {840, 620}};
+    // Tiles cut short at the right and bottom edges, in both directions.
+    const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {51, 62}, {188, 144}, {104, 82}, {33, 65}, {840, 620},
+                           {701, 301}, {65, 300}, {2100, 17}};
     for (const QSize size : sizes)
         for (const int angle : {90, -90}) {
             const QImage source = RandomPicture(size.width(), size.height(), engine);

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QPainter>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace tilora;
@@ -96,15 +99,17 @@ void DrawMaskPlainly(const QImage& mask, QImage& bitmap, QPoint at) {
         }
 }
 
-std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, RandomInt random, bool rotate) {
-    const int w = level.cellWidth + 20, h = level.cellHeight + 20, n = level.lastIndex + 1;
+std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, RandomInt random, bool rotate,
+                                 Store& masks = test::MainWindowArt()) {
+    const int w = level.cellWidth + 20, h = level.cellHeight + 20;
+    const int columns = picture.width() / level.cellWidth, rows = picture.height() / level.cellHeight;
     const char prefix = "lst"[level.level - 1];
     const auto mask = [&](char kind, int variant, int side) {
-        return LoadPngItem(test::MainWindowArt(), QStringLiteral("%1%2%3%4.png").arg(prefix).arg(kind).arg(variant).arg(side));
+        return LoadPngItem(masks, QStringLiteral("%1%2%3%4.png").arg(prefix).arg(kind).arg(variant).arg(side));
     };
     std::vector<PlainPiece> pieces;  // column by column
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r) {
             const int left = 20 + random(1, 799);
             const int top = 20 + random(1, 519);
             QImage bitmap(w, h, QImage::Format_BGR888);
@@ -121,7 +126,7 @@ std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, 
                 const int y0 = level.level == 3 ? -10 : 0;
                 DrawMaskPlainly(mask('b', variant, 1), piece.picture, {0, y0});
                 const QImage earlier = mask('b', variant, 0);
-                QImage& leftPicture = pieces[size_t((c - 1) * n + r)].picture;
+                QImage& leftPicture = pieces[size_t((c - 1) * rows + r)].picture;
                 DrawMaskPlainly(earlier, leftPicture, {leftPicture.width() - earlier.width(), y0});
             }
             if (r > 0) {
@@ -129,7 +134,7 @@ std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, 
                 const int variant = level.level == 3 ? 3 : drawn;
                 DrawMaskPlainly(mask('d', variant, 1), piece.picture, {0, 0});
                 const QImage earlier = mask('d', variant, 0);
-                QImage& upperPicture = pieces[size_t(c * n + r - 1)].picture;
+                QImage& upperPicture = pieces[size_t(c * rows + r - 1)].picture;
                 DrawMaskPlainly(earlier, upperPicture, {0, upperPicture.height() - earlier.height()});
             }
         }
@@ -263,6 +268,54 @@ TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
     EXPECT_EQ(board->PieceAt(corner.Pos() + QPoint(2, 2)), &corner);
 }
 
+namespace {
+
+// The board's pieces against the plain cutting of the picture from the same draws.
+void ExpectPlainCutting(const PuzzleBoard& board, const QImage& picture, const LevelCase& level, unsigned seed,
+                        bool rotate, Store& masks = test::MainWindowArt()) {
+    const std::vector<PlainPiece> expected = PlainCut(picture, level, SeededDraw(seed), rotate, masks);
+    const std::string name = "level " + std::to_string(level.level) + (rotate ? " turned" : "") + ", picture " +
+                             std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+    ASSERT_EQ(board.Pieces().size(), expected.size()) << name;
+    int wrong = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Piece& piece = *board.Pieces()[i];
+        const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos &&
+                          piece.Shown() == PlainShown(expected[i].picture);
+        if (!same && ++wrong <= 3) ADD_FAILURE() << name << ", piece " << piece.Hint().toStdString() << " differs";
+    }
+    EXPECT_EQ(wrong, 0) << name;
+}
+
+// Joint masks of our own for the easy level, each as large as a piece and
+// partly see-through all over in a pattern of its own: every mask overlaps
+// every other, so that only the order in which a piece takes its masks
+// decides its pixels.
+void AddOverlappingMasks(Store& store) {
+    const QSize pieceSize(168 + board::kJointBand, 124 + board::kJointBand);
+    int pattern = 0;
+    for (const char kind : {'b', 'd'})
+        for (int variant = board::kFirstVariant; variant <= board::kLastVariant; ++variant)
+            for (const int side : {0, 1}) {
+                ++pattern;
+                QImage mask(pieceSize, QImage::Format_ARGB32);
+                for (int y = 0; y < mask.height(); ++y)
+                    for (int x = 0; x < mask.width(); ++x)
+                        mask.setPixel(x, y, qRgba(pattern * 40 % 256, x * pattern % 256, y * 3 % 256,
+                                                  1 + (x + y * pattern) % 254));
+                QBuffer png;
+                png.open(QIODevice::WriteOnly);
+                ASSERT_TRUE(mask.save(&png, "PNG"));
+                png.close();
+                png.open(QIODevice::ReadOnly);
+                StoreItem& item = store.StoredItems().Add();
+                item.SetName(JointMaskName('l', kind, variant, side));
+                item.LoadFromStream(&png);
+            }
+}
+
+}  // namespace
+
 // Every piece, bit for bit, against the plain cutting from the same draws,
 // with and without turning, on every level.
 TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
@@ -272,19 +325,25 @@ TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
         for (const bool rotate : {false, true}) {
             const unsigned seed = unsigned(k.level * 10 + rotate);
             auto board = Build(k.level, SeededDraw(seed), picture, rotate);
-            const std::vector<PlainPiece> expected = PlainCut(picture, k, SeededDraw(seed), rotate);
-            ASSERT_EQ(board->Pieces().size(), expected.size());
-            int wrong = 0;
-            for (size_t i = 0; i < expected.size(); ++i) {
-                const Piece& piece = *board->Pieces()[i];
-                const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos &&
-                                  piece.Shown() == PlainShown(expected[i].picture);
-                if (!same && ++wrong <= 3)
-                    ADD_FAILURE() << "level " << k.level << (rotate ? " turned" : "") << ", piece "
-                                  << piece.Hint().toStdString() << " differs";
-            }
-            EXPECT_EQ(wrong, 0) << "level " << k.level;
+            ExpectPlainCutting(*board, picture, k, seed, rotate);
         }
+}
+
+// The pieces are shaped in two halves of the grid at once: grids of an odd
+// number of pieces, of a single column or row, a single piece and none, each
+// bit for bit as the plain cutting, also when the board is cut again.
+TEST_F(PuzzleBoardTest, GridsOfEveryShapeMatchThePlainCutting) {
+    const LevelCase& hard = kLevels[2];
+    const QSize sizes[] = {{42 * 11, 31 * 3}, {42 * 13 + 41, 31 * 7 + 30}, {42, 31 * 20}, {42 * 20, 31}, {42, 31},
+                           {41, 31}, {840, 620}};
+    auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), SeededDraw(0));
+    unsigned seed = 40;
+    for (const QSize size : sizes) {
+        const QImage picture = NumberedPicture(size.width(), size.height());
+        board->SetRandom(SeededDraw(++seed));
+        board->BuildPuzzle(picture, {hard.level, true});
+        ExpectPlainCutting(*board, picture, hard, seed, true);
+    }
 }
 
 // Each joint uses the drawn variant (always 3 on level 3): the "1" mask on the
@@ -320,4 +379,17 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
             EXPECT_EQ(differences, 0) << name.toStdString() << " on level " << k.level;
         }
     }
+}
+
+// A piece takes its own four masks in the order a cutting column by column
+// gives them, whichever part of the grid it is shaped in: left and upper
+// joint, then lower, then right.
+TEST_F(PuzzleBoardTest, OverlappingMasksAreDrawnInTheOrderOfTheCutting) {
+    Store masks;
+    AddOverlappingMasks(masks);
+    const LevelCase& easy = kLevels[0];
+    const QImage picture = NumberedPicture();
+    PuzzleBoard board(masks, SeededDraw(61));
+    board.BuildPuzzle(picture, {easy.level, false});
+    ExpectPlainCutting(board, picture, easy, 61, false, masks);
 }
