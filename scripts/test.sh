@@ -35,7 +35,10 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|Desktops/DesktopWindow\.Gallery)'
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\."
 # Without leak checking they need no full stacks either; the slow unwinder on
-# every allocation of the browser's engine stalls its start.
+# every allocation of the browser's engine stalls its start. Under the
+# sanitizer that engine has now and then hung while loading its first page
+# with another test's engine starting beside it (once in many runs; alone it
+# passes): a test that fails is run once more.
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:new_delete_type_mismatch=0" \
 LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 --timeout 180 -R "$BROWSER_TESTS"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 --timeout 180 --repeat until-pass:2 -R "$BROWSER_TESTS"
