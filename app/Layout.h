@@ -14,11 +14,11 @@ namespace tilora::layout {
 
 // The window.
 inline constexpr QSize kWindowSize{1018, 764};
-inline constexpr QColor kWindowColor{212, 3, 3};
+inline constexpr QColor kWindowColour{212, 3, 3};
 inline constexpr int kWindowTop = 2;
 // Pixels of the banner artwork in exactly this colour are see-through and
 // let mouse presses through to whatever lies behind the window.
-inline constexpr QColor kWindowKeyColor{221, 48, 134};
+inline constexpr QColor kWindowKeyColour{221, 48, 134};
 inline constexpr int kDefaultFontPx = 11;  // Tahoma 8 pt
 
 // Controls on the window, in creation order (later ones lie above earlier ones).
@@ -38,25 +38,25 @@ inline constexpr QRect kEnlargedPreviewRect{1, 1, 418, 308};
 inline constexpr QRect kThumbnailBoxRect{558, 16, 102, 86};
 inline constexpr QRect kThumbnailRect{2, 12, 98, 72};
 inline constexpr QRect kThumbnailCaptionRect{0, 0, 102, 14};
-inline constexpr QColor kPreviewBoxColor{200, 22, 22};
+inline constexpr QColor kPreviewBoxColour{200, 22, 22};
 inline constexpr int kPreviewBevelWidth = 1;
-inline constexpr QColor kThumbnailCaptionColor{242, 242, 242};
+inline constexpr QColor kThumbnailCaptionColour{242, 242, 242};
 inline constexpr int kThumbnailCaptionFontPx = 11;  // Arial 8 pt
 
 // The banner title, painted into the banner picture once; drawn when the
 // program is built on a layer that covers kTitleLayerRect of the banner.
 inline constexpr QRect kTitleLayerRect{112, 0, 200, 60};
 inline constexpr int kTitleFontPx = 43;  // Verdana 32 pt bold
-inline constexpr QColor kTitleOutlineColor{54, 54, 54};
+inline constexpr QColor kTitleOutlineColour{54, 54, 54};
 inline constexpr QPoint kTitleOutlineOffsets[] = {{119, 2}, {117, 0}, {117, 2}, {119, 0}};
-inline constexpr QColor kTitleColor{233, 233, 233};
+inline constexpr QColor kTitleColour{233, 233, 233};
 inline constexpr QPoint kTitlePosition{118, 1};
 
 // Toolbar button faces.
 inline constexpr int kToolCaptionFontPx = 13;  // Verdana 10 pt bold
-inline constexpr QColor kToolShadowColor{14, 14, 14};
-inline constexpr QColor kToolCaptionColor{244, 244, 244};
-inline constexpr QColor kToolCaptionHoverColor{255, 238, 23};
+inline constexpr QColor kToolShadowColour{14, 14, 14};
+inline constexpr QColor kToolCaptionColour{244, 244, 244};
+inline constexpr QColor kToolCaptionHoverColour{255, 238, 23};
 
 // The difficulty settings panel, a child of the board.
 inline constexpr QRect kSettingsPanelRect{13, 18, 489, 373};  // its designed place; moved when opened
@@ -79,14 +79,14 @@ inline constexpr QRect kYesLabelRect{192, 230, 56, 29};
 inline constexpr QRect kNoLabelRect{310, 230, 56, 29};
 
 inline constexpr int kTextButtonFontPx = 21;  // Tahoma 16 pt bold
-inline constexpr QColor kTextButtonColor{255, 255, 255};
-inline constexpr QColor kTextButtonHoverColor{255, 160, 0};
+inline constexpr QColor kTextButtonColour{255, 255, 255};
+inline constexpr QColor kTextButtonHoverColour{255, 160, 0};
 inline constexpr int kOptionFontPx = 16;  // Tahoma 12 pt bold
-inline constexpr QColor kOptionColor{255, 205, 155};
-inline constexpr QColor kSettingsTitleColor{140, 70, 0};
+inline constexpr QColor kOptionColour{255, 205, 155};
+inline constexpr QColor kSettingsTitleColour{140, 70, 0};
 inline constexpr int kYesNoFontPx = 24;  // Tahoma 18 pt bold
-inline constexpr QColor kYesColor{255, 60, 60};
-inline constexpr QColor kNoColor{62, 255, 62};
+inline constexpr QColor kYesColour{255, 60, 60};
+inline constexpr QColor kNoColour{62, 255, 62};
 
 // The picture a puzzle is cut from when the board has none to offer.
 inline constexpr QSize kBoardPictureSize{kBoardPictureWidth, kBoardPictureHeight};

@@ -61,7 +61,7 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     // are shown see-through by the window's own transparency.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         setAttribute(Qt::WA_TranslucentBackground);
-    FillBackground(this, layout::kWindowColor);
+    FillBackground(this, layout::kWindowColour);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -126,7 +126,7 @@ void MainWindow::CreatePreviews(Store& captions) {
     enlargedBox->setGeometry(layout::kEnlargedPreviewBoxRect);
     enlargedBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
     enlargedBox->setLineWidth(layout::kPreviewBevelWidth);
-    FillBackground(enlargedBox, layout::kPreviewBoxColor);
+    FillBackground(enlargedBox, layout::kPreviewBoxColour);
     enlargedBox->hide();
     m_enlargedPreviewBox = enlargedBox;
     m_enlargedPreview = MakeImage(enlargedBox, QStringLiteral("enlargedPreview"), layout::kEnlargedPreviewRect);
@@ -135,7 +135,7 @@ void MainWindow::CreatePreviews(Store& captions) {
     auto* thumbnailBox = new QWidget(this);
     thumbnailBox->setObjectName(QStringLiteral("thumbnailBox"));
     thumbnailBox->setGeometry(layout::kThumbnailBoxRect);
-    FillBackground(thumbnailBox, layout::kPreviewBoxColor);
+    FillBackground(thumbnailBox, layout::kPreviewBoxColour);
     m_thumbnail = MakeImage(thumbnailBox, QStringLiteral("thumbnail"), layout::kThumbnailRect);
     m_thumbnail->SetFit(PictureFit::Proportional);
     m_thumbnail->setCursor(Qt::PointingHandCursor);
@@ -159,8 +159,8 @@ void MainWindow::CreatePreviews(Store& captions) {
 
 // The banner's key-coloured pixels become the window's see-through holes.
 void MainWindow::CutBannerHoles(QImage& banner) {
-    setMask(SeeThroughMask(size(), banner, m_banner->pos(), layout::kWindowKeyColor));
-    ClearKeyPixels(banner, layout::kWindowKeyColor);
+    setMask(SeeThroughMask(size(), banner, m_banner->pos(), layout::kWindowKeyColour));
+    ClearKeyPixels(banner, layout::kWindowKeyColour);
 }
 
 // The logo and the title are painted into the banner picture once.

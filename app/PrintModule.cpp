@@ -5,6 +5,7 @@
 #include "app/PrintLauncher.h"
 #include "common/TiloraError.h"
 #include "print/PicturePrinter.h"
+#include "print/PrintConstants.h"
 
 extern "C" Q_DECL_EXPORT bool TiloraPrintPicture(QWidget* parent, const QImage& boardPicture,
                                                  std::shared_ptr<void>* printer, QString* error) {
@@ -15,7 +16,7 @@ extern "C" Q_DECL_EXPORT bool TiloraPrintPicture(QWidget* parent, const QImage& 
     } catch (const tilora::TiloraError& e) {
         *error = e.Text();
     } catch (const std::bad_alloc&) {
-        *error = QStringLiteral("Not enough memory to print");
+        *error = tilora::print::kOutOfMemoryText;
     }
     return false;
 }

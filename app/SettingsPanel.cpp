@@ -29,7 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 // A level's text, sized to the text.
 void MakeLevelLabel(QWidget* parent, const QString& name, const QString& text, QPoint pos) {
     MakeLabel(parent, name, text, QRect(pos, QSize()), Qt::AlignLeft | Qt::AlignTop, layout::kOptionFontPx,
-              layout::kOptionColor)
+              layout::kOptionColour)
         ->adjustSize();
 }
 
@@ -41,10 +41,10 @@ ClickableLabel* MakeTextButton(QWidget* parent, const QString& name, const QStri
     label->setAlignment(Qt::AlignCenter);
     label->setFont(PixelFont(kTahoma, layout::kTextButtonFontPx, true));
     label->setCursor(Qt::PointingHandCursor);
-    SetTextColour(label, layout::kTextButtonColor);
+    SetTextColour(label, layout::kTextButtonColour);
     QObject::connect(label, &ClickableLabel::entered, label,
-                     [label] { SetTextColour(label, layout::kTextButtonHoverColor); });
-    QObject::connect(label, &ClickableLabel::left, label, [label] { SetTextColour(label, layout::kTextButtonColor); });
+                     [label] { SetTextColour(label, layout::kTextButtonHoverColour); });
+    QObject::connect(label, &ClickableLabel::left, label, [label] { SetTextColour(label, layout::kTextButtonColour); });
     return label;
 }
 
@@ -93,13 +93,13 @@ void SettingsPanel::MakeLabels() {
     MakeLevelLabel(this, QStringLiteral("mediumLabel"), texts::kMediumLevel, layout::kMediumLabelPos);
     MakeLevelLabel(this, QStringLiteral("hardLabel"), texts::kHardLevel, layout::kHardLabelPos);
     MakeLabel(this, QStringLiteral("turnLabel"), texts::kTurnPieces, layout::kTurnLabelRect,
-              Qt::AlignLeft | Qt::AlignTop, layout::kOptionFontPx, layout::kOptionColor);
+              Qt::AlignLeft | Qt::AlignTop, layout::kOptionFontPx, layout::kOptionColour);
     MakeLabel(this, QStringLiteral("titleLabel"), texts::kSettingsTitle, layout::kSettingsTitleRect,
-              Qt::AlignHCenter | Qt::AlignTop, layout::kOptionFontPx, layout::kSettingsTitleColor);
+              Qt::AlignHCenter | Qt::AlignTop, layout::kOptionFontPx, layout::kSettingsTitleColour);
     MakeLabel(this, QStringLiteral("yesLabel"), texts::kYes, layout::kYesLabelRect, Qt::AlignRight | Qt::AlignTop,
-              layout::kYesNoFontPx, layout::kYesColor);
+              layout::kYesNoFontPx, layout::kYesColour);
     MakeLabel(this, QStringLiteral("noLabel"), texts::kNo, layout::kNoLabelRect, Qt::AlignRight | Qt::AlignTop,
-              layout::kYesNoFontPx, layout::kNoColor);
+              layout::kYesNoFontPx, layout::kNoColour);
 }
 
 void SettingsPanel::Open(QSize window, const CutSettings& applied) {

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setFixedSize(tilora::layout::kWindowSize);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, tilora::layout::kWindowColor);
+    palette.setColor(QPalette::Window, tilora::layout::kWindowColour);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.show();

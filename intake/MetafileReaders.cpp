@@ -22,7 +22,7 @@ constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kMetaHeaderSize = 18;
 constexpr quint16 kMetaHeaderWords = 9;
 
-const QString kCannotLoad = QStringLiteral("Metafile reader cannot start: %1");
+const QString kCannotLoad = QStringLiteral("Nie można uruchomić czytnika metaplików: %1");
 
 template <typename T>
 T ValueAt(const QByteArray& bytes, int offset) {

@@ -1,9 +1,10 @@
-#include "store/Store.h"
+#include "store/StoreItem.h"
 
 #include <new>
 
 #include "common/LittleEndian.h"
 #include "store/PercentText.h"
+#include "store/Store.h"
 #include "store/StoreConstants.h"
 #include "store/ZlibCodec.h"
 

@@ -1,4 +1,4 @@
-#include "store/Store.h"
+#include "store/StoreItems.h"
 
 namespace tilora {
 

@@ -41,9 +41,9 @@ QImage DrawTitleLayer() {
     QPainter painter(&layer);
     painter.translate(-layout::kTitleLayerRect.topLeft());
     painter.setFont(font);
-    painter.setPen(layout::kTitleOutlineColor);
+    painter.setPen(layout::kTitleOutlineColour);
     for (const QPoint& at : layout::kTitleOutlineOffsets) painter.drawText(at.x(), at.y() + ascent, texts::kBannerTitle);
-    painter.setPen(layout::kTitleColor);
+    painter.setPen(layout::kTitleColour);
     painter.drawText(layout::kTitlePosition.x(), layout::kTitlePosition.y() + ascent, texts::kBannerTitle);
     return layer;
 }
@@ -56,9 +56,9 @@ QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit) {
     const int y = layout::kToolButtonSize.height() / 2 - metrics.height() / 2;
     QPainter painter(&face);
     painter.setFont(font);
-    painter.setPen(layout::kToolShadowColor);
+    painter.setPen(layout::kToolShadowColour);
     painter.drawText(x + 1, y + 1 + metrics.ascent(), caption);
-    painter.setPen(lit ? layout::kToolCaptionHoverColor : layout::kToolCaptionColor);
+    painter.setPen(lit ? layout::kToolCaptionHoverColour : layout::kToolCaptionColour);
     painter.drawText(x, y + metrics.ascent(), caption);
     return face;
 }
@@ -67,10 +67,10 @@ QImage DrawThumbnailCaption(int scale) {
     const QRect place(QPoint(0, 0), layout::kThumbnailCaptionRect.size());
     QImage caption(place.size() * scale, QImage::Format_RGB32);
     caption.setDevicePixelRatio(scale);
-    caption.fill(layout::kPreviewBoxColor);
+    caption.fill(layout::kPreviewBoxColour);
     QPainter painter(&caption);
     painter.setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
-    painter.setPen(layout::kThumbnailCaptionColor);
+    painter.setPen(layout::kThumbnailCaptionColour);
     painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop, texts::kThumbnailCaption);
     return caption;
 }

@@ -49,7 +49,7 @@ TEST(CaptionArt, ThePreviewCaptionIsCentredAtTheTopAndSharpAtTwiceTheDensity) {
     InstallFontSubstitutes();
     // Letters this small cover few pixels whole: ink is what is nearer the light
     // caption colour than the box's red.
-    const auto isInk = [](const QColor& c) { return c.green() > (layout::kThumbnailCaptionColor.green() + layout::kPreviewBoxColor.green()) / 2; };
+    const auto isInk = [](const QColor& c) { return c.green() > (layout::kThumbnailCaptionColour.green() + layout::kPreviewBoxColour.green()) / 2; };
     const auto countInk = [&](const QImage& image) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -65,7 +65,7 @@ TEST(CaptionArt, ThePreviewCaptionIsCentredAtTheTopAndSharpAtTwiceTheDensity) {
     int first = unit.width(), last = -1;
     for (int y = 0; y < unit.height(); ++y)
         for (int x = 0; x < unit.width(); ++x) {
-            if (unit.pixelColor(x, y) == layout::kPreviewBoxColor) continue;
+            if (unit.pixelColor(x, y) == layout::kPreviewBoxColour) continue;
             first = std::min(first, x);
             last = std::max(last, x);
         }

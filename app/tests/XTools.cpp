@@ -77,7 +77,7 @@ void DragOnScreen(const QString& button, QPoint from, QPoint to) {
 
 QPoint PointInsideHole(const QImage& banner) {
     const QImage pixels = banner.convertToFormat(QImage::Format_RGB32);
-    const QColor key = layout::kWindowKeyColor;
+    const QColor key = layout::kWindowKeyColour;
     QPoint hole(-1, -1);
     for (int y = 0; y < pixels.height() && hole.x() < 0; ++y)
         for (int x = 0; x < pixels.width() && hole.x() < 0; ++x)

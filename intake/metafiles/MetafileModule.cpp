@@ -13,7 +13,7 @@ bool Catching(Draw draw, const QByteArray& bytes, QImage* drawn, QString* error)
     } catch (const tilora::TiloraError& e) {
         *error = e.Text();
     } catch (const std::bad_alloc&) {
-        *error = QStringLiteral("Not enough memory to draw the metafile");
+        *error = QStringLiteral("Za mało pamięci, aby narysować obrazek.");
     }
     return false;
 }

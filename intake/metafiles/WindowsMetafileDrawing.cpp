@@ -66,7 +66,7 @@ struct WmfPlayer {
         options.function = wmf_gd_function;
         if (wmf_api_create(&api, kPlayerOptions, &options) != wmf_E_None) {
             api = nullptr;  // a failed create has released what it made
-            throw TiloraError(QStringLiteral("Metafile reader cannot start (are its fonts installed?)"));
+            throw TiloraError(QStringLiteral("Nie można uruchomić czytnika metaplików (czy są zainstalowane jego czcionki?)"));
         }
     }
     ~WmfPlayer() {
