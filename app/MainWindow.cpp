@@ -17,6 +17,7 @@
 #include "app/captions/Fonts.h"
 #include "app/Layout.h"
 #include "app/MainWindowArt.h"
+#include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
 #include "app/Texts.h"
 #include "app/widgets/CaptionImage.h"
@@ -52,7 +53,7 @@ int StartLeft(int screenWidth, int windowWidth) {
 MainWindow::MainWindow(QWidget* parent) : MainWindow(UnpackMainWindowArt(QThread::currentThread()), parent) {}
 
 MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(art.release()) {
+    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(art.release()), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
     m_artStore->setParent(this);
     SetDecimalSeparator(u'.');
     setWindowTitle(texts::kAppTitle);
@@ -139,7 +140,7 @@ void MainWindow::CreatePreviews(Store& captions) {
     m_thumbnail = MakeImage(thumbnailBox, QStringLiteral("thumbnail"), layout::kThumbnailRect);
     m_thumbnail->SetFit(PictureFit::Proportional);
     m_thumbnail->setCursor(Qt::PointingHandCursor);
-    connect(m_board, &BoardPanel::boardPictureChanged, m_thumbnail, &SkinImage::SetPicture);
+    connect(m_game, &PuzzleGame::puzzleChanged, m_thumbnail, &SkinImage::SetPicture);
     // A copy taken on every entry, so the enlarged view shows the current picture.
     connect(m_thumbnail, &SkinImage::entered, this, [this] {
         m_enlargedPreview->SetPicture(m_thumbnail->Picture());

@@ -20,6 +20,7 @@ namespace tilora {
 
 class BoardPanel;
 class PictureOpenDialog;
+class PuzzleGame;
 class SettingsPanel;
 class SkinImage;
 class Store;
@@ -39,14 +40,8 @@ public:
     explicit MainWindow(std::unique_ptr<Store> art, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // A new puzzle from a picture file. Throws TiloraError when it cannot be
-    // read; the current puzzle then stays as it was.
-    void OpenPuzzleFile(const QString& fileName);
-
-    // A new puzzle from the bytes of a JPEG picture (a gallery download).
-    // Throws TiloraError when they are no usable picture; the current puzzle
-    // then stays as it was.
-    void MakePuzzleFromJpegStream(const QByteArray& jpeg);
+    // The game the window shows: the current puzzle and the applied settings.
+    PuzzleGame& Game() { return *m_game; }
 
     // A picture chosen in the gallery: true when it became the puzzle; false
     // when it was refused, after the error box has said why.
@@ -55,11 +50,6 @@ public:
     // The settings panel, made (hidden) if it was not yet. Throws TiloraError
     // when its artwork cannot be read; no panel is made then.
     SettingsPanel* EnsureSettingsPanel();
-
-    // The settings the next puzzle is cut with.
-    const CutSettings& AppliedSettings() const { return m_applied; }
-    // Whether a puzzle has been made since start.
-    bool PuzzleMade() const { return m_puzzleMade; }
 
 protected:
     // A local picture file dropped onto the window makes a puzzle, as one
@@ -88,12 +78,9 @@ private:
     void OpenGallery();
     void PrintPuzzlePicture();
     void OpenSettings();
-    // Applies confirmed settings and, once a puzzle has been made, cuts the
-    // board picture again with them.
     void ApplySettings(const CutSettings& settings);
-    // Replaces the current puzzle by one cut from the picture with the
-    // applied settings; the current one stays when that fails.
-    void MakePuzzle(const QImage& boardPicture);
+    // Opens a picture file as the new puzzle, showing why when it cannot.
+    void OpenPuzzleFile(const QString& fileName);
     // The file a drag brings, when the window takes it now; empty otherwise.
     QString DroppedFile(const QDropEvent& event) const;
     // Accepts a drag, as a copy, when it brings a file the window takes, and
@@ -103,6 +90,7 @@ private:
     // The controls, in creation order (later ones lie above earlier ones;
     // panels lie above the pictures and labels of their parent).
     Store* m_artStore;
+    PuzzleGame* m_game;
     SkinImage* m_banner = nullptr;
     SkinImage* m_logo = nullptr;
     BoardPanel* m_board = nullptr;
@@ -113,8 +101,6 @@ private:
     SkinImage* m_enlargedPreview = nullptr;
     SkinImage* m_thumbnail = nullptr;
 
-    CutSettings m_applied;
-    bool m_puzzleMade = false;
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
     std::shared_ptr<void> m_printer;            // made by the printing module on first print; keeps the choices made
     WindowDragMove m_bannerMove;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <QUrl>
 
 #include "app/ArtItems.h"
@@ -14,13 +13,13 @@
 #include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/PrintLauncher.h"
+#include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
 #include "app/Texts.h"
 #include "app/captions/CaptionArt.h"
 #include "app/widgets/ToolButton.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
-#include "intake/PictureIntake.h"
 #include "intake/PictureOpenDialog.h"
 
 namespace tilora {
@@ -57,37 +56,24 @@ void MainWindow::CreateToolbar(Store& captions) {
     }
 }
 
-// Any picture on the board counts as a puzzle made, however it came there.
 void MainWindow::CreateBoard() {
-    m_board = new BoardPanel(*m_artStore, this);
+    m_board = new BoardPanel(m_game->Board(), this);
     m_board->setGeometry(layout::kBoardRect);
-    connect(m_board, &BoardPanel::boardPictureChanged, this, [this](const QImage& picture) {
-        if (!picture.isNull()) m_puzzleMade = true;
-    });
+    connect(m_game, &PuzzleGame::puzzleChanged, m_board, &BoardPanel::ShowNewPuzzle);
 }
 
-// Pictures are decoded and cut before the board changes: one that cannot be
-// read leaves the current puzzle as it was.
 void MainWindow::OpenPictureFromDisk() {
     if (!m_openDialog) m_openDialog = new PictureOpenDialog(this, kPictureFilterText);
     if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty()) return;
-    RunShowingErrors([this] { OpenPuzzleFile(m_openDialog->selectedFiles().constFirst()); });
+    OpenPuzzleFile(m_openDialog->selectedFiles().constFirst());
 }
 
 void MainWindow::OpenPuzzleFile(const QString& fileName) {
-    MakePuzzle(OpenPictureFile(fileName));
-}
-
-void MainWindow::MakePuzzleFromJpegStream(const QByteArray& jpeg) {
-    MakePuzzle(MakeBoardPictureFromJpeg(jpeg));
+    RunShowingErrors([&] { m_game->NewPuzzleFromFile(fileName); });
 }
 
 bool MainWindow::TakeGalleryPicture(const QByteArray& jpeg) {
-    return RunShowingErrors([&] { MakePuzzleFromJpegStream(jpeg); });
-}
-
-void MainWindow::MakePuzzle(const QImage& boardPicture) {
-    m_board->BuildPuzzle(boardPicture, m_applied);
+    return RunShowingErrors([&] { m_game->NewPuzzleFromJpeg(jpeg); });
 }
 
 void MainWindow::OpenGallery() {
@@ -97,7 +83,7 @@ void MainWindow::OpenGallery() {
 }
 
 void MainWindow::PrintPuzzlePicture() {
-    RunShowingErrors([this] { PrintInModule(this, m_board->BoardPicture(), m_printer); });
+    RunShowingErrors([this] { PrintInModule(this, m_game->Picture(), m_printer); });
 }
 
 // The panel's artwork is read first: artwork that cannot be read leaves no half-made panel.
@@ -110,21 +96,11 @@ SettingsPanel* MainWindow::EnsureSettingsPanel() {
 }
 
 void MainWindow::OpenSettings() {
-    RunShowingErrors([this] { EnsureSettingsPanel()->Open(size(), m_applied); });
+    RunShowingErrors([this] { EnsureSettingsPanel()->Open(size(), m_game->AppliedSettings()); });
 }
 
-// The board picture (white where the board holds none) is cut again, even
-// with unchanged settings.
 void MainWindow::ApplySettings(const CutSettings& settings) {
-    m_applied = settings;
-    if (!m_puzzleMade) return;
-    QImage picture(layout::kBoardPictureSize, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, m_board->BoardPicture());
-    }
-    RunShowingErrors([&] { MakePuzzle(picture.convertToFormat(QImage::Format_BGR888)); });
+    RunShowingErrors([&] { m_game->ApplySettings(settings); });
 }
 
 // Nothing is taken while the settings panel or a modal window (the gallery,
@@ -162,7 +138,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QString file = AnswerDrag(event);
     if (file.isEmpty()) return;
     QMetaObject::invokeMethod(
-        this, [this, file] { RunShowingErrors([&] { OpenPuzzleFile(file); }); }, Qt::QueuedConnection);
+        this, [this, file] { OpenPuzzleFile(file); }, Qt::QueuedConnection);
 }
 
 }  // namespace tilora

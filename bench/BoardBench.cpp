@@ -173,13 +173,13 @@ BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
 
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {
-    ShownBoard() : panel(test::MainWindowArt()) {
-        panel.SetRandom(SeededRandom());
-        panel.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight), {3, false});
+    ShownBoard() : pieces(test::MainWindowArt(), SeededRandom()), panel(pieces) {
+        pieces.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight), {3, false});
         panel.show();
         if (!QTest::qWaitForWindowExposed(&panel)) qFatal("the board never became visible");
         QApplication::processEvents();
     }
+    PuzzleBoard pieces;
     BoardPanel panel;
 };
 

@@ -20,8 +20,8 @@ bool FromTouch(const QMouseEvent& event) {
 
 }  // namespace
 
-BoardPanel::BoardPanel(Store& artStore, QWidget* parent)
-    : QWidget(parent), m_board(artStore, ClockSeededRandom()), m_longPress(new QTimer(this)) {
+BoardPanel::BoardPanel(PuzzleBoard& board, QWidget* parent)
+    : QWidget(parent), m_board(board), m_longPress(new QTimer(this)) {
     setObjectName(QStringLiteral("board"));
     setFixedSize(board::kPanelSize);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills the background itself
@@ -30,18 +30,9 @@ BoardPanel::BoardPanel(Store& artStore, QWidget* parent)
     connect(m_longPress, &QTimer::timeout, this, &BoardPanel::LongPressed);
 }
 
-void BoardPanel::BuildPuzzle(const QImage& boardPicture, const CutSettings& settings) {
-    m_board.BuildPuzzle(boardPicture, settings);
+void BoardPanel::ShowNewPuzzle() {
     EndDrag();
     update();
-    emit boardPictureChanged(m_board.BoardPicture());
-}
-
-void BoardPanel::ClearBoard() {
-    EndDrag();
-    m_board.ClearBoard();
-    update();
-    emit boardPictureChanged(QImage());
 }
 
 void BoardPanel::paintEvent(QPaintEvent* event) {

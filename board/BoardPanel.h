@@ -1,17 +1,13 @@
 #pragma once
 #include "board/PuzzleBoard.h"
-#include "board/RandomSource.h"
 
-#include <QImage>
 #include <QWidget>
 
 class QTimer;
 
 namespace tilora {
 
-class Store;
-
-// The puzzle board: paints the pieces of its PuzzleBoard over its red
+// The puzzle board: a view of a PuzzleBoard that paints its pieces over its red
 // background and lets the child move them. The pieces are not widgets: the
 // board paints them bottom first and offers a press to the topmost piece
 // under the pointer. Child widgets (the settings panel) lie above the pieces
@@ -27,27 +23,15 @@ class Store;
 class BoardPanel : public QWidget {
     Q_OBJECT
 public:
-    // Joint masks come from `artStore`, the main artwork store; the game's
-    // random generator is seeded from the clock.
-    explicit BoardPanel(Store& artStore, QWidget* parent = nullptr);
+    // Shows the pieces of `board`, which outlives the panel.
+    explicit BoardPanel(PuzzleBoard& board, QWidget* parent = nullptr);
 
-    void SetRandom(RandomInt random) { m_board.SetRandom(std::move(random)); }
+    // The board's pieces were replaced by a new puzzle's: a drag of an old
+    // piece ends and the whole board is painted anew.
+    void ShowNewPuzzle();
 
-    // Builds a puzzle from the board picture (840 x 620) on the board. Throws
-    // TiloraError when a joint mask cannot be read; the puzzle on the board
-    // then stays exactly as it was.
-    void BuildPuzzle(const QImage& boardPicture, const CutSettings& settings);
-    // Removes every piece and empties the board picture.
-    void ClearBoard();
-
-    // The picture of the current puzzle; null when the board is empty.
-    const QImage& BoardPicture() const { return m_board.BoardPicture(); }
     PuzzleBoard& Board() { return m_board; }
     const PuzzleBoard& Board() const { return m_board; }
-
-signals:
-    // The board picture changed: a new puzzle, or a null picture when emptied.
-    void boardPictureChanged(const QImage& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,7 +62,7 @@ private:
     // release never reached the board; the drag ends if its button is one.
     void ForgetLostReleases(Qt::MouseButtons stillDown);
 
-    PuzzleBoard m_board;
+    PuzzleBoard& m_board;
     Piece* m_held = nullptr;  // the piece that keeps the mouse during a drag
     Qt::MouseButton m_heldButton = Qt::NoButton;
     Qt::MouseButtons m_piecePresses;  // buttons down whose press landed on a piece

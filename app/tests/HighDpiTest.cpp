@@ -78,7 +78,7 @@ TEST_F(HighDpi, HolesAndMouseRulesKeepTheirLogicalPlaces) {
 
     // A piece dragged on the board follows the pointer pixel for pixel.
     BoardPanel& board = *BoardWidget();
-    board.BuildPuzzle(BoardPicture(QColor(30, 140, 60)), {});
+    window->Game().NewPuzzle(BoardPicture(QColor(30, 140, 60)));
     const Piece& top = *board.Board().Pieces().back();
     const QPoint pressed = top.Rect().center();
     ASSERT_EQ(board.Board().PieceAt(pressed), &top);

@@ -164,9 +164,9 @@ TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
     EXPECT_EQ(Find<SkinImage>(*fresh.EnsureSettingsPanel(), QStringLiteral("settingsBackground"))->Picture(),
               LoadBitmapItem(store, "oknotrudnosci"));
     EXPECT_TRUE(Find<SkinImage>(fresh, QStringLiteral("thumbnail"))->Picture().isNull());
-    EXPECT_TRUE(Find<BoardPanel>(fresh, QStringLiteral("board"))->BoardPicture().isNull());
-    EXPECT_FALSE(fresh.PuzzleMade());
-    EXPECT_EQ(fresh.AppliedSettings(), (CutSettings{1, false}));
+    EXPECT_TRUE(fresh.Game().Picture().isNull());
+    EXPECT_FALSE(fresh.Game().HasPuzzle());
+    EXPECT_EQ(fresh.Game().AppliedSettings(), (CutSettings{1, false}));
 }
 
 TEST_F(WindowStart, PaintsTheLogoByItsAlphaAndTheOutlinedTitleIntoTheBanner) {
@@ -221,7 +221,7 @@ TEST_F(SeeThrough, HolesAreExactlyTheBannerArtworksKeyPixels) {
 TEST_F(SeeThrough, TheChildsPictureNeverPunchesHoles) {
     MainWindow& w = *window;
     const QRegion before = w.mask();
-    BoardWidget()->BuildPuzzle(BoardPicture(QColor(221, 48, 134)), {});
+    window->Game().NewPuzzle(BoardPicture(QColor(221, 48, 134)));
     Enter(Thumbnail());
     EXPECT_EQ(w.mask(), before);
 }

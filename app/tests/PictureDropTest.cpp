@@ -21,8 +21,7 @@ namespace {
 const QColor kCurrent{200, 40, 40};
 const QColor kGreen{20, 180, 60};
 const QColor kBlue{30, 60, 200};
-constexpr int kCurrentPieces = 25;  // level 1, the settings the current puzzle was cut with
-constexpr int kNewPieces = 100;     // level 2, the settings applied since
+constexpr int kPieces = 100;  // level 2, the settings applied before any puzzle
 
 // How the window answered each step of a drag.
 struct DragAnswer {
@@ -40,14 +39,13 @@ protected:
         ConfirmSettings({2, false});
     }
 
-    // The current puzzle, cut at level 1; level 2 is applied since.
+    // The current puzzle, cut with the applied settings (level 2).
     void MakeCurrentPuzzle() {
-        BoardWidget()->BuildPuzzle(BoardPicture(kCurrent), {1, false});
-        ASSERT_EQ(Pieces(), kCurrentPieces);
-        ASSERT_EQ(window->AppliedSettings().level, 2);
+        window->Game().NewPuzzle(BoardPicture(kCurrent));
+        ASSERT_EQ(Pieces(), kPieces);
     }
 
-    QColor BoardColour() const { return BoardWidget()->BoardPicture().pixelColor(420, 310); }
+    QColor BoardColour() const { return window->Game().Picture().pixelColor(420, 310); }
 
     QUrl WriteFile(const QString& name, const QByteArray& bytes) {
         QFile file(folder.filePath(name));
@@ -98,7 +96,7 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
     const QUrl web(QStringLiteral("http://127.0.0.1/obrazek.png"));
     QString brokenError;
     try {
-        window->OpenPuzzleFile(broken.toLocalFile());
+        window->Game().NewPuzzleFromFile(broken.toLocalFile());
     } catch (const TiloraError& error) {
         brokenError = ErrorBoxText(error.Text());
     }
@@ -128,7 +126,7 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
             EXPECT_EQ(answer.action, Qt::CopyAction);  // never moved away from its folder
         }
         EXPECT_EQ(BoardColour(), drop.board);
-        EXPECT_EQ(Pieces(), drop.board == kCurrent ? kCurrentPieces : kNewPieces);
+        EXPECT_EQ(Pieces(), kPieces);
         EXPECT_EQ(Thumbnail()->Picture().pixelColor(420, 310), drop.board);
         EXPECT_EQ(answerer.seen, drop.brokenPicture ? 1 : 0);
         if (drop.brokenPicture) {

@@ -90,7 +90,7 @@ TEST_F(SettingsPanelTest, MarksTickOneLevelAndOneTurningChoice) {
     EXPECT_FALSE(panel->Choice().rotate);
     Click("hardLabel");  // the texts do not react
     EXPECT_EQ(panel->Choice().level, 2);
-    EXPECT_EQ(window->AppliedSettings(), (CutSettings{1, false}));  // nothing applied yet
+    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{1, false}));  // nothing applied yet
     EXPECT_EQ(Part("easyMark")->size(), QSize(40, 40));
 }
 
@@ -100,12 +100,12 @@ TEST_F(SettingsPanelTest, BackDropsTheChoice) {
     Click("turnYesMark");
     Click("backButton");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(window->AppliedSettings(), (CutSettings{1, false}));
+    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{1, false}));
 
     Open();
     EXPECT_EQ(TickedLevel(), 1);
     Click("confirmButton");
-    EXPECT_EQ(window->AppliedSettings(), (CutSettings{1, false}));
+    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{1, false}));
 }
 
 TEST_F(SettingsPanelTest, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
@@ -117,47 +117,52 @@ TEST_F(SettingsPanelTest, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
     EXPECT_FALSE(panel->isVisible());
     ASSERT_EQ(confirmed.count(), 1);
     EXPECT_EQ(confirmed[0][0].value<CutSettings>(), (CutSettings{2, true}));
-    EXPECT_EQ(window->AppliedSettings(), (CutSettings{2, true}));
+    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{2, true}));
     EXPECT_EQ(Pieces(), 0);
-    EXPECT_TRUE(BoardWidget()->BoardPicture().isNull());
-    EXPECT_FALSE(window->PuzzleMade());
+    EXPECT_TRUE(window->Game().Picture().isNull());
+    EXPECT_FALSE(window->Game().HasPuzzle());
 
-    window->MakePuzzleFromJpegStream(EncodedPicture(Qt::green, "JPG"));  // the next picture is cut with them
+    window->Game().NewPuzzleFromJpeg(EncodedPicture(Qt::green, "JPG"));  // the next picture is cut with them
     EXPECT_EQ(Pieces(), 100);
-    EXPECT_TRUE(window->PuzzleMade());
+    EXPECT_TRUE(window->Game().HasPuzzle());
 }
 
 TEST_F(SettingsPanelTest, ConfirmCutsTheCurrentPictureAgain) {
     const QColor colour(30, 140, 90);
-    BoardWidget()->BuildPuzzle(BoardPicture(colour), {});
+    window->Game().NewPuzzle(BoardPicture(colour));
     ASSERT_EQ(Pieces(), 25);
-    QSignalSpy rebuilt(BoardWidget(), &BoardPanel::boardPictureChanged);
+    QSignalSpy rebuilt(&window->Game(), &PuzzleGame::puzzleChanged);
 
     Open();
     Click("confirmButton");  // unchanged settings still cut it again
     EXPECT_GE(rebuilt.count(), 1);
     EXPECT_EQ(Pieces(), 25);
-    EXPECT_EQ(BoardWidget()->BoardPicture().pixelColor(419, 309), colour);
+    EXPECT_EQ(window->Game().Picture().pixelColor(419, 309), colour);
 
     Open();
     Click("mediumMark");
     Click("confirmButton");
     EXPECT_EQ(Pieces(), 100);
-    EXPECT_EQ(BoardWidget()->BoardPicture().size(), QSize(840, 620));
-    EXPECT_EQ(BoardWidget()->BoardPicture().pixelColor(839, 619), colour);
+    EXPECT_EQ(window->Game().Picture().size(), QSize(840, 620));
+    EXPECT_EQ(window->Game().Picture().pixelColor(839, 619), colour);
     EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);
 }
 
-TEST_F(SettingsPanelTest, ConfirmOnABoardEmptiedSinceAPuzzleCutsAWhitePicture) {
-    BoardWidget()->BuildPuzzle(BoardPicture(Qt::blue), {});
-    BoardWidget()->ClearBoard();
-    ASSERT_TRUE(window->PuzzleMade());
-    Open();
-    Click("confirmButton");
-    const QImage picture = BoardWidget()->BoardPicture();
-    ASSERT_EQ(picture.size(), QSize(840, 620));
-    EXPECT_EQ(CountColour(picture, Qt::white), 840 * 620);
-    EXPECT_EQ(Pieces(), 25);
+// The puzzle is cut again from the picture it was made from, pixel for
+// pixel, however its pieces lie on the board.
+TEST_F(SettingsPanelTest, ConfirmCutsExactlyThePictureThePuzzleWasMadeFrom) {
+    QImage picture(840, 620, QImage::Format_BGR888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
+    window->Game().NewPuzzle(picture);
+    PuzzleBoard& pieces = window->Game().Board();
+    pieces.TurnPiece(*pieces.FindPiece(0, 0), 90);
+    pieces.MovePiece(*pieces.FindPiece(0, 0), {500, 400});
+
+    ConfirmSettings({3, true});
+    EXPECT_EQ(Pieces(), 400);
+    EXPECT_EQ(window->Game().Picture(), picture);
+    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));
 }
 
 // Cutting again after "Zatwierdź" prepares everything that can fail before
@@ -165,7 +170,7 @@ TEST_F(SettingsPanelTest, ConfirmOnABoardEmptiedSinceAPuzzleCutsAWhitePicture) {
 // error box, and the puzzle stays exactly as it was.
 TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzle) {
     const QColor colour(30, 140, 90);
-    BoardWidget()->BuildPuzzle(BoardPicture(colour), {});
+    window->Game().NewPuzzle(BoardPicture(colour));
     BoardPanel& board = *BoardWidget();
     board.Board().MovePiece(*board.Board().FindPiece(1, 2), {400, 300});
     std::vector<std::pair<QString, QPoint>> before;
@@ -181,7 +186,7 @@ TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzl
     std::vector<std::pair<QString, QPoint>> after;
     for (const auto& piece : board.Board().Pieces()) after.emplace_back(piece->Hint(), piece->Pos());
     EXPECT_EQ(after, before);
-    EXPECT_EQ(board.BoardPicture().pixelColor(419, 309), colour);
+    EXPECT_EQ(window->Game().Picture().pixelColor(419, 309), colour);
     EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/captions/Fonts.h"
 #include "app/MainWindow.h"
+#include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
 #include "app/widgets/SkinImage.h"
 #include "board/BoardPanel.h"

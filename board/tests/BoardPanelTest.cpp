@@ -25,16 +25,16 @@ const CutSettings kEasy{1, false};
 class BoardPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = std::make_unique<BoardPanel>(test::MainWindowArt());
-        panel->SetRandom(LowestDraw());
-        panel->BuildPuzzle(NumberedPicture(), kEasy);
+        model = std::make_unique<PuzzleBoard>(test::MainWindowArt(), LowestDraw());
+        model->BuildPuzzle(NumberedPicture(), kEasy);
+        panel = std::make_unique<BoardPanel>(*model);
         for (int c = 0; c < 5; ++c)
             for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         window = panel->windowHandle();
     }
-    PuzzleBoard& Model() { return panel->Board(); }
+    PuzzleBoard& Model() { return *model; }
     Piece& At(int c, int r) { return *Model().FindPiece(c, r); }
     Piece& Place(int c, int r, QPoint pos) {
         Model().RaisePiece(At(c, r));
@@ -44,22 +44,33 @@ protected:
     }
     QRgb ScreenPixel(QPoint p) { return panel->grab().toImage().pixel(p); }
 
+    std::unique_ptr<PuzzleBoard> model;  // outlives the panel, as the game outlives the window's board
     std::unique_ptr<BoardPanel> panel;
     QWindow* window = nullptr;
 };
 
 }  // namespace
 
-TEST_F(BoardPanelTest, ReportsTheBoardPictureWhenBuiltAndCleared) {
-    QSignalSpy spy(panel.get(), &BoardPanel::boardPictureChanged);
-    const QImage picture = NumberedPicture();
-    panel->BuildPuzzle(picture, kEasy);
-    panel->ClearBoard();
-    ASSERT_EQ(spy.count(), 2);
-    EXPECT_EQ(spy[0][0].value<QImage>(), picture);
-    EXPECT_TRUE(spy[1][0].value<QImage>().isNull());
-    EXPECT_TRUE(Model().Pieces().empty());
-    EXPECT_EQ(ScreenPixel({400, 300}), kBoard);
+// The pieces a drag held are gone with the old puzzle: the drag ends, so
+// that no later move or release reaches them, and nothing old stays painted.
+TEST_F(BoardPanelTest, ANewPuzzleEndsTheDragAndIsPaintedWhole) {
+    Place(2, 2, {400, 300});
+    QTest::mousePress(window, Qt::LeftButton, {}, {410, 310});
+    QTest::mouseMove(window, {420, 320});
+
+    Model().BuildPuzzle(NumberedPicture(), kEasy);
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+    Piece& fresh = At(2, 2);
+    Model().MovePiece(fresh, {100, 100});
+    panel->ShowNewPuzzle();
+
+    QTest::mouseMove(window, {500, 400});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {500, 400});
+    EXPECT_EQ(fresh.Pos(), QPoint(100, 100));
+    const QImage screen = panel->grab().toImage();
+    EXPECT_EQ(screen.pixel(430, 330), kBoard);  // where the old piece was
+    EXPECT_EQ(screen.pixel(150, 140), NumberedColour(2 * 168 - 10 + 50, 2 * 124 - 10 + 40));
 }
 
 TEST_F(BoardPanelTest, PaintsPiecesBottomFirstAndLeavesKeyedPixelsSeeThrough) {

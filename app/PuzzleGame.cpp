@@ -1,0 +1,30 @@
+#include "app/PuzzleGame.h"
+
+#include "intake/PictureIntake.h"
+
+namespace tilora {
+
+PuzzleGame::PuzzleGame(Store& artStore, RandomInt random, QObject* parent)
+    : QObject(parent), m_board(artStore, std::move(random)) {}
+
+// Pictures are decoded before the board changes: one that cannot be read
+// leaves the current puzzle as it was.
+void PuzzleGame::NewPuzzleFromFile(const QString& fileName) { NewPuzzle(OpenPictureFile(fileName)); }
+
+void PuzzleGame::NewPuzzleFromJpeg(const QByteArray& jpeg) { NewPuzzle(MakeBoardPictureFromJpeg(jpeg)); }
+
+void PuzzleGame::NewPuzzle(const QImage& boardPicture) { Cut(boardPicture, m_applied); }
+
+void PuzzleGame::ApplySettings(const CutSettings& settings) {
+    // A copy: the cut replaces the picture the board holds.
+    if (HasPuzzle()) Cut(QImage(Picture()), settings);
+    m_applied = settings;
+}
+
+// The board prepares everything that can fail before it changes anything.
+void PuzzleGame::Cut(const QImage& boardPicture, const CutSettings& settings) {
+    m_board.BuildPuzzle(boardPicture, settings);
+    emit puzzleChanged(m_board.BoardPicture());
+}
+
+}  // namespace tilora
