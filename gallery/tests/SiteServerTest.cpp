@@ -166,16 +166,17 @@ TEST_F(SiteServerTest, ListensOnLoopbackOnlyOnAPortTheSystemChose) {
 }
 
 TEST_F(SiteServerTest, TwoServersTakeTwoPortsAndStopWithTheirObject) {
-    quint16 port = 0;
+    QTcpSocket idle;
     {
         const SiteServer second(site);
-        port = second.Port();
-        EXPECT_NE(port, server->Port());
-        EXPECT_EQ(Ask(port, "GET", "/").status, 200);
+        EXPECT_NE(second.Port(), server->Port());
+        EXPECT_EQ(Ask(second.Port(), "GET", "/").status, 200);
+        idle.connectToHost(QHostAddress::LocalHost, second.Port());
+        ASSERT_TRUE(idle.waitForConnected(kReplyTimeoutMs));
     }
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    EXPECT_FALSE(socket.waitForConnected(kReplyTimeoutMs)) << "the server still listens after it was destroyed";
+    // Its connections close with it, the idle one too.
+    EXPECT_TRUE(idle.state() == QAbstractSocket::UnconnectedState || idle.waitForDisconnected(kReplyTimeoutMs))
+        << "the server still runs after it was destroyed";
 }
 
 // Built without a site of its own, the program serves the demo gallery drawn
