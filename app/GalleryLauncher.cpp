@@ -1,6 +1,7 @@
 #include "app/GalleryLauncher.h"
 
 #include "common/LateModules.h"
+#include "common/TiloraError.h"
 
 namespace tilora {
 namespace {
@@ -12,7 +13,8 @@ const QString kCannotLoad = QStringLiteral("Nie można uruchomić galerii obrazk
 GalleryEntry FindGalleryEntry() { return ModuleFunction<GalleryEntry>(kGalleryModuleName, kGalleryEntryName, kCannotLoad); }
 
 void RunGalleryWindow(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle) {
-    FindGalleryEntry()(owner, makePuzzle);
+    QString error;
+    if (!FindGalleryEntry()(owner, makePuzzle, &error)) throw TiloraError(error);
 }
 
 }  // namespace tilora

@@ -1,6 +1,7 @@
 // The gallery module's one entry point, looked up by name when the main
 // window first opens the gallery.
 #include "app/GalleryLauncher.h"
+#include "common/TiloraError.h"
 #include "gallery/GalleryWindow.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -21,9 +22,19 @@ void PrepareEmbeddedBrowser() {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT void TiloraRunGallery(QWidget* owner, const tilora::MakePuzzleFromJpeg& makePuzzle) {
+extern "C" Q_DECL_EXPORT bool TiloraRunGallery(QWidget* owner, const tilora::MakePuzzleFromJpeg& makePuzzle,
+                                               QString* error) {
+    // The site first: a built-in gallery that cannot be served leaves no window.
+    tilora::GallerySite site;
+    try {
+        site = tilora::GallerySiteOfThisRun();
+    } catch (const tilora::TiloraError& e) {
+        *error = e.Text();
+        return false;
+    }
     PrepareEmbeddedBrowser();
     // The window frees itself when it closes.
-    auto* gallery = new tilora::GalleryWindow(makePuzzle, owner);
+    auto* gallery = new tilora::GalleryWindow(makePuzzle, owner, site);
     gallery->exec();
+    return true;
 }

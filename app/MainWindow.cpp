@@ -110,13 +110,14 @@ void MainWindow::CreateWindowButtons() {
 }
 
 // The logo itself is painted into the banner; its control is the click area
-// that opens the home page.
+// that opens the home page. A build without a site of its own has no home
+// page to open before the gallery serves one: the click then opens nothing.
 void MainWindow::CreateStripAndLogo() {
     MakeImage(this, QStringLiteral("sideStrip"), layout::kSideStripRect)
         ->SetPicture(LoadBitmapItem(*m_artStore, items::kSideStrip));
     m_logo = MakeImage(this, QStringLiteral("logo"), layout::kLogoRect);
     m_logo->setCursor(Qt::PointingHandCursor);
-    connect(m_logo, &SkinImage::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl())); });
+    connect(m_logo, &SkinImage::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl(ConfiguredSiteRootUrl()))); });
 }
 
 // The thumbnail in the banner follows the board picture; while the mouse is

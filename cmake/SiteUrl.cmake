@@ -2,9 +2,14 @@
 # configure time and its form inside a C++ string literal.
 
 # Sets <out> to what is wrong with <url> as the site's root address, or to ""
-# when it is usable: http or https, a host (a name, an IPv4 address or an IPv6
+# when it is usable: empty (no site: the game serves its built-in demo
+# gallery), or http or https, a host (a name, an IPv4 address or an IPv6
 # address in brackets), an optional port, an optional path, ending in "/".
 function(tilora_site_url_problem url out)
+  if(url STREQUAL "")
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
   set(host "([A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?|\\[[0-9A-Fa-f:.]+\\])")
   # Kept to characters that need no escaping wherever the address is written
   # (C++ strings, the packaging's XML and desktop files).
@@ -31,7 +36,7 @@ endfunction()
 function(tilora_require_site_url url)
   tilora_site_url_problem("${url}" problem)
   if(problem)
-    message(FATAL_ERROR "TILORA_SITE_URL \"${url}\" ${problem}, e.g. http://localhost:8642/")
+    message(FATAL_ERROR "TILORA_SITE_URL \"${url}\" ${problem}, e.g. https://example.org/ (or empty for the built-in demo gallery)")
   endif()
 endfunction()
 

@@ -1,20 +1,14 @@
 #include "common/LateModules.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
 
+#include "common/ProgramFolders.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
-namespace {
-
-// Beside the program when run from the build, in lib/tilora when installed.
-const QStringList kModuleFolders = {QStringLiteral("."), QStringLiteral("../lib/tilora")};
-
-}  // namespace
 
 QFunctionPointer FindModuleFunction(const QString& module, const char* function, const QString& cannotLoad) {
     // Pictures may be read off the user-interface thread.
@@ -24,9 +18,8 @@ QFunctionPointer FindModuleFunction(const QString& module, const char* function,
     const QString key = module + QLatin1Char('/') + QLatin1String(function);
     if (const QFunctionPointer known = functions.value(key)) return known;
     QString problem;
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString& folder : kModuleFolders) {
-        QLibrary library(programFolder.filePath(folder + QLatin1Char('/') + module));
+    for (const QString& folder : BesideProgram(kModuleFolders)) {
+        QLibrary library(QDir(folder).filePath(module));
         if (!library.load()) {
             if (problem.isEmpty()) problem = library.errorString();
             continue;

@@ -45,6 +45,27 @@ inline constexpr int kHttpsDefaultPort = 443;
 inline const QString kPictureExtensionMarker = QStringLiteral(".jpg");
 inline const QString kPictureFolderMarker = QStringLiteral("/tapetki/");
 
+// --- The built-in demo gallery server ----------------------------------------
+// It listens on this loopback address only, on a port the system chooses; the
+// gallery's address names the same, so the page carries it as its host name.
+inline constexpr char kLoopbackAddress[] = "127.0.0.1";
+// What a request for a folder ("/" or "/tapetki/") gets: the folder's page.
+inline const QString kFolderPage = QStringLiteral("index.html");
+// The files it serves, by their suffix (case-insensitive); it serves no others.
+inline constexpr struct {
+    const char* suffix;
+    const char* contentType;
+} kServedTypes[] = {
+    {"html", "text/html; charset=utf-8"},
+    {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},
+    {"png", "image/png"},
+};
+// The methods it answers; every other one gets 405 with this Allow header.
+inline constexpr char kGetMethod[] = "GET";
+inline constexpr char kHeadMethod[] = "HEAD";
+inline constexpr char kAllowedMethods[] = "GET, HEAD";
+
 // --- Window layout (pixels) -----------------------------------------------
 inline constexpr QSize kWindowSize{644, 554};
 inline const QColor kWindowColour{232, 232, 0};
@@ -99,5 +120,9 @@ inline const QString kDownloadingText = QStringLiteral("Pobieranie obrazka...");
 inline const QString kRetryText = QStringLiteral(
     "Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
     "z internetem i spróbuj ponownie, kliknij tutaj.");
+// The built-in gallery server could not start; %1 says why.
+inline const QString kCannotServeText = QStringLiteral("Nie można uruchomić galerii obrazków: %1");
+inline const QString kNoSiteFolderText = QStringLiteral("brak plików galerii");
+inline const QString kNoPortText = QStringLiteral("brak portu");
 
 }  // namespace tilora::gallery

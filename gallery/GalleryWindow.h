@@ -3,7 +3,7 @@
 // browser under a banner. A click on a gallery picture downloads it, hands
 // the JPEG bytes to the callback that makes a new puzzle of it, and closes
 // the window.
-#include "SiteAddresses.h"
+#include "gallery/GallerySite.h"
 #include "gallery/MakePuzzleFromJpeg.h"
 
 #include <QDialog>
@@ -22,20 +22,12 @@ class PictureDownload;
 class Store;
 class WindowMoveBanner;
 
-// Where the gallery lives; the defaults come from the build's site address.
-struct GallerySite {
-    QUrl pageUrl = QUrl(GalleryPageUrl());
-    QUrl homeUrl = QUrl(HomePageUrl());
-    QString hostName = GalleryHostName();
-};
-
 class GalleryWindow : public QDialog {
     Q_OBJECT
 public:
     // The window frees itself once it has closed. When makePuzzle refuses a
     // picture, the window stays open.
-    explicit GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner = nullptr,
-                           const GallerySite& site = GallerySite());
+    GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site);
     ~GalleryWindow() override;
 
 private:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Tilora needs, builds it, serves the demo picture gallery on
-# loopback and starts the game. The gallery server stops when the game ends.
+# Installs what Tilora needs, builds it and starts the game. The game serves
+# its demo picture gallery itself.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 bash "$TILORA_ROOT/scripts/install-deps.sh"
@@ -11,9 +11,4 @@ if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 
-site_pid=""
-if [ -x "$TILORA_ROOT/scripts/serve-site.sh" ]; then
-  bash "$TILORA_ROOT/scripts/serve-site.sh" & site_pid=$!
-fi
-trap '[ -n "$site_pid" ] && kill "$site_pid" 2>/dev/null || true' EXIT
-"$TILORA_BUILD/bin/tilora"
+exec "$TILORA_BUILD/bin/tilora"

@@ -29,10 +29,10 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # The embedded browser's own leaks cannot be told from ours (its frames carry
 # no symbols), and its engine deletes some objects through a base of another
 # size; so its window tests (and the game's gallery window driven from
-# outside) run with those two checks off. Every other memory error and
-# undefined behaviour still fails them. The play-through runs in the normal
+# outside, built or installed) run with those two checks off. Every other
+# memory error and undefined behaviour still fails them. The play-through runs in the normal
 # build only.
-BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|Desktops/DesktopWindow\.Gallery)'
+BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|Desktops/DesktopWindow\.Gallery|InstalledGame\.)'
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\."
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start. Under the

@@ -3,6 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../SiteUrl.cmake)
 
 set(good_addresses
+  ""  # no site: the game serves its built-in demo gallery
   "http://localhost:8642/"
   "https://galeria.example.org/"
   "http://127.0.0.1/"
@@ -28,7 +29,7 @@ set(bad_addresses
   "http://localhost/a\"b/"
   "http://localhost/a&b/"
   "http://localhost/a<b>/"
-  ""
+  " "
 )
 
 set(failures 0)

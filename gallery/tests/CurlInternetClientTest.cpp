@@ -90,11 +90,12 @@ TEST(CurlDownload, WholeBodiesArriveInOrderInReadsOfAtMost1024Bytes) {
 
 TEST(CurlDownload, AddressesThatCannotBeFetchedFailWithNothingStored) {
     LoopbackHttpServer server(Routes);
+    const testing::RefusingPort refusing;
     const struct {
         const char* name;
         QString url;
     } cases[] = {
-        {"connection refused", QStringLiteral("http://127.0.0.1:%1/2500.jpg").arg(LoopbackHttpServer::UnusedPort())},
+        {"connection refused", QStringLiteral("http://127.0.0.1:%1/2500.jpg").arg(refusing.Port())},
         {"host name that does not resolve", QStringLiteral("http://tilora-gallery.invalid/tapetki/a.jpg")},
         {"error status with an error page", server.Url("/missing.jpg")},
         {"redirect to a local file", server.Url("/to-file.jpg")},

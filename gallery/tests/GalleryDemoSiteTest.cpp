@@ -1,13 +1,12 @@
-// The demo gallery site within a child's reach, in the real embedded browser
-// under X. The view cannot scroll, so every picture link of the demo site
-// must lie wholly inside the part of the page the window shows, big enough to
-// hit and apart from its neighbours.
+// The demo gallery site within a child's reach, served by the built-in server
+// to the real embedded browser under X. The view cannot scroll, so every
+// picture link of the demo site must lie wholly inside the part of the page
+// the window shows, big enough to hit and apart from its neighbours.
 #include "gallery/GalleryWindow.h"
+#include "gallery/SiteServer.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/GalleryWindowFixture.h"
-#include "gallery/tests/LoopbackHttpServer.h"
-#include "gallery/tests/LoopbackSite.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,6 @@ using testing::Click;
 using testing::Evaluate;
 using testing::kLoadTimeoutMs;
 using testing::PagePoint;
-using testing::SiteOn;
 using testing::WaitForGallery;
 using testing::WaitUntil;
 
@@ -52,7 +50,8 @@ int Gap(const QRectF& a, const QRectF& b) {
 }
 
 TEST_F(GalleryWindowTest, EveryDemoPictureLiesInsideTheViewAndTheLastOneMakesAPuzzle) {
-    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
+    const SiteServer demo(kSiteDir);
+    QPointer<GalleryWindow> window = Open(GallerySiteAt(demo.RootUrl().toString()));
     WaitForGallery(window);
     const auto* view = Child<QWebEngineView>(window, "browserView");
     const QRect visible = VisiblePartOfView(view);

@@ -78,7 +78,8 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
 }
 
 TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
-    const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(LoopbackHttpServer::UnusedPort());
+    const testing::RefusingPort refusing;
+    const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(refusing.Port());
     QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), testing::kLoopbackHost});
     EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());

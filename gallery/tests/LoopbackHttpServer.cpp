@@ -27,14 +27,21 @@ sockaddr_in Loopback(quint16 port) {
     return address;
 }
 
-int ListenOnFreePort(quint16* port) {
+// A socket bound to a loopback port that the system chose.
+int BindFreePort(quint16* port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = Loopback(0);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0)
-        throw std::runtime_error("cannot listen on loopback");
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot bind on loopback");
     socklen_t length = sizeof address;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     *port = ntohs(address.sin_port);
+    return fd;
+}
+
+int ListenOnFreePort(quint16* port) {
+    const int fd = BindFreePort(port);
+    if (::listen(fd, 64) != 0) throw std::runtime_error("cannot listen on loopback");
     return fd;
 }
 
@@ -77,11 +84,9 @@ QList<HttpRequest> LoopbackHttpServer::Requests() const {
     return m_requests;
 }
 
-quint16 LoopbackHttpServer::UnusedPort() {
-    quint16 port = 0;
-    ::close(ListenOnFreePort(&port));
-    return port;
-}
+RefusingPort::RefusingPort() : m_socket(BindFreePort(&m_port)) {}
+
+RefusingPort::~RefusingPort() { ::close(m_socket); }
 
 void LoopbackHttpServer::AcceptLoop() {
     while (!m_stopping) {

@@ -47,9 +47,6 @@ public:
     QString Url(const QString& path) const;
     QList<HttpRequest> Requests() const;
 
-    // A loopback port on which nobody listens: connecting to it is refused.
-    static quint16 UnusedPort();
-
 private:
     void AcceptLoop();
     void Serve(int socket);
@@ -66,6 +63,23 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::thread> m_connections;
     QList<HttpRequest> m_requests;
+};
+
+// A loopback port on which nobody listens, for as long as the object lives:
+// bound to it (so no other program can take it meanwhile) but not listening,
+// so connecting to it is refused.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    quint16 Port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
 };
 
 // Serves the files below `root` (an index.html for folder addresses); 404 otherwise.

@@ -3,8 +3,8 @@
 // openbox window manager (which moves them for the left button): where the
 // main window starts, its banner moves it with every button and the move
 // ends with that button's release, minimising and restoring, closing; and
-// the gallery window over the demo site served on loopback, moved by its
-// banner, making a puzzle of a picture. Screenshots of every step are kept
+// the gallery window over the demo gallery the game serves itself, moved by
+// its banner, making a puzzle of a picture. Screenshots of every step are kept
 // in the artifacts folder, one folder per desktop and test.
 #include <gtest/gtest.h>
 
@@ -16,9 +16,11 @@
 
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GameProcess.h"
-#include "tests/e2e/SiteServer.h"
+#include "tests/e2e/GalleryOnScreen.h"
 #include "tests/e2e/WindowGeometry.h"
 #include "tests/e2e/XSession.h"
+
+#include "SiteAddresses.h"
 
 namespace tilora::e2e {
 namespace {
@@ -27,11 +29,6 @@ namespace {
 constexpr int kStartTimeoutMs = 90000;
 // After a move has ended, the pointer goes on this far; the window must stay.
 constexpr QPoint kPointerAfterMove{120, 90};
-constexpr double kCoveredBoard = 0.3;
-// A gallery page shows when this share of its panel is page background.
-constexpr double kPageShown = 0.2;
-// A press this far inside a picture's frame hits the picture.
-constexpr QPoint kInsidePicture{40, 30};
 
 struct BannerDrag {
     int button;
@@ -40,21 +37,6 @@ struct BannerDrag {
 // Each drag keeps the window whole on the screen, starting from where the last one left it.
 constexpr BannerDrag kMainBannerDrags[] = {{1, {40, 30}}, {3, {-70, 15}}, {2, {25, -20}}};
 constexpr BannerDrag kGalleryBannerDrags[] = {{1, {30, 40}}, {3, {-50, 20}}, {2, {20, -10}}};
-
-double ShareOfColour(const QImage& image, QRgb colour) {
-    qint64 matching = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) matching += (image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
-    return image.isNull() ? 0.0 : double(matching) / (double(image.width()) * image.height());
-}
-
-// The first pixel of a colour in reading order.
-std::optional<QPoint> FirstOfColour(const QImage& image, QRgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK)) return QPoint(x, y);
-    return std::nullopt;
-}
 
 class DesktopWindow : public testing::TestWithParam<WindowManager> {
 protected:
@@ -85,13 +67,6 @@ protected:
     void TearDown() override {
         m_game.reset();  // the game goes before its desktop
         m_session.reset();
-    }
-
-    // The game's windows other than its main window.
-    QStringList OtherWindows() {
-        QStringList windows = Desktop::WindowsOf(m_game->Process().processId());
-        windows.removeAll(m_mainWindow);
-        return windows;
     }
 
     std::optional<Desktop> m_desktop;
@@ -140,30 +115,19 @@ TEST_P(DesktopWindow, StartsAtItsPlaceMovesWithEveryButtonMinimisesAndCloses) {
 }
 
 TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture) {
-    SiteServer site(QStringLiteral(TILORA_SITE_DIR), QDir(m_logs).filePath(QStringLiteral("site.log")));
-    ASSERT_TRUE(site.Ready()) << site.Error().toStdString();
+    if (!ConfiguredSiteRootUrl().isEmpty()) GTEST_SKIP() << "built for a site of its own, not the built-in demo gallery";
+    GalleryOnScreen gallery(*m_desktop, m_game->Process().processId(), m_mainWindow);
 
-    // "Pobierz" opens the gallery window, which shows the gallery page.
+    // "Pobierz" opens the gallery window, which shows the demo gallery the game serves.
     ASSERT_TRUE(m_desktop->Click(m_corner + kGetPictureButton));
-    QStringList others;
     // The first gallery window starts the embedded browser: as slow as a start.
-    m_desktop->ShotWhen(
-        QStringLiteral("gallery-opened"),
-        [&](const QImage&) {
-            others = OtherWindows();
-            return others.size() == 1;
-        },
-        kStartTimeoutMs);
-    ASSERT_EQ(others.size(), 1) << "no gallery window (or more than one new window); the game "
-                                << (m_game->Process().state() == QProcess::Running ? "runs" : "has ended");
-    const QString gallery = others.front();
-    std::optional<QRect> place = Desktop::Geometry(gallery);
+    const QString window = gallery.WaitForWindow(kStartTimeoutMs);
+    ASSERT_FALSE(window.isEmpty()) << "no gallery window (or more than one new window); the game "
+                                   << (m_game->Process().state() == QProcess::Running ? "runs" : "has ended");
+    std::optional<QRect> place = Desktop::Geometry(window);
     ASSERT_TRUE(place);
     ASSERT_EQ(place->size(), kGalleryWindowSize);
-    const auto page = [&place](const QImage& s) { return s.copy(kGalleryPagePanel.translated(place->topLeft())); };
-    QImage screen = m_desktop->ShotWhen(QStringLiteral("gallery-page"),
-                             [&](const QImage& s) { return ShareOfColour(page(s), kGalleryPageBackground) > kPageShown; });
-    ASSERT_GT(ShareOfColour(page(screen), kGalleryPageBackground), kPageShown) << "the gallery page did not show";
+    ASSERT_TRUE(gallery.WaitForPage(*place)) << "the gallery page did not show";
 
     // Its banner moves it with each button, and the move ends with the release.
     for (const BannerDrag& drag : kGalleryBannerDrags) {
@@ -173,22 +137,14 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
         ASSERT_TRUE(m_desktop->Drag(grip, grip + drag.distance, drag.button));
         ASSERT_TRUE(m_desktop->MoveTo(grip + drag.distance + kPointerAfterMove));
         m_desktop->Shot(QStringLiteral("gallery-moved-button-%1").arg(drag.button));
-        place = Desktop::Geometry(gallery);
+        place = Desktop::Geometry(window);
         ASSERT_TRUE(place);
         ASSERT_EQ(place->topLeft(), moved) << "the gallery window did not follow the drag alone";
     }
 
     // A click on the first picture makes a puzzle of it and closes the gallery.
-    screen = m_desktop->Shot(QStringLiteral("gallery-moved"));
-    const std::optional<QPoint> frame = FirstOfColour(page(screen), kGalleryPictureFrame);
-    ASSERT_TRUE(frame) << "no picture on the gallery page";
-    ASSERT_TRUE(m_desktop->Click(place->topLeft() + kGalleryPagePanel.topLeft() + *frame + kInsidePicture));
-    screen = m_desktop->ShotWhen(QStringLiteral("puzzle"), [&](const QImage& s) {
-        return OtherWindows().isEmpty() && ShareNotEmpty(s.copy(QRect(m_corner + kBoardInWindow, kBoardSize))) > kCoveredBoard;
-    });
-    EXPECT_TRUE(OtherWindows().isEmpty()) << "the gallery window did not close";
-    EXPECT_GT(ShareNotEmpty(screen.copy(QRect(m_corner + kBoardInWindow, kBoardSize))), kCoveredBoard)
-        << "the picture was not cut into pieces";
+    EXPECT_TRUE(gallery.PickFirstPicture(*place, m_corner))
+        << "the gallery did not close with the picture cut into pieces on the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindow, testing::Values(WindowManager::None, WindowManager::Openbox),

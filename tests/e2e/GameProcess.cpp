@@ -7,10 +7,10 @@ constexpr int kProcessTimeoutMs = 30000;
 
 }  // namespace
 
-GameProcess::GameProcess(const QProcessEnvironment& environment) {
+GameProcess::GameProcess(const QProcessEnvironment& environment, const QString& program) {
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(QStringLiteral(TILORA_EXECUTABLE), {});
+    m_process.start(program, {});
     m_started = m_process.waitForStarted(kProcessTimeoutMs);
 }
 

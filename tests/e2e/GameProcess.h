@@ -3,13 +3,15 @@
 // unless it ended by itself.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QString>
 
 namespace tilora::e2e {
 
 class GameProcess {
 public:
-    // Starts the game; Started() tells whether it did.
-    explicit GameProcess(const QProcessEnvironment& environment);
+    // Starts the game (the one built, unless another program is named);
+    // Started() tells whether it did.
+    explicit GameProcess(const QProcessEnvironment& environment, const QString& program = QStringLiteral(TILORA_EXECUTABLE));
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -31,6 +31,8 @@ const struct {
     {"OpenGL drivers", "libLLVM"},
     {"OpenGL drivers", "libglapi"},
     {"the gallery module", "tilora-gallery"},
+    // the built-in gallery's server: nothing of it listens before "Pobierz"
+    {"the gallery server", "libmicrohttpd"},
     {"the printing module", "tilora-print"},
     {"Qt's printing", "libQt6PrintSupport"},
     {"the metafile module", "tilora-metafiles"},

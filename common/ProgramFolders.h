@@ -1,0 +1,21 @@
+#pragma once
+// Where the program's own files lie, relative to the program's folder: first
+// as built (the build tree's bin/ folder), then as installed (<prefix>/bin/).
+#include <QString>
+#include <QStringList>
+
+namespace tilora {
+
+// The modules loaded on first use (see LateModules.h).
+inline const QStringList kModuleFolders = {QStringLiteral("."), QStringLiteral("../lib/tilora")};
+// The built-in demo gallery site, drawn by the build and installed with the program.
+inline const QStringList kSiteFolders = {QStringLiteral("../site"), QStringLiteral("../share/tilora/site")};
+
+// `folders` made absolute against the program's folder, in the same order.
+QStringList BesideProgram(const QStringList& folders);
+
+// The first of `folders` (relative to the program's folder) that exists, or
+// an empty string when none does.
+QString FirstFolderBesideProgram(const QStringList& folders);
+
+}  // namespace tilora
