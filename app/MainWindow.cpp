@@ -64,6 +64,7 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     FillBackground(this, layout::kWindowColor);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
+    CreatePasteShortcut();  // and so does a picture pasted from the clipboard
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
 
