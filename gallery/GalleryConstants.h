@@ -99,5 +99,9 @@ inline const QString kDownloadingText = QStringLiteral("Pobieranie obrazka...");
 inline const QString kRetryText = QStringLiteral(
     "Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
     "z internetem i spróbuj ponownie, kliknij tutaj.");
+// Names that assistive technology (a screen reader) says for the controls
+// that show no text of their own; the retry text is named by its text.
+inline const QString kCloseName = QStringLiteral("Zamknij");
+inline const QString kHomePageName = QStringLiteral("Strona internetowa");
 
 }  // namespace tilora::gallery
