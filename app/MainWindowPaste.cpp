@@ -4,6 +4,7 @@
 // file chosen with "Otwórz": the same readers and limits, the applied
 // settings, the error box, the current puzzle kept when it fails.
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QShortcut>
@@ -38,14 +39,14 @@ void MainWindow::CreatePasteShortcut() {
 }
 
 // A copied picture file comes before the bytes that may come with it: the
-// file is the picture as it was made. Text, web addresses, other files and
-// anything else do nothing.
+// file is the picture as it was made. Text, web addresses, other files,
+// folders and anything else do nothing.
 void MainWindow::PastePicture() {
     if (!TakesPictures()) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return;
     const QString file = FirstLocalFile(*data);
-    if (!file.isEmpty() && IsPictureFileName(file)) {
+    if (!file.isEmpty() && IsPictureFileName(file) && !QFileInfo(file).isDir()) {
         RunShowingErrors([&] { OpenPuzzleFile(file); });
         return;
     }

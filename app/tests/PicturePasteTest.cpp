@@ -85,6 +85,7 @@ TEST_F(PicturePaste, APictureOnTheClipboardBecomesThePuzzleAsIfChosenWithOtworz)
         {"a text", [&] { return Contents({{"text/plain", greenFile.toLocalFile().toUtf8()}}); }, kCurrent, {}},
         {"a web address", [&] { return Contents({{"text/plain", web.toEncoded()}}, {web}); }, kCurrent, {}},
         {"a file that is no picture", [&] { return Contents({}, {notes}); }, kCurrent, {}},
+        {"a folder", [&] { return Contents({}, {QUrl::fromLocalFile(folder.path())}); }, kCurrent, {}},
         {"a picture in a format we do not read", [&] { return Contents({{"image/tiff", greenPng}}); }, kCurrent, {}},
         {"an empty clipboard", nullptr, kCurrent, {}},
     };
