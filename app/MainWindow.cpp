@@ -156,12 +156,13 @@ void MainWindow::CreatePreviews(Store& captions) {
     };
     connect(m_thumbnail, &SkinImage::entered, this, showEnlarged);
     connect(m_thumbnail, &SkinImage::left, m_enlargedPreviewBox, &QWidget::hide);
-    OfferAsControl(m_thumbnail, {QAccessible::Button, [this, showEnlarged] {
-                                     if (m_enlargedPreviewBox->isVisible())
-                                         m_enlargedPreviewBox->hide();
-                                     else
-                                         showEnlarged();
-                                 }, {}});
+    const auto toggleEnlarged = [this, showEnlarged] {
+        if (m_enlargedPreviewBox->isVisible())
+            m_enlargedPreviewBox->hide();
+        else
+            showEnlarged();
+    };
+    OfferAsControl(m_thumbnail, {QAccessible::Button, toggleEnlarged, {}});
 
     std::vector<QImage> drawings;
     for (const int scale : captions::kThumbnailCaptionScales) {

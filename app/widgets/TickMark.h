@@ -16,7 +16,6 @@ public:
     TickMark(const QImage& ticked, const QImage& unticked, QPoint pos, QWidget* parent);
 
     void SetTicked(bool ticked);
-    bool IsTicked() const { return m_isTicked; }
 
 private:
     QImage m_ticked;
