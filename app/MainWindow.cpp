@@ -27,6 +27,7 @@
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/DecimalSeparator.h"
+#include "common/widgets/AccessibleControl.h"
 #include "common/widgets/WidgetColours.h"
 #include "store/Store.h"
 #include "SiteAddresses.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     FillBackground(this, layout::kWindowColour);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
+    CreatePasteShortcut();  // and so does a picture pasted from the clipboard
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
 
@@ -101,11 +103,13 @@ void MainWindow::CreateWindowButtons() {
     auto* close = new WindowButton(LoadBitmapItem(*m_artStore, items::kCloseButton),
                                    LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
     close->setObjectName(QStringLiteral("closeButton"));
+    close->setAccessibleName(texts::kCloseName);
     connect(close, &SkinImage::clicked, this, &QWidget::close);
     auto* minimise =
         new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
                          LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
+    minimise->setAccessibleName(texts::kMinimiseName);
     connect(minimise, &SkinImage::clicked, this, &QWidget::showMinimized);
 }
 
@@ -117,11 +121,15 @@ void MainWindow::CreateStripAndLogo() {
         ->SetPicture(LoadBitmapItem(*m_artStore, items::kSideStrip));
     m_logo = MakeImage(this, QStringLiteral("logo"), layout::kLogoRect);
     m_logo->setCursor(Qt::PointingHandCursor);
+    m_logo->setAccessibleName(texts::kHomePageName);
+    OfferAsControl(m_logo, {QAccessible::Button, [this] { m_logo->Click(); }, {}});
     connect(m_logo, &SkinImage::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl(ConfiguredSiteRootUrl()))); });
 }
 
 // The thumbnail in the banner follows the board picture; while the mouse is
-// over it, the enlarged preview shows that picture over the board.
+// over it, the enlarged preview shows that picture over the board. Assistive
+// technology, which has no pointer to hover with, presses the thumbnail to
+// show the enlarged preview and again to hide it.
 void MainWindow::CreatePreviews(Store& captions) {
     auto* enlargedBox = new QFrame(this);
     enlargedBox->setObjectName(QStringLiteral("enlargedPreviewBox"));
@@ -141,13 +149,22 @@ void MainWindow::CreatePreviews(Store& captions) {
     m_thumbnail = MakeImage(thumbnailBox, QStringLiteral("thumbnail"), layout::kThumbnailRect);
     m_thumbnail->SetFit(PictureFit::Proportional);
     m_thumbnail->setCursor(Qt::PointingHandCursor);
+    m_thumbnail->setAccessibleName(texts::kThumbnailCaption);
     connect(m_game, &PuzzleGame::puzzleChanged, m_thumbnail, &SkinImage::SetPicture);
-    // A copy taken on every entry, so the enlarged view shows the current picture.
-    connect(m_thumbnail, &SkinImage::entered, this, [this] {
+    // A copy taken on every showing, so the enlarged view shows the current picture.
+    const auto showEnlarged = [this] {
         m_enlargedPreview->SetPicture(m_thumbnail->Picture());
         m_enlargedPreviewBox->show();
-    });
+    };
+    connect(m_thumbnail, &SkinImage::entered, this, showEnlarged);
     connect(m_thumbnail, &SkinImage::left, m_enlargedPreviewBox, &QWidget::hide);
+    const auto toggleEnlarged = [this, showEnlarged] {
+        if (m_enlargedPreviewBox->isVisible())
+            m_enlargedPreviewBox->hide();
+        else
+            showEnlarged();
+    };
+    OfferAsControl(m_thumbnail, {QAccessible::Button, toggleEnlarged, {}});
 
     std::vector<QImage> drawings;
     for (const int scale : captions::kThumbnailCaptionScales) {

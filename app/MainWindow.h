@@ -15,6 +15,7 @@
 class QDropEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
+class QMimeData;
 
 namespace tilora {
 
@@ -28,6 +29,10 @@ class Store;
 // Left edge of a window of the given width centred on a screen of the given
 // width (integer halves; negative on a screen narrower than the window).
 int StartLeft(int screenWidth, int windowWidth);
+
+// The first of the dropped or pasted things when it is a file on this
+// computer; empty for anything else (text, a web address, nothing).
+QString FirstLocalFile(const QMimeData& data);
 
 // Every control has an object name for its role (see the constructor); the
 // settings panel, "settingsPanel", is made on its first opening.
@@ -81,11 +86,19 @@ private:
     void ApplySettings(const CutSettings& settings);
     // Opens a picture file as the new puzzle, showing why when it cannot.
     void OpenPuzzleFile(const QString& fileName);
+    // Whether the window takes a dropped or pasted picture now: not while the
+    // settings panel or a modal window (the gallery, a dialog, an error box)
+    // is open.
+    bool TakesPictures() const;
     // The file a drag brings, when the window takes it now; empty otherwise.
     QString DroppedFile(const QDropEvent& event) const;
     // Accepts a drag, as a copy, when it brings a file the window takes, and
     // returns that file; refuses it and returns an empty name otherwise.
     QString AnswerDrag(QDropEvent* event);
+    // Pasting (MainWindowPaste.cpp): a picture on the clipboard makes a
+    // puzzle, as a dropped file does.
+    void CreatePasteShortcut();
+    void PastePicture();
 
     // The controls, in creation order (later ones lie above earlier ones;
     // panels lie above the pictures and labels of their parent).

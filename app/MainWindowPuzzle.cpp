@@ -1,6 +1,6 @@
 // What the main window does with puzzles: the toolbar (open a picture, fetch
 // one from the gallery, print, the difficulty settings), the board, and
-// picture files dropped onto the window. Each handler that can fail shows its
+// picture files dropped onto the window (pasted ones: MainWindowPaste.cpp). Each handler that can fail shows its
 // error in the error box itself; the current puzzle then stays as it was.
 #include <QApplication>
 #include <QDropEvent>
@@ -23,17 +23,12 @@
 #include "intake/PictureOpenDialog.h"
 
 namespace tilora {
-namespace {
 
-// The first of the dropped things when it is a file on this computer; empty
-// for anything else (text, a web address, nothing).
 QString FirstLocalFile(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
     if (urls.isEmpty() || !urls.constFirst().isLocalFile()) return {};
     return urls.constFirst().toLocalFile();
 }
-
-}  // namespace
 
 void MainWindow::CreateToolbar(Store& captions) {
     const struct {
@@ -103,11 +98,13 @@ void MainWindow::ApplySettings(const CutSettings& settings) {
     RunShowingErrors([&] { m_game->ApplySettings(settings); });
 }
 
-// Nothing is taken while the settings panel or a modal window (the gallery,
-// a dialog, an error box) is open; the file is only ever copied from.
+bool MainWindow::TakesPictures() const {
+    return !(m_settingsPanel && m_settingsPanel->isVisible()) && !QApplication::activeModalWidget();
+}
+
+// The file is only ever copied from.
 QString MainWindow::DroppedFile(const QDropEvent& event) const {
-    if ((m_settingsPanel && m_settingsPanel->isVisible()) || QApplication::activeModalWidget()) return {};
-    if (!(event.possibleActions() & Qt::CopyAction) || !event.mimeData()) return {};
+    if (!TakesPictures() || !(event.possibleActions() & Qt::CopyAction) || !event.mimeData()) return {};
     return FirstLocalFile(*event.mimeData());
 }
 

@@ -11,6 +11,10 @@ PuzzleGame::PuzzleGame(Store& artStore, RandomInt random, QObject* parent)
 // leaves the current puzzle as it was.
 void PuzzleGame::NewPuzzleFromFile(const QString& fileName) { NewPuzzle(OpenPictureFile(fileName)); }
 
+void PuzzleGame::NewPuzzleFromBytes(const QByteArray& bytes, const QString& extension) {
+    NewPuzzle(OpenPictureBytes(bytes, extension));
+}
+
 void PuzzleGame::NewPuzzleFromJpeg(const QByteArray& jpeg) { NewPuzzle(MakeBoardPictureFromJpeg(jpeg)); }
 
 void PuzzleGame::NewPuzzle(const QImage& boardPicture) { Cut(boardPicture, m_applied); }

@@ -25,6 +25,10 @@ public:
     // A new puzzle from a picture file ("Otwórz", a dropped file). Throws
     // TiloraError when the file is no usable picture.
     void NewPuzzleFromFile(const QString& fileName);
+    // A new puzzle from the bytes of a picture file whose name would end in
+    // the extension (a pasted picture): the readers and limits of a file.
+    // Throws TiloraError when they are no usable picture.
+    void NewPuzzleFromBytes(const QByteArray& bytes, const QString& extension);
     // A new puzzle from the bytes of a JPEG picture (a gallery download).
     // Throws TiloraError when they are no usable picture.
     void NewPuzzleFromJpeg(const QByteArray& jpeg);

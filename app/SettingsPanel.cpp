@@ -64,16 +64,18 @@ SettingsPanel::SettingsPanel(const SettingsPanelArt& art, QWidget* parent) : QWi
     background->setGeometry(layout::kSettingsBackgroundRect);
     background->SetPicture(art.background);
 
-    const auto makeMark = [&](const char* name, QPoint pos) {
+    // A mark is named for assistive technology by the text beside it.
+    const auto makeMark = [&](const char* name, const QString& accessibleName, QPoint pos) {
         auto* mark = new TickMark(art.ticked, art.unticked, pos, this);
         mark->setObjectName(QLatin1String(name));
+        mark->setAccessibleName(accessibleName);
         return mark;
     };
-    m_turnYesMark = makeMark("turnYesMark", layout::kTurnYesMarkPos);
-    m_turnNoMark = makeMark("turnNoMark", layout::kTurnNoMarkPos);
-    m_levelMarks[2] = makeMark("hardMark", layout::kHardMarkPos);
-    m_levelMarks[1] = makeMark("mediumMark", layout::kMediumMarkPos);
-    m_levelMarks[0] = makeMark("easyMark", layout::kEasyMarkPos);
+    m_turnYesMark = makeMark("turnYesMark", texts::kTurnYesName, layout::kTurnYesMarkPos);
+    m_turnNoMark = makeMark("turnNoMark", texts::kTurnNoName, layout::kTurnNoMarkPos);
+    m_levelMarks[2] = makeMark("hardMark", texts::kHardLevel, layout::kHardMarkPos);
+    m_levelMarks[1] = makeMark("mediumMark", texts::kMediumLevel, layout::kMediumMarkPos);
+    m_levelMarks[0] = makeMark("easyMark", texts::kEasyLevel, layout::kEasyMarkPos);
     for (int level = 1; level <= int(m_levelMarks.size()); ++level)
         connect(m_levelMarks[size_t(level - 1)], &SkinImage::clicked, this, [this, level] { ChooseLevel(level); });
     connect(m_turnYesMark, &SkinImage::clicked, this, [this] { ChooseRotate(true); });

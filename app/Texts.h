@@ -26,4 +26,12 @@ inline const QString kTurnPieces = QStringLiteral("Obróć puzzle");
 inline const QString kYes = QStringLiteral("TAK");
 inline const QString kNo = QStringLiteral("NIE");
 
+// Names that assistive technology (a screen reader) says for the controls
+// that show no text of their own; the others are named by their texts.
+inline const QString kCloseName = QStringLiteral("Zamknij");
+inline const QString kMinimiseName = QStringLiteral("Minimalizuj");
+inline const QString kHomePageName = QStringLiteral("Strona internetowa");
+inline const QString kTurnYesName = kTurnPieces + QStringLiteral(": ") + kYes;
+inline const QString kTurnNoName = kTurnPieces + QStringLiteral(": ") + kNo;
+
 }  // namespace tilora::texts

@@ -124,5 +124,9 @@ inline const QString kRetryText = QStringLiteral(
 inline const QString kCannotServeText = QStringLiteral("Nie można uruchomić galerii obrazków: %1");
 inline const QString kNoSiteFolderText = QStringLiteral("brak plików galerii");
 inline const QString kNoPortText = QStringLiteral("brak portu");
+// Names that assistive technology (a screen reader) says for the controls
+// that show no text of their own; the retry text is named by its text.
+inline const QString kCloseName = QStringLiteral("Zamknij");
+inline const QString kHomePageName = QStringLiteral("Strona internetowa");
 
 }  // namespace tilora::gallery

@@ -98,6 +98,7 @@ void GalleryWindow::BuildBanner() {
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setGeometry(kCloseButtonRect);
     m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setAccessibleName(kCloseName);
     LightCloseButton(false);
     connect(m_closeButton, &ClickableLabel::clicked, this, &QWidget::close);
     connect(m_closeButton, &ClickableLabel::entered, this, [this] { LightCloseButton(true); });
@@ -108,6 +109,7 @@ void GalleryWindow::BuildBanner() {
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setGeometry(kLogoRect);
     m_logo->setCursor(Qt::PointingHandCursor);
+    m_logo->setAccessibleName(kHomePageName);
     connect(m_logo, &ClickableLabel::clicked, this, &GalleryWindow::OpenHomePage);
 }
 

@@ -58,14 +58,29 @@ QImage FlattenOnWhite(const QImage& picture) {
     return page;
 }
 
-// The picture as LoadPictureFile gives it, and the size of the file's own
-// picture: only a JPEG is decoded smaller than its file and tells it.
-QImage LoadWithOwnSize(const QString& fileName, QSize& ownSize) {
-    const PictureReader& reader = ReaderForFileName(fileName);
+// The picture of a file's bytes, flattened on white, and the size of the
+// file's own picture: only a JPEG is decoded smaller than its file and tells it.
+QImage ReadFlattened(const PictureReader& reader, const QByteArray& bytes, QSize& ownSize) {
     ownSize = QSize();
-    QImage picture = FlattenOnWhite(reader.read(ReadWholeFile(fileName), &ownSize));
+    QImage picture = FlattenOnWhite(reader.read(bytes, &ownSize));
     if (!ownSize.isValid()) ownSize = picture.size();
     return picture;
+}
+
+// The picture as LoadPictureFile gives it, and its file's own size. The
+// reader is chosen before the file is read: a name no reader takes is
+// refused without opening it.
+QImage LoadWithOwnSize(const QString& fileName, QSize& ownSize) {
+    const PictureReader& reader = ReaderForFileName(fileName);
+    return ReadFlattened(reader, ReadWholeFile(fileName), ownSize);
+}
+
+// The board picture of a picture file's bytes: turned when portrait, stretched.
+QImage MakeBoardPicture(const PictureReader& reader, const QByteArray& bytes) {
+    QSize ownSize;
+    QImage picture = ReadFlattened(reader, bytes, ownSize);
+    TurnToLandscape(picture, ownSize);
+    return StretchToBoard(picture);
 }
 
 }  // namespace
@@ -91,10 +106,14 @@ QImage StretchToBoard(const QImage& picture) {
 }
 
 QImage OpenPictureFile(const QString& fileName) {
-    QSize ownSize;
-    QImage picture = LoadWithOwnSize(fileName, ownSize);
-    TurnToLandscape(picture, ownSize);
-    return StretchToBoard(picture);
+    const PictureReader& reader = ReaderForFileName(fileName);
+    return MakeBoardPicture(reader, ReadWholeFile(fileName));
+}
+
+QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension) {
+    const PictureReader& reader = ReaderForExtension(extension);
+    RefuseOversizedFile(bytes.size());
+    return MakeBoardPicture(reader, bytes);
 }
 
 QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(kJpegReader.read(bytes, nullptr)); }

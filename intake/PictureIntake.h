@@ -19,6 +19,15 @@ namespace tilora {
 // error for a picture too large to decode.
 QImage OpenPictureFile(const QString& fileName);
 
+// The board picture from the bytes of a picture file that come from
+// elsewhere than a file (a picture pasted from the clipboard), read by the
+// reader of that file name extension ("png", "bmp") and made exactly as
+// OpenPictureFile makes a file's: the file road reads its bytes and goes on
+// here. Throws as OpenPictureFile does: the size-limit error for more bytes
+// than a picture file may have, the readers' own messages, and "Unknown
+// picture file extension (.ext)" for an extension no reader takes.
+QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension);
+
 // The board picture from the bytes of a JPEG file (a gallery download):
 // stretched to the board size and never turned. Throws "JPEG error #n".
 QImage MakeBoardPictureFromJpeg(const QByteArray& bytes);

@@ -34,14 +34,27 @@ bool HasExtension(const PictureReader& reader, const QString& extension) {
     return false;
 }
 
+// Null for an extension no reader takes.
+const PictureReader* FindReader(const QString& extension) {
+    if (extension.isEmpty()) return &kByContentReader;
+    for (const PictureReader* reader : kReaders)
+        if (HasExtension(*reader, extension)) return reader;
+    return nullptr;
+}
+
 }  // namespace
 
-const PictureReader& ReaderForFileName(const QString& fileName) {
-    const QString extension = QFileInfo(fileName).suffix();
-    if (extension.isEmpty()) return kByContentReader;
-    for (const PictureReader* reader : kReaders)
-        if (HasExtension(*reader, extension)) return *reader;
+const PictureReader& ReaderForExtension(const QString& extension) {
+    if (const PictureReader* reader = FindReader(extension)) return *reader;
     throw TiloraError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+}
+
+const PictureReader& ReaderForFileName(const QString& fileName) {
+    return ReaderForExtension(QFileInfo(fileName).suffix());
+}
+
+bool IsPictureFileName(const QString& fileName) {
+    return FindReader(QFileInfo(fileName).suffix()) != nullptr;
 }
 
 }  // namespace tilora

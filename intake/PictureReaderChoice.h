@@ -12,4 +12,13 @@ namespace tilora {
 // extension (.ext)" for any other extension.
 const PictureReader& ReaderForFileName(const QString& fileName);
 
+// The reader of a file name extension, given without the dot, as
+// ReaderForFileName chooses it for a name that ends in it (the reader by
+// content for an empty one), with the same error for one no reader takes.
+const PictureReader& ReaderForExtension(const QString& extension);
+
+// Whether ReaderForFileName takes the name: its extension is a picture
+// format's, or it has none.
+bool IsPictureFileName(const QString& fileName);
+
 }  // namespace tilora

@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QWindow>
 
 #include <functional>
@@ -12,16 +10,10 @@
 #include "app/ErrorHandler.h"
 #include "app/Layout.h"
 #include "app/tests/ErrorBoxAnswerer.h"
-#include "app/tests/WindowFixture.h"
-#include "common/TiloraError.h"
+#include "app/tests/PictureArrivalFixture.h"
 
 namespace tilora {
 namespace {
-
-const QColor kCurrent{200, 40, 40};
-const QColor kGreen{20, 180, 60};
-const QColor kBlue{30, 60, 200};
-constexpr int kPieces = 100;  // level 2, the settings applied before any puzzle
 
 // How the window answered each step of a drag.
 struct DragAnswer {
@@ -31,32 +23,8 @@ struct DragAnswer {
     Qt::DropAction action = Qt::IgnoreAction;
 };
 
-class PictureDrop : public WindowTest {
+class PictureDrop : public PictureArrival {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        ConfirmSettings({2, false});
-    }
-
-    // The current puzzle, cut with the applied settings (level 2).
-    void MakeCurrentPuzzle() {
-        window->Game().NewPuzzle(BoardPicture(kCurrent));
-        ASSERT_EQ(Pieces(), kPieces);
-    }
-
-    QColor BoardColour() const { return window->Game().Picture().pixelColor(420, 310); }
-
-    QUrl WriteFile(const QString& name, const QByteArray& bytes) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return QUrl::fromLocalFile(file.fileName());
-    }
-    QUrl WritePicture(const QString& name, const QColor& colour, const char* format) {
-        return WriteFile(name, EncodedPicture(colour, format));
-    }
-
     // Drags the data from a file manager (which offers copy and move) over
     // the board, moves it a little and lets it go; then lets the window
     // finish what the drop started.
@@ -73,8 +41,6 @@ protected:
         QCoreApplication::processEvents();
         return {enter.isAccepted(), move.isAccepted(), drop.isAccepted(), drop.dropAction()};
     }
-
-    QTemporaryDir folder;
 };
 
 struct DropCase {
@@ -92,14 +58,9 @@ struct DropCase {
 TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
     const QUrl green = WritePicture("zielony.png", kGreen, "PNG");
     const QUrl blue = WritePicture("niebieski.bmp", kBlue, "BMP");
-    const QUrl broken = WriteFile("zepsuty.jpg", QByteArray("\xff\xd8\xff\xe0", 4) + " not really a jpeg");
+    const QUrl broken = WriteFile("zepsuty.jpg", kBrokenJpeg);
     const QUrl web(QStringLiteral("http://127.0.0.1/obrazek.png"));
-    QString brokenError;
-    try {
-        window->Game().NewPuzzleFromFile(broken.toLocalFile());
-    } catch (const TiloraError& error) {
-        brokenError = ErrorBoxText(error.Text());
-    }
+    const QString brokenError = OpeningError(broken);
     ASSERT_FALSE(brokenError.isEmpty());
 
     const DropCase cases[] = {
@@ -125,9 +86,7 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
         if (drop.taken) {
             EXPECT_EQ(answer.action, Qt::CopyAction);  // never moved away from its folder
         }
-        EXPECT_EQ(BoardColour(), drop.board);
-        EXPECT_EQ(Pieces(), kPieces);
-        EXPECT_EQ(Thumbnail()->Picture().pixelColor(420, 310), drop.board);
+        ExpectBoard(drop.board);
         EXPECT_EQ(answerer.seen, drop.brokenPicture ? 1 : 0);
         if (drop.brokenPicture) {
             EXPECT_EQ(answerer.text, brokenError);

@@ -33,6 +33,10 @@ public:
     void SetTransparent(bool transparent);
     void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
+    // Does what a click does, as a press of assistive technology (see
+    // common/widgets/AccessibleControl.h).
+    void Click() { emit clicked(); }
+
 signals:
     void clicked();
     void entered();

@@ -2,7 +2,8 @@
 // A mark of the settings panel that the child ticks: a level or whether the
 // pieces start turned. It shows the ticked or the unticked picture, without
 // their bottom-left colour, and reports clicks; the panel decides what a
-// click ticks.
+// click ticks. Assistive technology sees a radio button of its accessible
+// name, checked while ticked, that it can press.
 #include <QImage>
 
 #include "app/widgets/SkinImage.h"
@@ -19,6 +20,7 @@ public:
 private:
     QImage m_ticked;
     QImage m_unticked;
+    bool m_isTicked = false;
 };
 
 }  // namespace tilora

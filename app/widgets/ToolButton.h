@@ -1,6 +1,7 @@
 #pragma once
 // A toolbar button: its face with a light caption, swapped for the face with a
-// yellow one while the mouse is over it (see captions::DrawToolFace).
+// yellow one while the mouse is over it (see captions::DrawToolFace). The
+// caption is its accessible name.
 #include <QImage>
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "app/widgets/WindowButton.h"
 
+#include "common/widgets/AccessibleControl.h"
+
 namespace tilora {
 
 WindowButton::WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent)
@@ -7,6 +9,7 @@ WindowButton::WindowButton(const QImage& normal, const QImage& lit, const QRect&
     setGeometry(place);
     setCursor(Qt::PointingHandCursor);
     SetPicture(m_normal);
+    OfferAsControl(this, {QAccessible::Button, [this] { Click(); }, {}});
 }
 
 void WindowButton::enterEvent(QEnterEvent* event) {

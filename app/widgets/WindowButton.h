@@ -1,6 +1,7 @@
 #pragma once
 // A window button (close, minimise): its normal picture, swapped for the lit
-// one while the mouse is over it.
+// one while the mouse is over it. Assistive technology sees a button of its
+// accessible name that it can press.
 #include <QImage>
 
 #include "app/widgets/SkinImage.h"

@@ -2,7 +2,15 @@
 
 #include <QMouseEvent>
 
+#include "common/widgets/AccessibleControl.h"
+
 namespace tilora {
+
+ClickableLabel::ClickableLabel(QWidget* parent) : ClickableLabel(QString(), parent) {}
+
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    OfferAsControl(this, {QAccessible::Button, [this] { Click(); }, {}});
+}
 
 void ClickableLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);

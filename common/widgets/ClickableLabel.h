@@ -1,7 +1,8 @@
 #pragma once
 // A label that works as a button of the skin: it reports clicks and the
-// mouse entering and leaving it. The text buttons of the settings panel, the
-// gallery's close button, logo area and retry text.
+// mouse entering and leaving it, and assistive technology sees a button of
+// its accessible name (or its text) that it can press. The text buttons of
+// the settings panel, the gallery's close button, logo area and retry text.
 #include <QLabel>
 
 #include "common/widgets/LeftClick.h"
@@ -11,7 +12,11 @@ namespace tilora {
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
+    ClickableLabel(const QString& text, QWidget* parent);
+
+    // Does what a click does, as a press of assistive technology.
+    void Click() { emit clicked(); }
 
 signals:
     // A left press and its release, both over the label, as with a button.

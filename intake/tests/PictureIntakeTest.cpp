@@ -191,6 +191,32 @@ TEST_F(PictureIntakeTest, NamesThatCannotBeOpenedAreReportedExactly) {
     EXPECT_TRUE(ErrorText([&] { OpenPictureFile(folder); }).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(folder)));
 }
 
+// Bytes from elsewhere than a file (a pasted picture) take the file road from
+// its reading on: the same board picture, turned when portrait, and the same
+// messages.
+TEST_F(PictureIntakeTest, PictureBytesBecomeWhatTheirFileWould) {
+    const QImage portrait = Quarters(60, 80);
+    struct Case { QString extension; QByteArray bytes; };
+    const Case cases[] = {
+        {"png", EncodeWithQt(portrait, "png")},
+        {"BMP", EncodeWithQt(Quarters(80, 60), "bmp")},
+        {"jpg", EncodeWithQt(portrait, "jpg")},
+        {"", Gif({portrait})},
+        {"png", EncodeWithQt(portrait, "png").left(60)},
+        {"bmp", QByteArray("BM not really a bitmap")},
+        {"txt", QByteArray("hello")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension.toStdString());
+        const QString file = Write(c.extension.isEmpty() ? QStringLiteral("bytes") : "bytes." + c.extension, c.bytes);
+        QImage fromFile, fromBytes;
+        const QString fileError = ErrorText([&] { fromFile = OpenPictureFile(file); });
+        EXPECT_EQ(ErrorText([&] { fromBytes = OpenPictureBytes(c.bytes, c.extension); }), fileError);
+        EXPECT_EQ(fromBytes, fromFile);
+    }
+    EXPECT_EQ(OpenPictureBytes(EncodeWithQt(portrait, "png"), "png"), ExpectedBoard(portrait, true));
+}
+
 TEST_F(PictureIntakeTest, SixteenBitPngsWithATransparentColourKeepTheRestExact) {
     constexpr QRgb kKey = qRgb(10, 20, 30);
     QImage picture = Quarters(40, 30);

@@ -1,0 +1,203 @@
+// The main window's controls as assistive technology (a screen reader, the
+// AT-SPI tools) sees them through Qt's accessibility interface: each named in
+// Polish from the window's texts, with its role, and its press action doing
+// what a click does.
+#include <QAccessible>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+
+#include "app/Texts.h"
+#include "app/tests/WindowFixture.h"
+#include "SiteAddresses.h"
+
+namespace tilora {
+namespace {
+
+QAccessibleActionInterface* Actions(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->actionInterface() : nullptr;
+}
+
+bool OffersPress(QWidget* control) {
+    QAccessibleActionInterface* actions = Actions(control);
+    return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+bool Checked(QWidget* control) { return QAccessible::queryAccessibleInterface(control)->state().checked; }
+
+// Notes the class of each modal window that opens while it exists, and
+// closes it.
+class ModalCloser {
+public:
+    ModalCloser() {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal) return;
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            modal->reject();
+        });
+        m_poll.start(kPollMs);
+    }
+    QString shown;
+
+private:
+    static constexpr int kPollMs = 10;
+    QTimer m_poll;
+};
+
+// Notes the addresses handed to the default web browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+class AccessibleControls : public WindowTest {
+protected:
+    SettingsPanel* Panel() const { return Control<SettingsPanel>(QStringLiteral("settingsPanel")); }
+    QWidget* PanelPart(const char* name) const { return Find(*Panel(), QLatin1String(name)); }
+    void PressPanelPart(const char* name) {
+        Actions(PanelPart(name))->doAction(QAccessibleActionInterface::pressAction());
+    }
+};
+
+struct ControlCase {
+    const char* objectName;
+    bool onSettingsPanel;  // the settings panel is opened for it first
+    QString name;
+    QAccessible::Role role;
+    std::function<void(QWidget*)> expectPressed;  // checks what the press did
+};
+
+// One table over every control the child or a parent can press, in an order
+// in which each press leaves the window ready for the next.
+TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
+    ModalCloser modals;
+    UrlRecorder browser;
+    // A build for a maker's site opens its home page; the demo build has none
+    // before its gallery is served, and the logo then opens nothing.
+    const QString home = HomePageUrl(ConfiguredSiteRootUrl());
+    const QList<QUrl> homeOpened = home.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(home)};
+    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, &browser, "Open");
+    const auto unsetHandler = qScopeGuard([&] {
+        for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    });
+    // The gallery window is the gallery tests' business: its button's click
+    // is followed only as far as the signal that opens it.
+    QWidget* gallery = Control(QStringLiteral("galleryButton"));
+    gallery->disconnect(window.get());
+    QSignalSpy galleryClicks(Control<SkinImage>(QStringLiteral("galleryButton")), &SkinImage::clicked);
+    QWidget* preview = Control(QStringLiteral("enlargedPreviewBox"));
+
+    const ControlCase cases[] = {
+        {"openButton", false, texts::kOpenButton, QAccessible::Button,
+         [&](QWidget*) { EXPECT_EQ(modals.shown, QStringLiteral("tilora::PictureOpenDialog")); }},
+        {"galleryButton", false, texts::kGalleryButton, QAccessible::Button,
+         [&](QWidget*) { EXPECT_EQ(galleryClicks.count(), 1); }},
+        {"printButton", false, texts::kPrintButton, QAccessible::Button,
+         [&](QWidget*) { EXPECT_FALSE(modals.shown.isEmpty()); }},  // the printer dialog, or the box saying there is none
+        {"levelButton", false, texts::kLevelButton, QAccessible::Button,
+         [&](QWidget*) { EXPECT_TRUE(Panel()->isVisible()); }},
+        {"easyMark", true, texts::kEasyLevel, QAccessible::RadioButton,
+         [&](QWidget* mark) {
+             EXPECT_EQ(Panel()->Choice().level, 1);
+             EXPECT_TRUE(Checked(mark));
+         }},
+        {"mediumMark", true, texts::kMediumLevel, QAccessible::RadioButton,
+         [&](QWidget* mark) {
+             EXPECT_EQ(Panel()->Choice().level, 2);
+             EXPECT_TRUE(Checked(mark));
+             EXPECT_FALSE(Checked(PanelPart("easyMark")));
+         }},
+        {"hardMark", true, texts::kHardLevel, QAccessible::RadioButton,
+         [&](QWidget* mark) {
+             EXPECT_EQ(Panel()->Choice().level, 3);
+             EXPECT_TRUE(Checked(mark));
+             EXPECT_FALSE(Checked(PanelPart("mediumMark")));
+         }},
+        {"turnNoMark", true, texts::kTurnNoName, QAccessible::RadioButton,
+         [&](QWidget* mark) {
+             EXPECT_FALSE(Panel()->Choice().rotate);
+             EXPECT_TRUE(Checked(mark));
+         }},
+        {"turnYesMark", true, texts::kTurnYesName, QAccessible::RadioButton,
+         [&](QWidget* mark) {
+             EXPECT_TRUE(Panel()->Choice().rotate);
+             EXPECT_TRUE(Checked(mark));
+             EXPECT_FALSE(Checked(PanelPart("turnNoMark")));
+         }},
+        {"confirmButton", true, texts::kConfirmButton, QAccessible::Button,
+         [&](QWidget*) {
+             EXPECT_FALSE(Panel()->isVisible());
+             EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));
+         }},
+        {"backButton", true, texts::kBackButton, QAccessible::Button,
+         [&](QWidget*) {
+             EXPECT_FALSE(Panel()->isVisible());
+             EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));  // the easy level ticked before is dropped
+         }},
+        {"thumbnail", false, texts::kThumbnailCaption, QAccessible::Button,
+         [&](QWidget* thumbnail) {
+             EXPECT_TRUE(preview->isVisible());  // no pointer to hover with: one press shows it, the next hides it
+             Actions(thumbnail)->doAction(QAccessibleActionInterface::pressAction());
+             EXPECT_FALSE(preview->isVisible());
+         }},
+        {"logo", false, texts::kHomePageName, QAccessible::Button,
+         [&](QWidget*) { EXPECT_EQ(browser.opened, homeOpened); }},
+        {"minimiseButton", false, texts::kMinimiseName, QAccessible::Button,
+         [&](QWidget*) {
+             EXPECT_TRUE(window->isMinimized());
+             window->showNormal();
+         }},
+        {"closeButton", false, texts::kCloseName, QAccessible::Button,
+         [&](QWidget*) { EXPECT_FALSE(window->isVisible()); }},
+    };
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        if (c.onSettingsPanel && !(window->findChild<SettingsPanel*>() && Panel()->isVisible())) {
+            QTest::mouseClick(Control(QStringLiteral("levelButton")), Qt::LeftButton);
+            if (std::string_view(c.objectName) == "backButton") PressPanelPart("easyMark");
+        }
+        QWidget* control = c.onSettingsPanel ? PanelPart(c.objectName) : Control(c.objectName);
+        ASSERT_NE(control, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->state().checkable, c.role == QAccessible::RadioButton);
+        ASSERT_TRUE(OffersPress(control));
+        modals.shown.clear();
+        Actions(control)->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        c.expectPressed(control);
+    }
+}
+
+// Pictures that only show (the banner, the strip, the previews) and controls
+// that cannot be seen offer nothing to press.
+TEST_F(AccessibleControls, OnlyVisibleControlsArePressed) {
+    for (const char* name : {"banner", "sideStrip", "enlargedPreview"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(OffersPress(Control(QLatin1String(name))));
+    }
+    SettingsPanel* panel = window->EnsureSettingsPanel();
+    QWidget* confirm = Find(*panel, QStringLiteral("confirmButton"));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(OffersPress(confirm));
+    QSignalSpy confirmed(panel, &SettingsPanel::settingsConfirmed);
+    Actions(confirm)->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(confirmed.count(), 0);
+}
+
+}  // namespace
+}  // namespace tilora
+
+#include "AccessibleControlsTest.moc"

@@ -1,0 +1,86 @@
+#include "common/widgets/AccessibleControl.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace tilora {
+namespace {
+
+// Carries a control's offer as the control's child, so that it lives and
+// goes with the control.
+class ControlOfferHolder : public QObject {
+    Q_OBJECT
+public:
+    ControlOfferHolder(ControlOffer offer, QObject* control) : QObject(control), offer(std::move(offer)) {}
+    const ControlOffer offer;
+};
+
+class AccessibleControl : public QAccessibleWidget {
+public:
+    AccessibleControl(QWidget* control, const ControlOffer& offer)
+        : QAccessibleWidget(control, offer.role), m_offer(offer) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            if (const auto* label = qobject_cast<const QLabel*>(widget())) text = label->text();
+        return text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (m_offer.checked) {
+            state.checkable = true;
+            state.checked = m_offer.checked();
+        }
+        return state;
+    }
+
+    // As with the pointer, only a control that can be seen and is enabled is pressed.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Pressable()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName != pressAction()) return QAccessibleWidget::doAction(actionName);
+        if (Pressable()) m_offer.press();
+    }
+
+private:
+    bool Pressable() const { return widget()->isEnabled() && widget()->isVisible(); }
+
+    ControlOffer m_offer;
+};
+
+// Answers for the most derived class of an offered control, before Qt's own
+// interfaces for its base classes are asked.
+QAccessibleInterface* MakeAccessibleControl(const QString& className, QObject* object) {
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className())) return nullptr;
+    const auto* holder = object->findChild<ControlOfferHolder*>(QString(), Qt::FindDirectChildrenOnly);
+    return holder ? new AccessibleControl(static_cast<QWidget*>(object), holder->offer) : nullptr;
+}
+
+}  // namespace
+
+void OfferAsControl(QWidget* control, ControlOffer offer) {
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(MakeAccessibleControl), true);
+    new ControlOfferHolder(std::move(offer), control);
+    // An interface made before the offer (giving the control its accessible
+    // name makes one) gives way to the offered control's.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
+    if (made && !dynamic_cast<AccessibleControl*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void ReportTickChanged(QWidget* mark) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(mark, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace tilora
+
+#include "AccessibleControl.moc"

@@ -1,0 +1,86 @@
+// The gallery window's controls as assistive technology sees them through
+// Qt's accessibility interface: named in Polish from the window's texts,
+// buttons, and their press actions doing what a click does.
+#include "gallery/GalleryConstants.h"
+#include "gallery/GalleryWindow.h"
+#include "gallery/tests/EventLoopWait.h"
+#include "gallery/tests/GalleryWindowDriver.h"
+#include "gallery/tests/GalleryWindowFixture.h"
+#include "gallery/tests/LoopbackSite.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+
+#include <functional>
+
+namespace tilora {
+namespace {
+
+using testing::Child;
+using testing::kLoadTimeoutMs;
+using testing::SiteOn;
+using testing::WaitForGallery;
+using testing::WaitUntil;
+
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+void Press(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// One window whose page lacks the host name, so that the retry text shows.
+TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses) {
+    carryHostOnRetry = true;
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
+    auto* retry = Child<QLabel>(window, "retryText");
+    ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
+    OpenedUrls browser;
+    QDesktopServices::setUrlHandler("http", &browser, "Open");
+
+    const struct {
+        const char* objectName;
+        QString name;
+        std::function<void()> expectPressed;
+    } cases[] = {
+        {"logo", gallery::kHomePageName,
+         [&] { EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))}); }},
+        {"retryText", gallery::kRetryText,
+         [&] {
+             EXPECT_TRUE(retry->isHidden());
+             WaitForGallery(window);
+             EXPECT_EQ(pagesWithoutHost, 2);
+         }},
+        {"closeButton", gallery::kCloseName, [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        ASSERT_FALSE(window.isNull());
+        auto* control = Child<QWidget>(window, c.objectName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        Press(control);
+        c.expectPressed();
+    }
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+}  // namespace
+}  // namespace tilora
+
+#include "GalleryAccessibilityTest.moc"
