@@ -8,8 +8,6 @@
 #include <QRect>
 #include <QSize>
 
-#include "intake/IntakeLimits.h"
-
 namespace tilora::layout {
 
 // The window.
@@ -87,8 +85,5 @@ inline constexpr QColor kSettingsTitleColor{140, 70, 0};
 inline constexpr int kYesNoFontPx = 24;  // Tahoma 18 pt bold
 inline constexpr QColor kYesColor{255, 60, 60};
 inline constexpr QColor kNoColor{62, 255, 62};
-
-// The picture a puzzle is cut from when the board has none to offer.
-inline constexpr QSize kBoardPictureSize{kBoardPictureWidth, kBoardPictureHeight};
 
 }  // namespace tilora::layout

@@ -20,6 +20,7 @@
 #include "app/widgets/ToolButton.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
+#include "intake/IntakeLimits.h"
 #include "intake/PictureIntake.h"
 #include "intake/PictureOpenDialog.h"
 
@@ -118,7 +119,7 @@ void MainWindow::OpenSettings() {
 void MainWindow::ApplySettings(const CutSettings& settings) {
     m_applied = settings;
     if (!m_puzzleMade) return;
-    QImage picture(layout::kBoardPictureSize, QImage::Format_RGB32);
+    QImage picture(kBoardPictureSize, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);

@@ -4,7 +4,7 @@
 // the JPEG bytes to the callback that makes a new puzzle of it, and closes
 // the window.
 #include "SiteAddresses.h"
-#include "gallery/MakePuzzleFromJpeg.h"
+#include "common/MakePuzzleFromJpeg.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -6,6 +6,7 @@ namespace tilora {
 // Size of the board picture every puzzle is cut from.
 inline constexpr int kBoardPictureWidth = 840;
 inline constexpr int kBoardPictureHeight = 620;
+inline constexpr QSize kBoardPictureSize{kBoardPictureWidth, kBoardPictureHeight};
 
 // Largest picture we agree to decode. A photo of a modern camera has 20 to 50
 // megapixels; anything beyond this is refused from its header, before any
