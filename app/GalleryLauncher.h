@@ -2,7 +2,7 @@
 // The gallery window lives in a module of its own, loaded on the first press
 // of "Pobierz", so the embedded browser's large libraries are not loaded, and
 // take no memory, unless the child opens the gallery.
-#include "gallery/MakePuzzleFromJpeg.h"
+#include "common/MakePuzzleFromJpeg.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,7 +4,6 @@
 #include "board/BitmapOps.h"
 #include "board/BoardPanel.h"
 #include "board/PuzzleBoard.h"
-#include "board/TwoCores.h"
 #include "store/Store.h"
 
 #include <benchmark/benchmark.h>
@@ -78,23 +77,18 @@ void BM_FloorWriteHardPieces(benchmark::State& state) {
 BENCHMARK(BM_FloorWriteHardPieces)->Unit(benchmark::kMillisecond);
 
 // Reading the four source pixels of every destination pixel of the photo's
-// stretch, in the same order, and storing their plain sum: on the calling
-// thread alone, and split over both cores as the stretch itself is.
+// stretch, in the same order, and storing their plain sum.
 struct ResampleReads {
-    // The board's pixels are reached through one pointer taken here: asking
-    // the image for them on two threads at once would race on its bookkeeping.
-    ResampleReads()
-        : photo(NoisePicture(kPhotoWidth, kPhotoHeight)), board(kBoardWidth, kBoardHeight, QImage::Format_BGR888),
-          boardBits(board.bits()) {}
+    ResampleReads() : photo(NoisePicture(kPhotoWidth, kPhotoHeight)), board(kBoardWidth, kBoardHeight, QImage::Format_BGR888) {}
 
-    void ReadRows(int firstRow, int endRow) const {
+    void ReadAllRows() {
         const qsizetype stride = photo.bytesPerLine();
         const uint32_t xstep = uint32_t((int64_t(photo.width() - 1) << 16) / kBoardWidth);
         const uint32_t ystep = uint32_t((int64_t(photo.height() - 1) << 16) / kBoardHeight);
-        uint32_t sy = uint32_t(firstRow) * ystep;
-        for (int y = firstRow; y < endRow; ++y, sy += ystep) {
+        uint32_t sy = 0;
+        for (int y = 0; y < kBoardHeight; ++y, sy += ystep) {
             const uchar* row0 = photo.constScanLine(int(sy >> 16));
-            uchar* out = boardBits + y * board.bytesPerLine();
+            uchar* out = board.scanLine(y);
             uint32_t sx = 0;
             for (int x = 0; x < kBoardWidth * kBytesPerPixel; x += kBytesPerPixel, sx += xstep) {
                 const uchar* p = row0 + (sx >> 16) * kBytesPerPixel;
@@ -106,27 +100,16 @@ struct ResampleReads {
 
     const QImage photo;
     QImage board;
-    uchar* const boardBits;
 };
 
 void BM_FloorResampleReads(benchmark::State& state) {
-    const ResampleReads reads;
+    ResampleReads reads;
     for (auto _ : state) {
-        reads.ReadRows(0, kBoardHeight);
+        reads.ReadAllRows();
         benchmark::DoNotOptimize(reads.board.constBits());
     }
 }
 BENCHMARK(BM_FloorResampleReads)->Unit(benchmark::kMillisecond);
-
-void BM_FloorResampleReadsTwoCores(benchmark::State& state) {
-    const ResampleReads reads;
-    for (auto _ : state) {
-        // Rows handed out as the stretch hands them out.
-        OnTwoCores(0, kBoardHeight, kBoardWidth, [&](int firstRow, int endRow) { reads.ReadRows(firstRow, endRow); });
-        benchmark::DoNotOptimize(reads.board.constBits());
-    }
-}
-BENCHMARK(BM_FloorResampleReadsTwoCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Copying the board picture's bytes once, what a quarter turn reads and writes.
 void BM_FloorCopyBoardPicture(benchmark::State& state) {

@@ -17,6 +17,7 @@
 
 #include <jpeglib.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -193,6 +194,36 @@ void PhotoToBoardBesidePeers(benchmark::State& state) {
     for (const char* suffix : {".ppm", ".bmp"}) QFile::remove(BenchFile(QStringLiteral("out")) + QLatin1String(suffix));
 }
 BENCHMARK(PhotoToBoardBesidePeers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The photo opened once by a whole program, as a child's photo is: our
+// tilora-open-picture beside djpeg at the same reduction, each a fresh
+// process on the same file, alternating; each program's fixed start, measured
+// on the tiny picture, is taken off. Cold: the process has touched no memory
+// of its own for the file yet (the file itself is in the page cache, for both).
+void PhotoOpenedColdBesideDjpeg(benchmark::State& state) {
+    const QString& photo = PhotoPath();
+    const PeerTool ours{"ours", QCoreApplication::applicationDirPath() + QStringLiteral("/tilora-open-picture"), {"%1"}};
+    const PeerTool& djpeg = kPeers[0];
+    for (auto _ : state) {
+        std::vector<double> oursWall, oursCpu, djpegWall, djpegCpu;
+        for (int run = 0; run < kRunsEach; ++run)
+            for (const PeerTool* tool : {&ours, &djpeg}) {
+                const Times whole = RunPeer(*tool, photo), startUp = RunPeer(*tool, TinyPath());
+                if (whole.wallMs < 0 || startUp.wallMs < 0)
+                    return state.SkipWithError(qPrintable(tool->program + QStringLiteral(" failed or is missing")));
+                const Times work = whole - startUp;
+                (tool == &ours ? oursWall : djpegWall).push_back(work.wallMs);
+                (tool == &ours ? oursCpu : djpegCpu).push_back(work.cpuMs);
+            }
+        state.counters["ours_ms"] = Median(oursWall);
+        state.counters["ours_cpu_ms"] = Median(oursCpu);
+        state.counters["djpeg_ms"] = Median(djpegWall);
+        state.counters["djpeg_cpu_ms"] = Median(djpegCpu);
+        state.counters["ours_per_djpeg"] = Median(oursWall) / Median(djpegWall);
+        state.counters["ours_per_djpeg_cpu"] = Median(oursCpu) / Median(djpegCpu);
+    }
+}
+BENCHMARK(PhotoOpenedColdBesideDjpeg)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Peak resident memory of a fresh process that opens the photo once:
 // reported as the whole process's peak and as the growth caused by opening.

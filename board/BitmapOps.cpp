@@ -1,6 +1,5 @@
 #include "board/BitmapOps.h"
 
-#include "board/TwoCores.h"
 #include "common/MulDiv.h"
 
 #include <algorithm>
@@ -141,36 +140,33 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
         sx += xstep;
     }
 
-    // Destination rows are independent of each other: both cores fill them.
-    OnTwoCores(0, hd, wd, [&](int firstRow, int endRow) {
-        uint32_t sy = uint32_t(firstRow) * ystep;  // the sum of firstRow steps, modulo 2^32 as the sum is
-        for (int y = firstRow; y < endRow; ++y) {
-            const int iy = std::min(int(sy >> 16), hs - 1);
-            const uint32_t fy = sy & 0xFFFF;
-            const uchar* row0 = sbits + iy * sstride;
-            const uchar* row1 = iy < hs - 1 ? row0 + sstride : row0;
-            const uint32_t wy0 = (~sy & 0xFFFF) + 1;  // 65536 - fy
-            const uint32_t wy1 = fy + 1;
-            uchar* out = dbits + y * dstride;
-            for (const auto& column : columns) {
-                const uint32_t w01 = ScaleWeight(column.fx, wy0);
-                const uint32_t w00 = wy0 - w01;
-                const uint32_t w11 = ScaleWeight(column.fx, wy1);
-                const uint32_t w10 = wy1 - w11;
-                const uchar* p00 = row0 + column.offset0;
-                const uchar* p01 = row0 + column.offset1;
-                const uchar* p10 = row1 + column.offset0;
-                const uchar* p11 = row1 + column.offset1;
-                // Each of blue, green and red on its own, summed in unsigned 32 bits.
-                const auto blend = [&](int k) { return uchar((p00[k] * w00 + p01[k] * w01 + p10[k] * w10 + p11[k] * w11) >> 16); };
-                out[0] = blend(0);
-                out[1] = blend(1);
-                out[2] = blend(2);
-                out += kBytesPerPixel;
-            }
-            sy += ystep;
+    uint32_t sy = 0;
+    for (int y = 0; y < hd; ++y) {
+        const int iy = std::min(int(sy >> 16), hs - 1);
+        const uint32_t fy = sy & 0xFFFF;
+        const uchar* row0 = sbits + iy * sstride;
+        const uchar* row1 = iy < hs - 1 ? row0 + sstride : row0;
+        const uint32_t wy0 = (~sy & 0xFFFF) + 1;  // 65536 - fy
+        const uint32_t wy1 = fy + 1;
+        uchar* out = dbits + y * dstride;
+        for (const auto& column : columns) {
+            const uint32_t w01 = ScaleWeight(column.fx, wy0);
+            const uint32_t w00 = wy0 - w01;
+            const uint32_t w11 = ScaleWeight(column.fx, wy1);
+            const uint32_t w10 = wy1 - w11;
+            const uchar* p00 = row0 + column.offset0;
+            const uchar* p01 = row0 + column.offset1;
+            const uchar* p10 = row1 + column.offset0;
+            const uchar* p11 = row1 + column.offset1;
+            // Each of blue, green and red on its own, summed in unsigned 32 bits.
+            const auto blend = [&](int k) { return uchar((p00[k] * w00 + p01[k] * w01 + p10[k] * w10 + p11[k] * w11) >> 16); };
+            out[0] = blend(0);
+            out[1] = blend(1);
+            out[2] = blend(2);
+            out += kBytesPerPixel;
         }
-    });
+        sy += ystep;
+    }
 }
 
 }  // namespace tilora

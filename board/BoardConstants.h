@@ -61,15 +61,6 @@ inline constexpr QRgb kColourKey = qRgb(255, 254, 253);
 // that only the cut-away parts of the joints are see-through.
 inline constexpr QRgb kNudgedKey = qRgb(255, 254, 252);
 
-// The fewest pixels of a stretch or a cutting for each of two threads:
-// starting and joining a thread takes about 20 microseconds, a few thousand
-// pixels' work, so that below this the second core would gain little.
-inline constexpr int kMinPixelsPerThread = 16384;
-// Work shared by two threads is handed out in chunks of about this many
-// pixels: a few microseconds, the longest one thread may wait for the other
-// at the end.
-inline constexpr int kPixelsPerChunk = 2048;
-
 inline constexpr QSize kPanelSize(966, 662);
 inline constexpr QRgb kPanelColour = qRgb(213, 3, 3);
 

@@ -2,7 +2,6 @@
 
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
-#include "board/TwoCores.h"
 #include "board/VectorClones.h"
 
 #include <algorithm>
@@ -98,9 +97,9 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     m_grid.reserve(pieces);
     m_stack.reserve(pieces);
 
-    // Every draw and every bitmap first, on this thread and in the order of
-    // the cutting, column by column; then the pixels of the pieces, which
-    // depend on nothing but their own plan, on both cores.
+    // Every draw and every bitmap first, in the order of the cutting, column
+    // by column; then the pixels of each piece, which depend on nothing but
+    // its own plan.
     std::vector<PiecePlan> plans(pieces);
     const auto planOf = [&](int c, int r) -> PiecePlan& { return plans[size_t(c) * size_t(m_rows) + size_t(r)]; };
     for (int c = 0; c < columns; ++c)
@@ -122,11 +121,9 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     }
     m_spareBitmaps.Clear();
 
-    OnTwoCores(0, int(pieces), pieceSize.width() * pieceSize.height(), [&](int first, int end) {
-        // A piece that is turned is cut in this bitmap first, which stays in the cache from piece to piece.
-        QImage unturned;
-        for (int i = first; i < end; ++i) ShapePiece(picture, plans[size_t(i)], unturned);
-    });
+    // A piece that is turned is cut in this bitmap first, which stays in the cache from piece to piece.
+    QImage unturned;
+    for (PiecePlan& plan : plans) ShapePiece(picture, plan, unturned);
 }
 
 void PuzzleBoard::LoadMasks(int level) {

@@ -86,9 +86,8 @@ private:
     // Draws the piece's scatter position and adds it; its bitmap comes later.
     Piece& NewPiece(int column, int row);
     int JointVariant();
-    // The pixel work of one piece, touching no other piece and nothing of the
-    // board but what it reads: safe on two threads at once for two pieces,
-    // each with its own `unturned`, where a piece to be turned is cut first.
+    // The pixel work of one piece, touching no other piece: a piece to be
+    // turned is cut first in `unturned`, which is kept from piece to piece.
     void ShapePiece(const QImage& picture, PiecePlan& plan, QImage& unturned) const;
     void CopyCell(const QImage& picture, int column, int row, QImage& bitmap) const;
     void TurnPicture(Piece& piece, int quarters);

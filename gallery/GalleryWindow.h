@@ -3,8 +3,8 @@
 // browser under a banner. A click on a gallery picture downloads it, hands
 // the JPEG bytes to the callback that makes a new puzzle of it, and closes
 // the window.
+#include "common/MakePuzzleFromJpeg.h"
 #include "gallery/GallerySite.h"
-#include "gallery/MakePuzzleFromJpeg.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -201,10 +201,8 @@ struct Sizes {
     int ws, hs, wd, hd;
 };
 // Down- and up-scaling, odd sizes, sides of one pixel, and the sizes of the
-// game (photos and portraits to the board picture, pieces). Destinations of
-// many pixels have their rows split between two threads: odd row counts, two
-// rows of one each, a one-pixel column, and one row too wide to leave alone
-// but impossible to split.
+// game (photos and portraits to the board picture, pieces), odd row counts,
+// rows of one pixel, a one-pixel column and one very wide row.
 const Sizes kResizeSizes[] = {
     {1, 1, 7, 5},     {1, 9, 13, 4},   {9, 1, 4, 13},    {2, 2, 840, 620}, {2, 3, 5, 7},     {5, 4, 2, 2},
     {17, 13, 3, 1},   {3, 5, 1, 1},    {31, 17, 97, 61}, {101, 67, 33, 29}, {640, 480, 840, 620},

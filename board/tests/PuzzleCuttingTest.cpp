@@ -329,9 +329,9 @@ TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
         }
 }
 
-// The pieces are shaped in two halves of the grid at once: grids of an odd
-// number of pieces, of a single column or row, a single piece and none, each
-// bit for bit as the plain cutting, also when the board is cut again.
+// Grids of an odd number of pieces, of a single column or row, a single piece
+// and none, each bit for bit as the plain cutting, also when the board is cut
+// again.
 TEST_F(PuzzleBoardTest, GridsOfEveryShapeMatchThePlainCutting) {
     const LevelCase& hard = kLevels[2];
     const QSize sizes[] = {{42 * 11, 31 * 3}, {42 * 13 + 41, 31 * 7 + 30}, {42, 31 * 20}, {42 * 20, 31}, {42, 31},
@@ -382,8 +382,7 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
 }
 
 // A piece takes its own four masks in the order a cutting column by column
-// gives them, whichever part of the grid it is shaped in: left and upper
-// joint, then lower, then right.
+// gives them: left and upper joint, then lower, then right.
 TEST_F(PuzzleBoardTest, OverlappingMasksAreDrawnInTheOrderOfTheCutting) {
     Store masks;
     AddOverlappingMasks(masks);

@@ -1,6 +1,7 @@
 #pragma once
 // What the gallery does with a chosen picture: the one interface between the
-// gallery window and the program that opens it.
+// gallery window and the program that opens it. The gallery is a module the
+// program loads, not a library it links, so the type lives where both see it.
 #include <QByteArray>
 
 #include <functional>

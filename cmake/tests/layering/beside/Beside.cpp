@@ -1,0 +1,3 @@
+#include "beside/Beside.h"
+#include "lower/Lower.h"
+int Beside() { return Lower(); }

@@ -1,0 +1,1 @@
+#include "beside/Paste.h"

@@ -1,0 +1,2 @@
+#pragma once
+inline int Lower() { return 1; }
