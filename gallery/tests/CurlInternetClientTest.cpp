@@ -271,13 +271,14 @@ TEST(DownloadLimits, TheRealTimeLimitHoldsAtItsEdge) {
 }
 
 // libcurl measures the speed on the real clock, so the lowest speed is tried
-// at its real rate over a window scaled down to a second: a body that drips
-// at twice that rate for three seconds arrives whole, one at half of it is
-// given up.
+// at its real rate over a window scaled down to two seconds (libcurl updates
+// its measure once a second, so a window of one could end on a stale one): a
+// body that drips at twice that rate for four seconds arrives whole, one at
+// half of it is given up.
 TEST(DownloadLimits, TheRealLowestSpeedHoldsOverAScaledWindow) {
     constexpr int kIntervalMs = 100;
     constexpr int kPiecesPerSecond = 1000 / kIntervalMs;
-    constexpr int kSeconds = 3;
+    constexpr int kSeconds = 4;
     const struct {
         const char* name;
         long bytesPerSecond;
@@ -296,7 +297,7 @@ TEST(DownloadLimits, TheRealLowestSpeedHoldsOverAScaledWindow) {
             return reply;
         });
         DownloadLimits limits;  // the real rate
-        limits.lowSpeedTime = 1s;
+        limits.lowSpeedTime = 2s;
         CurlInternetClient client(limits);
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
