@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tilora {
 
@@ -29,8 +30,8 @@ bool StartsWithNoCase(const QByteArray& text, const QByteArray& prefix) {
 
 }  // namespace
 
-CurlInternetClient::CurlInternetClient(const DownloadLimits& limits)
-    : m_limits(limits), m_receiveTimeout(kReceiveTimeout) {
+CurlInternetClient::CurlInternetClient(const DownloadLimits& limits, TimeSource now)
+    : m_limits(limits), m_now(std::move(now)), m_receiveTimeout(kReceiveTimeout) {
     InitialiseCurlOnce();
 }
 
@@ -77,7 +78,7 @@ bool CurlInternetClient::OpenUrl(const QString& url) {
     }
 
     // Like opening a URL in any client: wait for the final response's headers.
-    m_lastData = Clock::now();
+    m_lastData = m_now();
     m_deadline = m_lastData + m_limits.totalTime;
     const bool answered = DriveUntil([this] { return m_headersDone || m_finished; });
     long status = 0;
@@ -143,13 +144,13 @@ void CurlInternetClient::Cancel() {
 template <typename Ready> bool CurlInternetClient::DriveUntil(Ready ready) {
     for (;;) {
         if (m_cancelled) GiveUp(CURLE_ABORTED_BY_CALLBACK);
-        if (Clock::now() >= m_deadline) GiveUp(CURLE_OPERATION_TIMEDOUT);
+        if (m_now() >= m_deadline) GiveUp(CURLE_OPERATION_TIMEDOUT);
         // Bytes already waiting are handed out without driving the transfer:
         // it runs only when they are used up, not once for every small read.
         if (ready()) return true;
         CollectFinishedTransfer();
         if (ready()) return true;
-        const auto now = Clock::now();
+        const auto now = m_now();
         const auto silentFor = now - m_lastData;
         if (silentFor >= m_receiveTimeout) return false;
         const auto wait = std::min<Clock::duration>({kTransferPollSlice, m_receiveTimeout - silentFor, m_deadline - now});
@@ -205,13 +206,13 @@ size_t CurlInternetClient::OnBody(char* data, size_t size, size_t count, void* s
     }
     client->m_pending.append(data, bytes);
     client->m_received += bytes;
-    client->m_lastData = Clock::now();
+    client->m_lastData = client->m_now();
     return size * count;
 }
 
 size_t CurlInternetClient::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<CurlInternetClient*>(self);
-    client->m_lastData = Clock::now();
+    client->m_lastData = client->m_now();
     // A refused line fails the transfer.
     return client->NoteHeaderLine(QByteArray(data, qsizetype(size * count))) ? size * count : 0;
 }

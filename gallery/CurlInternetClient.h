@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -25,9 +26,15 @@ struct DownloadLimits {
     std::chrono::seconds lowSpeedTime = gallery::kLowSpeedTime;
 };
 
+// Where the client reads the time for its own limits (the whole download's
+// time and the receive time-out): the steady clock, or a test's clock that
+// the test moves on itself. libcurl's low-speed check keeps to the real clock.
+using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
+
 class CurlInternetClient final : public InternetClient {
 public:
-    explicit CurlInternetClient(const DownloadLimits& limits = DownloadLimits());
+    explicit CurlInternetClient(const DownloadLimits& limits = DownloadLimits(),
+                                TimeSource now = &std::chrono::steady_clock::now);
     ~CurlInternetClient() override;
     CurlInternetClient(const CurlInternetClient&) = delete;
     CurlInternetClient& operator=(const CurlInternetClient&) = delete;
@@ -59,6 +66,7 @@ private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
 
     const DownloadLimits m_limits;
+    const TimeSource m_now;
     std::mutex m_multiMutex;  // guards m_multi against a Cancel from another thread
     std::atomic<bool> m_cancelled{false};
     CURLM* m_multi = nullptr;

@@ -11,8 +11,15 @@ tilora_build
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 
+# Every run gets a session bus of its own, as a desktop has. Without one, the
+# first window on the X server makes Qt's accessibility bridge ask libdbus to
+# start a bus, which forks the whole test process; under the sanitizer that
+# child can hang for good on a lock another thread held at the fork (seen
+# while the browser's engine starts), and the test with it.
+headless() { dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+
 cd "$TILORA_BUILD"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600 -j2
+headless ctest --output-on-failure --timeout 600 -j2
 
 # ---- Sanitizer run ----------------------------------------------------------
 # The whole suite again, built with AddressSanitizer and UndefinedBehavior-
@@ -30,15 +37,12 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # no symbols), and its engine deletes some objects through a base of another
 # size; so its window tests (and the game's gallery window driven from
 # outside, built or installed) run with those two checks off. Every other
-# memory error and undefined behaviour still fails them. The play-through runs in the normal
-# build only.
+# memory error and undefined behaviour still fails them. The play-through
+# runs in the normal build only.
 BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|Desktops/DesktopWindow\.Gallery|InstalledGame\.)'
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\."
+headless ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\."
 # Without leak checking they need no full stacks either; the slow unwinder on
-# every allocation of the browser's engine stalls its start. Under the
-# sanitizer that engine has now and then hung while loading its first page
-# with another test's engine starting beside it (once in many runs; alone it
-# passes): a test that fails is run once more.
+# every allocation of the browser's engine stalls its start.
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:new_delete_type_mismatch=0" \
 LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset asan -j2 --timeout 180 --repeat until-pass:2 -R "$BROWSER_TESTS"
+  headless ctest --preset asan -j2 --timeout 180 -R "$BROWSER_TESTS"

@@ -29,8 +29,8 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The whole banner on the screen: the window centred on a half-size screen would start left of it.
     window.move(0, 0);
-    QTest::qWait(200);
-    EXPECT_EQ(ClientArea(window), QRect(QPoint(0, 0), layout::kWindowSize * kScale));
+    const QRect placed(QPoint(0, 0), layout::kWindowSize * kScale);
+    EXPECT_EQ(ClientAreaOnceItIs(window, placed), placed);
 
     // Every device pixel of a see-through banner pixel shows the root window.
     const QPoint hole = PointInsideHole(LoadBitmapItem(*window.findChild<Store*>(QStringLiteral("artStore")), "tlo"));
@@ -47,7 +47,7 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     RunTool("xdotool", {"mousemove", QString::number(holeOnScreen.x()), QString::number(holeOnScreen.y()), "click", "1"});
     EXPECT_EQ(counter.presses, 0);
     RunTool("xdotool", {"mousemove", QString::number(grip.x() * kScale), QString::number(grip.y() * kScale), "click", "3"});
-    EXPECT_GT(counter.presses, 0);
+    EXPECT_TRUE(WaitForAPress(counter));
     qApp->removeEventFilter(&counter);
 
     // A banner drag moves the window by the mouse's way: device pixels on the
@@ -57,7 +57,7 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     const QPoint distance(60, 40);
     const QPoint from = before.topLeft() + grip * kScale;
     DragOnScreen("1", from, from + distance);
-    EXPECT_EQ(ClientArea(window), before.translated(distance));
+    EXPECT_EQ(ClientAreaOnceItIs(window, before.translated(distance)), before.translated(distance));
     EXPECT_EQ(window.pos(), logicalBefore + distance / kScale);
 }
 

@@ -22,8 +22,7 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
-    EXPECT_EQ(ClientArea(window), QRect(131, 2, 1018, 764));
+    EXPECT_EQ(ClientAreaOnceItIs(window, QRect(131, 2, 1018, 764)), QRect(131, 2, 1018, 764));
 
     // A pixel in the banner's hole shows the root window, and a press there reaches it.
     const QPoint hole = PointInsideHole(LoadBitmapItem(*window.findChild<Store*>(QStringLiteral("artStore")), "tlo"));
@@ -38,7 +37,7 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
     RunTool("xdotool", {"mousemove", x, y, "click", "1"});
     EXPECT_EQ(counter.presses, 0);
     RunTool("xdotool", {"mousemove", "531", "22", "click", "3"});  // the banner itself does get presses
-    EXPECT_GT(counter.presses, 0);
+    EXPECT_TRUE(WaitForAPress(counter));
     qApp->removeEventFilter(&counter);
 
     // Left and right drags on the banner move the window by the mouse's distance.
@@ -50,7 +49,8 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
         const QRect before = ClientArea(window);
         const QPoint grip = before.topLeft() + QPoint(400, 20);
         DragOnScreen(drag.button, grip, grip + drag.distance);
-        EXPECT_EQ(ClientArea(window), before.translated(drag.distance)) << "button " << drag.button;
+        const QRect moved = before.translated(drag.distance);
+        EXPECT_EQ(ClientAreaOnceItIs(window, moved), moved) << "button " << drag.button;
     }
 }
 

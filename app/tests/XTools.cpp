@@ -55,6 +55,18 @@ QRect ClientArea(const QWidget& window) {
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
+QRect ClientAreaOnceItIs(const QWidget& window, const QRect& expected) {
+    QElapsedTimer clock;
+    clock.start();
+    QRect seen = ClientArea(window);
+    while (seen != expected && clock.elapsed() < kSettleTimeoutMs) seen = ClientArea(window);
+    return seen;
+}
+
+bool WaitForAPress(const PressCounter& counter) {
+    return QTest::qWaitFor([&] { return counter.presses > 0; }, kSettleTimeoutMs);
+}
+
 QColor ScreenPixel(QPoint at) {
     // grabWindow takes logical coordinates; one logical pixel is enough to
     // hold the device pixel asked for at its top-left.

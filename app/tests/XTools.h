@@ -26,6 +26,14 @@ QString RunTool(const QString& program, const QStringList& arguments);
 // The window's client area as the X server sees it, in device pixels.
 QRect ClientArea(const QWidget& window);
 
+// How long a test waits for the X server to show what a window or a tool did:
+// on a loaded machine that takes its time, and a fixed pause would guess it.
+inline constexpr int kSettleTimeoutMs = 10000;
+
+// The window's client area as soon as the X server reports the expected one,
+// or the last one it reported when kSettleTimeoutMs pass first.
+QRect ClientAreaOnceItIs(const QWidget& window, const QRect& expected);
+
 // One pixel of the X screen, in device pixels.
 QColor ScreenPixel(QPoint at);
 
@@ -43,5 +51,9 @@ public:
     int presses = 0;
     bool eventFilter(QObject*, QEvent* event) override;
 };
+
+// Waits until at least one press has reached the program, at most
+// kSettleTimeoutMs; false when none has.
+bool WaitForAPress(const PressCounter& counter);
 
 }  // namespace tilora

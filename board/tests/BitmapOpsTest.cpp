@@ -102,19 +102,31 @@ TEST(ResampleBilinear, MatchesHandWorkedValues) {
     struct Probe { int x, y; QRgb expected; };
     struct Case { const char* name; int ws, hs; std::vector<QRgb> in; int wd, hd; std::vector<Probe> probes; };
     const Case cases[] = {
-        // One column: xstep 0, ystep 16384; weights (65536 - fy, fy + 1) on the two source rows.
-        {"1 wide", 1, 2, {qRgb(0, 200, 255), qRgb(255, 40, 0)}, 3, 4,
-         {{0, 0, qRgb(0, 200, 255)}, {2, 1, qRgb(63, 160, 191)}, {1, 2, qRgb(127, 120, 127)}, {2, 3, qRgb(191, 80, 63)}}},
-        // One row: ystep 0, the lower row is the clamped same row; w11 = MulDiv(fx, 1, 65536) rounds 0.5 up.
-        {"1 high", 2, 1, {qRgb(0, 200, 255), qRgb(255, 40, 0)}, 4, 3,
-         {{0, 0, qRgb(0, 200, 255)}, {1, 2, qRgb(63, 160, 191)}, {2, 1, qRgb(127, 120, 127)}, {3, 0, qRgb(191, 80, 63)}}},
+        // One column: xstep 0, ystep 21845; weights (65536 - fy, fy + 1) on the two source rows.
+        //  row 1: fy 21845 -> red 255*21846 >> 16 = 85 (84 without the + 1)
+        //  row 2: fy 43690 -> red 255*43691 >> 16 = 170 (169 without it)
+        {"1 wide", 1, 2, {qRgb(0, 200, 255), qRgb(255, 40, 0)}, 3, 3,
+         {{0, 0, qRgb(0, 200, 255)}, {2, 1, qRgb(85, 146, 170)}, {1, 2, qRgb(170, 93, 85)}}},
+        // One row: xstep 21845, ystep 0; the lower row is the clamped same row, and its
+        // weight fy + 1 = 1 goes to the right pixel where w11 = MulDiv(fx, 1, 65536) rounds up.
+        //  column 2: fx 43690, weights 21846, 43690, 0, 1 -> red (255*43690 + 255) >> 16 = 170
+        //  (169 without the lower row's weight, or with w11 cut down to 0)
+        {"1 high", 2, 1, {qRgb(0, 200, 255), qRgb(255, 40, 0)}, 3, 3,
+         {{0, 0, qRgb(0, 200, 255)}, {1, 2, qRgb(84, 146, 170)}, {2, 1, qRgb(170, 93, 85)}}},
+        // An exact half: 2 x 2 onto 4 x 3, at (2,1) fx 32768, fy 21845, so wy0 43691 and
+        // w01 = MulDiv(32768, 43691, 65536) = 21845.5, rounded up: weights 21845, 21846, 10923, 10923.
+        // Neighbours 3 apart above black: red 3*21846 >> 16 = 1 and green 3*21845 >> 16 = 0;
+        // the half rounded down would swap them.
+        {"half weight", 2, 2, {qRgb(0, 3, 90), qRgb(3, 0, 90), qRgb(0, 0, 0), qRgb(0, 0, 0)}, 4, 3,
+         {{2, 1, qRgb(1, 0, 60)}}},
         // 2 x 2 onto the board size: xstep 78, ystep 106.
-        //  (839,0):   sx 65442, weights 94, 65442, 0, 1       -> green 255*65443 >> 16 = 254
+        //  (839,0):   sx 65442, weights 94, 65442, 0, 1       -> green (2*65442 + 255*1) >> 16 = 2,
+        //             1 without the lower row's weight
         //  (839,619): sy 65614 reads row 1 twice, weights 94, 65364, 0, 79
         //  (420,310): weights 16342, 16334, 16435, 16426
-        {"2x2 up", 2, 2, {qRgb(255, 0, 10), qRgb(0, 255, 20), qRgb(0, 0, 30), qRgb(255, 255, 40)}, 840, 620,
-         {{0, 0, qRgb(255, 0, 10)}, {1, 1, qRgb(254, 0, 10)}, {839, 0, qRgb(0, 254, 19)}, {0, 619, qRgb(0, 0, 30)},
-          {839, 619, qRgb(254, 254, 39)}, {420, 310, qRgb(127, 127, 25)}}},
+        {"2x2 up", 2, 2, {qRgb(255, 0, 10), qRgb(0, 2, 20), qRgb(0, 0, 30), qRgb(255, 255, 40)}, 840, 620,
+         {{0, 0, qRgb(255, 0, 10)}, {1, 1, qRgb(254, 0, 10)}, {839, 0, qRgb(0, 2, 19)}, {0, 619, qRgb(0, 0, 30)},
+          {839, 619, qRgb(254, 254, 39)}, {420, 310, qRgb(127, 64, 25)}}},
         // 3 x 3 onto 2 x 2: steps of exactly one pixel pick the top-left four source pixels.
         {"3x3 down", 3, 3, {A, B, C, D, E, F, C, B, A}, 2, 2, {{0, 0, A}, {1, 0, B}, {0, 1, D}, {1, 1, E}}},
     };

@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,114 @@ TEST(DownloadLimits, EachHardLimitFailsTheDownload) {
         if (c.whole) {
             EXPECT_EQ(stream.data(), Pattern(256 * kKiB));
         }
+    }
+}
+
+// The real size limit at its edge, judged from the announced length alone:
+// the server announces a body of that size, sends its first kibibyte and
+// falls silent, so no limit's worth of bytes is ever sent.
+TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenAnnounced) {
+    LoopbackHttpServer server([](const HttpRequest& request) {
+        HttpReply reply = Picture(Pattern(kKiB));
+        reply.announcedLength = request.path.mid(1).toLongLong();
+        reply.stallAfter = kKiB;
+        return reply;
+    });
+    const struct {
+        qint64 announced;
+        bool answered;
+    } cases[] = {
+        {gallery::kMaxPictureBytes, true},
+        {gallery::kMaxPictureBytes + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.announced);
+        CurlInternetClient client;  // the product's own limits
+        ASSERT_TRUE(client.Open(gallery::kAgent));
+        EXPECT_EQ(client.OpenUrl(server.Url("/" + QString::number(c.announced))), c.answered);
+        if (c.answered) {  // and the body's first bytes are handed out
+            QByteArray first(kKiB, '\0');
+            qint64 count = 0;
+            EXPECT_TRUE(client.Read(first.data(), kKiB, &count));
+            EXPECT_GT(count, 0);
+            EXPECT_EQ(first.left(count), Pattern(count));
+        }
+        client.CloseUrl();
+        client.Close();
+    }
+}
+
+// The whole download's real time limit at its edge, on a clock of the test's
+// that stands still except where the server moves it on, before each piece of
+// the body, to an equal share of the time at which the last piece comes. So
+// the limit is reached without waiting for it, and to the millisecond. Each
+// share stays under the receive time-out, which reads the same clock.
+TEST(DownloadLimits, TheRealTimeLimitHoldsAtItsEdge) {
+    constexpr int kPieces = 5;
+    static_assert(gallery::kDownloadTimeLimit / kPieces < gallery::kReceiveTimeout);
+    const struct {
+        const char* name;
+        std::chrono::milliseconds lastPieceAt;
+        bool whole;
+    } cases[] = {
+        {"last piece a millisecond before the limit", gallery::kDownloadTimeLimit - 1ms, true},
+        {"last piece at the limit", gallery::kDownloadTimeLimit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        std::atomic<qint64> passedMs{0};
+        std::atomic<int> piecesSent{0};
+        LoopbackHttpServer server([&](const HttpRequest&) {
+            HttpReply reply = Picture(Pattern(kPieces * kKiB));
+            reply.dripBytes = kKiB;
+            reply.dripIntervalMs = 50;  // time for the client to look at the clock before the piece
+            reply.beforeEachPiece = [&] { passedMs = c.lastPieceAt.count() * ++piecesSent / kPieces; };
+            return reply;
+        });
+        CurlInternetClient client(DownloadLimits(), [&] { return start + std::chrono::milliseconds(passedMs.load()); });
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        EXPECT_EQ(DownloadToStream(server.Url("/timed.jpg"), stream, client, kNoPause), c.whole);
+        EXPECT_EQ(piecesSent, kPieces);
+        // A download given up keeps the pieces that came in time.
+        EXPECT_EQ(stream.data(), Pattern(c.whole ? kPieces * kKiB : std::min(stream.size(), (kPieces - 1) * kKiB)));
+    }
+}
+
+// libcurl measures the speed on the real clock, so the lowest speed is tried
+// at its real rate over a window scaled down to two seconds (libcurl updates
+// its measure once a second, so a window of one could end on a stale one): a
+// body that drips at twice that rate for four seconds arrives whole, one at
+// half of it is given up.
+TEST(DownloadLimits, TheRealLowestSpeedHoldsOverAScaledWindow) {
+    constexpr int kIntervalMs = 100;
+    constexpr int kPiecesPerSecond = 1000 / kIntervalMs;
+    constexpr int kSeconds = 4;
+    const struct {
+        const char* name;
+        long bytesPerSecond;
+        bool whole;
+    } cases[] = {
+        {"twice the lowest speed", 2 * gallery::kLowSpeedBytesPerSecond, true},
+        {"half the lowest speed", gallery::kLowSpeedBytesPerSecond / 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 size = kSeconds * c.bytesPerSecond;
+        LoopbackHttpServer server([&](const HttpRequest&) {
+            HttpReply reply = Picture(Pattern(size));
+            reply.dripBytes = c.bytesPerSecond / kPiecesPerSecond;
+            reply.dripIntervalMs = kIntervalMs;
+            return reply;
+        });
+        DownloadLimits limits;  // the real rate
+        limits.lowSpeedTime = 2s;
+        CurlInternetClient client(limits);
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        EXPECT_EQ(DownloadToStream(server.Url("/drip.jpg"), stream, client, kNoPause), c.whole);
+        EXPECT_EQ(stream.data(), Pattern(c.whole ? size : stream.size()));
     }
 }
 

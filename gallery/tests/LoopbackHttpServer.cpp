@@ -151,8 +151,10 @@ void LoopbackHttpServer::Serve(int socket) {
 void LoopbackHttpServer::SendBody(int socket, const HttpReply& reply) {
     const qint64 piece = reply.dripBytes > 0 ? reply.dripBytes : std::max<qint64>(reply.body.size(), 1);
     do {
-        for (qint64 at = 0; at < reply.body.size(); at += piece)
+        for (qint64 at = 0; at < reply.body.size(); at += piece) {
+            if (reply.beforeEachPiece) reply.beforeEachPiece();
             if (!Wait(reply.dripIntervalMs) || !SendAll(socket, reply.body.mid(at, piece))) return;
+        }
     } while (reply.endless && !reply.body.isEmpty());
 }
 

@@ -32,6 +32,7 @@ struct HttpReply {
     bool endless = false;         // send the body over and over, announcing no length
     qint64 dripBytes = 0;         // send the body this many bytes at a time...
     int dripIntervalMs = 0;       // ...pausing this long before each piece
+    std::function<void()> beforeEachPiece = nullptr;  // called before each piece's pause, e.g. to move a test's clock
 };
 
 class LoopbackHttpServer {

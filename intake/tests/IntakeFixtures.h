@@ -42,8 +42,9 @@ QByteArray Palette(const QList<QRgb>& colours);
 // 8-bit run-length-encoded BMP of the picture's colours (at most 256).
 QByteArray BmpRle8(const QImage& picture);
 
-// 16-bit grey (from the red channel) or colour PNG whose colour key is key.
-QByteArray Png16WithColourKey(const QImage& picture, QRgb key, bool grey);
+// 16-bit grey (from the red channel) or colour PNG whose colour key is key;
+// a picture of 16-bit samples keeps them.
+QByteArray Png16WithColourKey(const QImage& picture, QRgba64 key, bool grey);
 
 // Fills and frees a few blocks of that size, so that memory handed out next
 // holds a known pattern instead of zeros: pixels that a reader leaves

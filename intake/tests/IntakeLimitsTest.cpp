@@ -33,6 +33,33 @@ TEST_F(IntakeLimitsTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
                     .startsWith(QStringLiteral("Obrazek jest za duży")));
 }
 
+// The real picture-size limit at its edge: one pixel more in either direction
+// is refused, by the check itself and by a reader given only a bitmap header
+// that claims the size (the picture at the limit gets past the size check and
+// is refused only for its missing pixels, before any pixel memory is taken).
+TEST_F(IntakeLimitsTest, TheRealPictureSizeLimitHoldsAtItsEdge) {
+    constexpr qint64 kSide = 10000;
+    static_assert(kSide * kSide == kMaxPicturePixels);
+    const auto tooLarge = [](qint64 width, qint64 height) {
+        return QStringLiteral("Obrazek jest za duży: %1 x %2 pikseli (najwyżej 100 megapikseli).").arg(width).arg(height);
+    };
+    struct Case { qint64 width, height; bool accepted; };
+    const Case cases[] = {
+        {kSide, kSide, true},
+        {kSide + 1, kSide, false},
+        {kSide, kSide + 1, false},
+    };
+    const QByteArray smallBitmap = Bmp24(Quarters(16, 16), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_EQ(ErrorText([&] { RefuseOversizedPicture(c.width, c.height); }),
+                  c.accepted ? QStringLiteral("<no error>") : tooLarge(c.width, c.height));
+        const QString path = Write("claimed.bmp", WithDeclaredSize(smallBitmap, "bmp", int(c.width), int(c.height)));
+        EXPECT_EQ(ErrorText([&] { OpenPictureFile(path); }),
+                  c.accepted ? QStringLiteral("Bitmap image is not valid") : tooLarge(c.width, c.height));
+    }
+}
+
 TEST_F(IntakeLimitsTest, OversizedVectorPicturesFitTheLimitInTheirProportions) {
     struct Case { qint64 width, height; QSize fitted; };
     const Case cases[] = {

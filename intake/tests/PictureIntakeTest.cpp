@@ -219,16 +219,20 @@ TEST_F(PictureIntakeTest, PictureBytesBecomeWhatTheirFileWould) {
 
 TEST_F(PictureIntakeTest, SixteenBitPngsWithATransparentColourKeepTheRestExact) {
     constexpr QRgb kKey = qRgb(10, 20, 30);
-    QImage picture = Quarters(40, 30);
+    const QRgba64 key = QRgba64::fromArgb32(kKey);
+    QImage picture = Quarters(40, 30).convertToFormat(QImage::Format_RGBX64);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) picture.setPixel(x, y, kKey);
-    picture.setPixel(30, 25, qRgb(10, 20, 31));  // one level from the key: stays
+    picture.setPixel(30, 25, qRgb(10, 20, 31));  // one 8-bit level from the key: stays
+    // One 16-bit level from the key, the same colour at 8 bits: stays too.
+    picture.setPixelColor(31, 25, QColor(QRgba64::fromRgba64(key.red(), key.green(), key.blue() + 1, key.alpha())));
     QImage expected = picture.convertToFormat(QImage::Format_BGR888);
+    ASSERT_EQ(expected.pixel(31, 25), QColor(kKey).rgb());
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) expected.setPixel(x, y, qRgb(255, 255, 255));
     for (int run = 0; run < 2; ++run) {
         DirtyFreshMemory(picture.sizeInBytes() * 2);
-        EXPECT_EQ(LoadPictureFile(Write("key16.png", Png16WithColourKey(picture, kKey, false))), expected);
+        EXPECT_EQ(LoadPictureFile(Write("key16.png", Png16WithColourKey(picture, key, false))), expected);
     }
 
     QImage grey(40, 30, QImage::Format_RGB32);
@@ -236,7 +240,7 @@ TEST_F(PictureIntakeTest, SixteenBitPngsWithATransparentColourKeepTheRestExact) 
     grey.setPixel(5, 5, qRgb(60, 60, 60));
     QImage greyExpected = grey.convertToFormat(QImage::Format_BGR888);
     greyExpected.setPixel(5, 5, qRgb(255, 255, 255));
-    EXPECT_EQ(LoadPictureFile(Write("key16-grey.png", Png16WithColourKey(grey, qRgb(60, 60, 60), true))), greyExpected);
+    EXPECT_EQ(LoadPictureFile(Write("key16-grey.png", Png16WithColourKey(grey, QRgba64::fromArgb32(qRgb(60, 60, 60)), true))), greyExpected);
 }
 
 TEST_F(PictureIntakeTest, BrokenPngsNameLibpngsReason) {

@@ -64,27 +64,27 @@ QByteArray InterlacedPng(const QImage& picture) {
     return PngFile(rgb.size(), 8, kRgb, kInterlaced, raw);
 }
 
-QByteArray Png16WithColourKey(const QImage& picture, QRgb key, bool grey) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    // A colour's 16-bit samples, big-endian; 0xAB becomes 0xABAB: exact both ways.
-    const auto appendSamples = [grey](QByteArray& to, QRgb c) {
-        constexpr int kEightToSixteen = 257;
-        for (const int value : {qRed(c), qGreen(c), qBlue(c)}) {
+QByteArray Png16WithColourKey(const QImage& picture, QRgba64 key, bool grey) {
+    // 16 bits a sample as the picture holds them (an 8-bit 0xAB is 0xABAB), big-endian.
+    const QImage wide = picture.convertToFormat(QImage::Format_RGBX64);
+    const auto appendSamples = [grey](QByteArray& to, QRgba64 c) {
+        for (const quint16 value : {c.red(), c.green(), c.blue()}) {
             char bytes[2];
-            qToBigEndian(quint16(value * kEightToSixteen), bytes);
+            qToBigEndian(value, bytes);
             to.append(bytes, 2);
             if (grey) break;  // a grey picture keeps one sample, the red
         }
     };
     QByteArray raw;
-    for (int y = 0; y < rgb.height(); ++y) {
+    for (int y = 0; y < wide.height(); ++y) {
         raw.append('\0');  // no filter
-        for (int x = 0; x < rgb.width(); ++x) appendSamples(raw, rgb.pixel(x, y));
+        const auto* row = reinterpret_cast<const QRgba64*>(wide.constScanLine(y));
+        for (int x = 0; x < wide.width(); ++x) appendSamples(raw, row[x]);
     }
     QByteArray transparent;
     appendSamples(transparent, key);
     constexpr char kGrey = 0, kRgb = 2;
-    return PngFile(rgb.size(), 16, grey ? kGrey : kRgb, 0, raw, {{"tRNS", transparent}});
+    return PngFile(wide.size(), 16, grey ? kGrey : kRgb, 0, raw, {{"tRNS", transparent}});
 }
 
 }  // namespace tilora::fixtures

@@ -19,7 +19,7 @@ TEST(PrintFit, FitsThePictureToThePrintableArea) {
         {{840, 620}, {620, 900}, 100, {620, 458}, "taller page: width-limited, 457.6 rounds up"},
         {{840, 620}, {900, 620}, 100, {840, 620}, "wider page: height-limited"},
         {{840, 620}, {420, 310}, 100, {420, 310}, "equal proportions fill the page"},
-        {{840, 620}, {42, 31}, 100, {42, 31}, "equal proportions take the height branch"},
+        {{840, 620}, {42, 31}, 100, {42, 31}, "equal proportions fill a page twenty times smaller: the page, whichever side leads"},
         {{840, 620}, {4960, 7016}, 100, {4960, 3661}, "A4 at 600 dpi, 3660.95"},
         {{620, 840}, {900, 620}, 100, {458, 620}, "portrait picture on a landscape page"},
         {{2, 1}, {5, 10}, 100, {5, 3}, "multiply-divide half (2.5) goes away from zero"},

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "store/Store.h"
+#include "store/StoreConstants.h"
 #include "store/tests/StoreTestData.h"
 
 namespace tilora {
@@ -113,6 +114,54 @@ TEST(StoreCompression, EmptySourceEmptiesTheItemWithoutEvents) {
     item.LoadFromStream(nullptr);
     EXPECT_EQ(events, 0);
     EXPECT_EQ(item.GetItemStream().size(), 0);
+}
+
+// Says it holds `size` bytes but gives none: enough to see whether a size
+// gets past an item's cap without the bytes themselves. A size that gets
+// past it is refused only for the bytes that did not come.
+class AnnouncedOnlySource : public QIODevice {
+public:
+    explicit AnnouncedOnlySource(qint64 size) : m_size(size) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char*, qint64) override { return 0; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 m_size;
+};
+
+// The real cap of a compressed item at its edge, at every compression level;
+// the item keeps its bytes either way.
+TEST(StoreCompression, TheRealCompressedItemCapHoldsAtItsEdge) {
+    const QString cap = QString::number(store::kMaxCompressedPlainBytes);
+    const struct {
+        qint64 size;
+        QString error;
+    } cases[] = {
+        {store::kMaxCompressedPlainBytes, "The item's source gave 0 of its " + cap + " bytes"},
+        {store::kMaxCompressedPlainBytes + 1, "A compressed item holds at most " + cap + " bytes, not " +
+                                                  QString::number(store::kMaxCompressedPlainBytes + 1)},
+    };
+    const QByteArray kept = SampleBytes(100);
+    for (const CompressionLevel level : {CompressionLevel::Fastest, CompressionLevel::Default, CompressionLevel::Max}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << int(level) << ": " << c.size << " bytes");
+            Store store;
+            StoreItem& item = store.StoredItems().Add();
+            item.SetCompression(level);
+            Load(item, kept);
+            AnnouncedOnlySource source(c.size);
+            try {
+                item.LoadFromStream(&source);
+                ADD_FAILURE() << "stored";
+            } catch (const StoreError& e) {
+                EXPECT_EQ(e.Text().toStdString(), c.error.toStdString());
+            }
+            EXPECT_EQ(item.GetItemStream().readAll(), kept);
+        }
+    }
 }
 
 }  // namespace
