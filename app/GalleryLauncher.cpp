@@ -1,7 +1,7 @@
 #include "app/GalleryLauncher.h"
 
 #include "common/LateModules.h"
-#include "common/TiloraError.h"
+#include "gallery/GalleryModule.h"
 
 namespace tilora {
 namespace {
@@ -10,11 +10,8 @@ const QString kCannotLoad = QStringLiteral("Nie można uruchomić galerii obrazk
 
 }  // namespace
 
-GalleryEntry FindGalleryEntry() { return ModuleFunction<GalleryEntry>(kGalleryModuleName, kGalleryEntryName, kCannotLoad); }
-
 void RunGalleryWindow(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle) {
-    QString error;
-    if (!FindGalleryEntry()(owner, makePuzzle, &error)) throw TiloraError(error);
+    CallModule<GalleryEntry>(kGalleryModuleName, kGalleryEntryName, kCannotLoad, owner, makePuzzle);
 }
 
 }  // namespace tilora

@@ -1,7 +1,7 @@
 #include "app/PrintLauncher.h"
 
 #include "common/LateModules.h"
-#include "common/TiloraError.h"
+#include "print/PrintModule.h"
 
 namespace tilora {
 namespace {
@@ -11,10 +11,7 @@ const QString kCannotLoad = QStringLiteral("Nie można uruchomić drukowania: %1
 }  // namespace
 
 void PrintInModule(QWidget* parent, const QImage& boardPicture, std::shared_ptr<void>& printer) {
-    QString error;
-    if (!ModuleFunction<PrintEntry>(kPrintModuleName, kPrintEntryName, kCannotLoad)(parent, boardPicture, &printer,
-                                                                                    &error))
-        throw TiloraError(error);
+    CallModule<PrintEntry>(kPrintModuleName, kPrintEntryName, kCannotLoad, parent, boardPicture, &printer);
 }
 
 }  // namespace tilora

@@ -124,6 +124,8 @@ inline const QString kRetryText = QStringLiteral(
 inline const QString kCannotServeText = QStringLiteral("Nie można uruchomić galerii obrazków: %1");
 inline const QString kNoSiteFolderText = QStringLiteral("brak plików galerii");
 inline const QString kNoPortText = QStringLiteral("brak portu");
+// Memory ran out while the gallery window was made or shown.
+inline const QString kOutOfMemoryText = QStringLiteral("Za mało pamięci, aby pokazać galerię obrazków.");
 // Names that assistive technology (a screen reader) says for the controls
 // that show no text of their own; the retry text is named by its text.
 inline const QString kCloseName = QStringLiteral("Zamknij");

@@ -37,9 +37,7 @@ bool HasMetaHeader(const QByteArray& bytes, int at) {
 
 QImage DrawInModule(const char* function, const QByteArray& bytes) {
     QImage drawn;
-    QString error;
-    if (!ModuleFunction<DrawMetafileFunction>(kMetafileModuleName, function, kCannotLoad)(bytes, &drawn, &error))
-        throw TiloraError(error);
+    CallModule<DrawMetafileFunction>(kMetafileModuleName, function, kCannotLoad, bytes, &drawn);
     return drawn;
 }
 

@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 
-#include "app/GalleryLauncher.h"
+#include "common/LateModules.h"
+#include "gallery/GalleryModule.h"
 #include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/WindowFixture.h"
 #include "common/TiloraError.h"
@@ -103,7 +104,7 @@ TEST_F(Printing, TheFirstPressLoadsPrintingWhichSaysWhenThereIsNothingToPrint) {
 // The gallery window is loaded on demand; the module must be there and
 // offer its entry point, or "Pobierz" could only show an error.
 TEST(GalleryModule, IsFoundBesideTheProgramWithItsEntryPoint) {
-    EXPECT_NE(FindGalleryEntry(), nullptr);
+    EXPECT_NE(ModuleFunction<GalleryEntry>(kGalleryModuleName, kGalleryEntryName, QStringLiteral("%1")), nullptr);
 }
 
 }  // namespace

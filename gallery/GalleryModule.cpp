@@ -1,7 +1,9 @@
 // The gallery module's one entry point, looked up by name when the main
 // window first opens the gallery.
-#include "app/GalleryLauncher.h"
-#include "common/TiloraError.h"
+#include "gallery/GalleryModule.h"
+
+#include "common/LateModules.h"
+#include "gallery/GalleryConstants.h"
 #include "gallery/GalleryWindow.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -24,17 +26,14 @@ void PrepareEmbeddedBrowser() {
 
 extern "C" Q_DECL_EXPORT bool TiloraRunGallery(QWidget* owner, const tilora::MakePuzzleFromJpeg& makePuzzle,
                                                QString* error) {
-    // The site first: a built-in gallery that cannot be served leaves no window.
-    tilora::GallerySite site;
-    try {
-        site = tilora::GallerySiteOfThisRun();
-    } catch (const tilora::TiloraError& e) {
-        *error = e.Text();
-        return false;
-    }
-    PrepareEmbeddedBrowser();
-    // The window frees itself when it closes.
-    auto* gallery = new tilora::GalleryWindow(makePuzzle, owner, site);
-    gallery->exec();
-    return true;
+    return tilora::HandBackErrors(
+        [&] {
+            // The site first: a built-in gallery that cannot be served leaves no window.
+            const tilora::GallerySite site = tilora::GallerySiteOfThisRun();
+            PrepareEmbeddedBrowser();
+            // The window frees itself when it closes.
+            auto* gallery = new tilora::GalleryWindow(makePuzzle, owner, site);
+            gallery->exec();
+        },
+        error, tilora::gallery::kOutOfMemoryText);
 }

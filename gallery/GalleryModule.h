@@ -1,0 +1,20 @@
+#pragma once
+// The gallery module's edge: the gallery window lives in a module of its own
+// (tilora-gallery), loaded on the first press of "Pobierz", so the embedded
+// browser's large libraries are not loaded, and take no memory, unless the
+// child opens the gallery. Both sides of the edge list this header.
+#include <QString>
+#include <QWidget>
+
+#include "common/MakePuzzleFromJpeg.h"
+
+namespace tilora {
+
+// The module's file name without its suffix, and the function it exports: it
+// shows the gallery window modally over owner, and answers false, with the
+// error's text, when the gallery cannot be shown.
+inline const QString kGalleryModuleName = QStringLiteral("tilora-gallery");
+inline constexpr char kGalleryEntryName[] = "TiloraRunGallery";
+using GalleryEntry = bool (*)(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle, QString* error);
+
+}  // namespace tilora
