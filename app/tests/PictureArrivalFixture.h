@@ -2,10 +2,16 @@
 // A main window with level 2 applied and a current puzzle cut with it, for
 // pictures that arrive by other roads than "Otwórz" (dropped, pasted): a new
 // puzzle shows by its colour, and its 100 pieces show the applied settings.
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+#include <vector>
+
+#include "app/Layout.h"
 #include "app/tests/WindowFixture.h"
 #include "common/TiloraError.h"
 #include "common/widgets/ErrorBox.h"
@@ -19,6 +25,35 @@ inline constexpr int kPieces = 100;  // level 2, the applied settings
 
 // Bytes that start as a JPEG file does and are none.
 inline const QByteArray kBrokenJpeg = QByteArray("\xff\xd8\xff\xe0", 4) + " not really a jpeg";
+
+// Something open over the window while which it takes no picture.
+struct OpenOverlay {
+    const char* name;
+    // Opens it over the window; the returned function closes it.
+    std::function<std::function<void()>(MainWindow&)> open;
+};
+
+// The settings panel and a modal window (the gallery window, a dialog, an
+// error box stand for every modal one).
+inline std::vector<OpenOverlay> OverlaysThatTakeNoPicture() {
+    return {
+        {"the settings panel",
+         [](MainWindow& menu) -> std::function<void()> {
+             QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::kLevelButtonRect.center());
+             QWidget* panel = Find(menu, QStringLiteral("settingsPanel"));
+             EXPECT_TRUE(panel && panel->isVisible());
+             return [panel] { panel->hide(); };
+         }},
+        {"a modal window",
+         [](MainWindow& menu) -> std::function<void()> {
+             auto* modal = new QDialog(&menu);
+             modal->setWindowModality(Qt::ApplicationModal);
+             modal->show();
+             EXPECT_EQ(QApplication::activeModalWidget(), modal);
+             return [modal] { delete modal; };
+         }},
+    };
+}
 
 class PictureArrival : public WindowTest {
 protected:

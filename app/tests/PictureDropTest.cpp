@@ -94,36 +94,13 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
     }
 }
 
-struct OpenOverlay {
-    const char* name;
-    // Opens it over the window; the returned function closes it.
-    std::function<std::function<void()>(MainWindow&)> open;
-};
-
 // While the settings panel or a modal window (the gallery window, a dialog,
 // an error box) is open, a dropped picture is refused; once it is closed the
 // same drop is taken.
 TEST_F(PictureDrop, NothingIsTakenWhileTheSettingsPanelOrAModalWindowIsOpen) {
-    const OpenOverlay overlays[] = {
-        {"the settings panel",
-         [](MainWindow& menu) -> std::function<void()> {
-             QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::kLevelButtonRect.center());
-             QWidget* panel = Find(menu, QStringLiteral("settingsPanel"));
-             EXPECT_TRUE(panel && panel->isVisible());
-             return [panel] { panel->hide(); };
-         }},
-        {"a modal window",
-         [](MainWindow& menu) -> std::function<void()> {
-             auto* modal = new QDialog(&menu);
-             modal->setWindowModality(Qt::ApplicationModal);
-             modal->show();
-             EXPECT_EQ(QApplication::activeModalWidget(), modal);
-             return [modal] { delete modal; };
-         }},
-    };
     QMimeData data;
     data.setUrls({WritePicture("zielony.png", kGreen, "PNG")});
-    for (const OpenOverlay& overlay : overlays) {
+    for (const OpenOverlay& overlay : OverlaysThatTakeNoPicture()) {
         SCOPED_TRACE(overlay.name);
         MakeCurrentPuzzle();
         const std::function<void()> close = overlay.open(*window);

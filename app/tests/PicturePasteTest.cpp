@@ -121,33 +121,10 @@ TEST_F(PicturePaste, TheWindowTakesThePasteWhereverItsFocusIs) {
     ExpectBoard(kBlue);
 }
 
-struct OpenOverlay {
-    const char* name;
-    // Opens it over the window; the returned function closes it.
-    std::function<std::function<void()>(MainWindow&)> open;
-};
-
 // While the settings panel or a modal window is open, a paste does nothing;
 // once it is closed the same paste is taken.
 TEST_F(PicturePaste, NothingIsPastedWhileTheSettingsPanelOrAModalWindowIsOpen) {
-    const OpenOverlay overlays[] = {
-        {"the settings panel",
-         [](MainWindow& menu) -> std::function<void()> {
-             QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, layout::kLevelButtonRect.center());
-             QWidget* panel = Find(menu, QStringLiteral("settingsPanel"));
-             EXPECT_TRUE(panel && panel->isVisible());
-             return [panel] { panel->hide(); };
-         }},
-        {"a modal window",
-         [](MainWindow& menu) -> std::function<void()> {
-             auto* modal = new QDialog(&menu);
-             modal->setWindowModality(Qt::ApplicationModal);
-             modal->show();
-             EXPECT_EQ(QApplication::activeModalWidget(), modal);
-             return [modal] { delete modal; };
-         }},
-    };
-    for (const OpenOverlay& overlay : overlays) {
+    for (const OpenOverlay& overlay : OverlaysThatTakeNoPicture()) {
         SCOPED_TRACE(overlay.name);
         MakeCurrentPuzzle();
         Activate();

@@ -1,6 +1,7 @@
 // The game's verbs without any window: new puzzles from a file, from gallery
 // bytes or from a board picture, applying settings, and what is printed.
 #include <QBuffer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/PuzzleGame.h"
+#include "app/tests/WindowFixture.h"  // its picture helpers; no window is made here
 #include "art/BuiltInStores.h"
 #include "common/TiloraError.h"
 #include "store/Store.h"
@@ -20,22 +22,6 @@ namespace {
 
 const QColor kCurrent{200, 40, 40};
 const QColor kNew{20, 180, 60};
-
-QByteArray Encoded(const QColor& colour, const char* format) {
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
-
-QImage Plain(const QColor& colour) {
-    QImage picture(840, 620, QImage::Format_BGR888);
-    picture.fill(colour);
-    return picture;
-}
 
 // Where every piece lies, by its grid place: what the child sees of a puzzle.
 std::vector<std::pair<QString, QPoint>> Layout(const PuzzleGame& game) {
@@ -87,14 +73,14 @@ TEST_F(PuzzleGameTest, EveryRoadMakesAPuzzleCutWithTheAppliedSettings) {
         const char* road;
         std::function<void(PuzzleGameTest&)> make;
     } roads[] = {
-        {"file", [](PuzzleGameTest& t) { t.game.NewPuzzleFromFile(t.WriteFile("a.png", Encoded(kNew, "PNG"))); }},
-        {"gallery bytes", [](PuzzleGameTest& t) { t.game.NewPuzzleFromJpeg(Encoded(kNew, "JPG")); }},
-        {"board picture", [](PuzzleGameTest& t) { t.game.NewPuzzle(Plain(kNew)); }},
+        {"file", [](PuzzleGameTest& t) { t.game.NewPuzzleFromFile(t.WriteFile("a.png", EncodedPicture(kNew, "PNG"))); }},
+        {"gallery bytes", [](PuzzleGameTest& t) { t.game.NewPuzzleFromJpeg(EncodedPicture(kNew, "JPG")); }},
+        {"board picture", [](PuzzleGameTest& t) { t.game.NewPuzzle(BoardPicture(kNew)); }},
     };
     game.ApplySettings({2, false});
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
-        game.NewPuzzle(Plain(kCurrent));
+        game.NewPuzzle(BoardPicture(kCurrent));
         QSignalSpy changed(&game, &PuzzleGame::puzzleChanged);
         road.make(*this);
         ASSERT_EQ(changed.count(), 1);
@@ -111,7 +97,7 @@ TEST_F(PuzzleGameTest, EveryRoadMakesAPuzzleCutWithTheAppliedSettings) {
 // A picture that cannot be used, or a cut that fails, leaves the puzzle, its
 // pieces where the child put them, and the settings exactly as they were.
 TEST_F(PuzzleGameTest, AFailedVerbChangesNothing) {
-    game.NewPuzzle(Plain(kCurrent));
+    game.NewPuzzle(BoardPicture(kCurrent));
     game.Board().MovePiece(*game.Board().FindPiece(1, 2), {400, 300});
     const auto before = Layout(game);
     const struct {
@@ -133,7 +119,7 @@ TEST_F(PuzzleGameTest, AFailedVerbChangesNothing) {
         EXPECT_THROW(failure.fail(*this), TiloraError);
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(Layout(game), before);
-        EXPECT_EQ(game.Picture(), Plain(kCurrent));
+        EXPECT_EQ(game.Picture(), BoardPicture(kCurrent));
         EXPECT_EQ(game.AppliedSettings(), (CutSettings{1, false}));
     }
 }
@@ -144,7 +130,7 @@ TEST_F(PuzzleGameTest, SettingsAppliedWithoutAPuzzleWaitForTheNextPicture) {
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(game.HasPuzzle());
     EXPECT_EQ(game.AppliedSettings(), (CutSettings{3, true}));
-    game.NewPuzzle(Plain(kNew));
+    game.NewPuzzle(BoardPicture(kNew));
     EXPECT_EQ(game.Board().Pieces().size(), 400u);
 }
 
