@@ -74,10 +74,12 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     Store captions;
     LoadEmbeddedStore(kCaptionsResource, captions);
     // The banner's layers are decoded on the other core while the controls are
-    // made; the two threads read different items of the stores.
-    std::future<BannerLayers> layers = std::async(std::launch::async | std::launch::deferred, [this, &captions] {
-        return BannerLayers{LoadPngItem(*m_artStore, items::kLogo), LoadPngItem(captions, captions::TitleItem())};
-    });
+    // made; only their bytes go there, the stores stay on this thread.
+    std::future<BannerLayers> layers =
+        std::async(std::launch::async | std::launch::deferred,
+                   [logo = TakePngItem(*m_artStore, items::kLogo), title = TakePngItem(captions, captions::TitleItem())] {
+                       return BannerLayers{DecodePngItem(logo), DecodePngItem(title)};
+                   });
     CreateBanner();
     CreateToolbar(captions);
     CreateWindowButtons();

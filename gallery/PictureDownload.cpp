@@ -6,7 +6,7 @@ namespace tilora {
 
 PictureDownload::PictureDownload(const QString& url, QObject* parent, const DownloadLimits& limits)
     : QObject(parent), m_client(limits) {
-    m_worker = std::thread([this, url] { Run(url); });
+    m_worker = std::async(std::launch::async, [this, url] { Run(url); });
 }
 
 PictureDownload::~PictureDownload() {
@@ -16,7 +16,7 @@ PictureDownload::~PictureDownload() {
     }
     m_wake.notify_all();
     m_client.Cancel();
-    m_worker.join();
+    m_worker.wait();
 }
 
 bool PictureDownload::WaitForEnd(std::chrono::milliseconds timeout) {

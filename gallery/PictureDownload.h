@@ -8,9 +8,9 @@
 #include <QString>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace tilora {
 
@@ -43,7 +43,7 @@ private:
     bool m_cancelled = false;
     bool m_ended = false;
     std::optional<QByteArray> m_picture;
-    std::thread m_worker;
+    std::future<void> m_worker;
 };
 
 }  // namespace tilora
