@@ -1,5 +1,8 @@
-// Speed of the puzzle board: cutting a puzzle, the two bitmap operations, and
-// repainting the board while a piece is dragged.
+// Speed of the puzzle board: cutting a puzzle, the two bitmap operations,
+// repainting the board while a piece is dragged, and "Zatwierdź" at the
+// hardest level until the new pieces are painted.
+#include "app/MainWindow.h"
+#include "app/PuzzleGame.h"
 #include "art/tests/LoadedStores.h"
 #include "board/BitmapOps.h"
 #include "board/BoardPanel.h"
@@ -189,5 +192,23 @@ void BM_FullBoardRepaint(benchmark::State& state) {
     for (auto _ : state) board.panel.repaint();
 }
 BENCHMARK(BM_FullBoardRepaint)->Unit(benchmark::kMillisecond);
+
+// "Zatwierdź" at level 3 as the child meets it: the game cuts its picture
+// again into 400 pieces and the main window's board paints them.
+void BM_ConfirmHardLevelUntilPainted(benchmark::State& state) {
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
+    PuzzleGame& game = window.Game();
+    game.SetRandom(SeededRandom());
+    game.ApplySettings({3, false});
+    game.NewPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
+    auto* board = window.findChild<BoardPanel*>(QStringLiteral("board"));
+    for (auto _ : state) {
+        game.ApplySettings({3, false});
+        board->repaint();
+    }
+}
+BENCHMARK(BM_ConfirmHardLevelUntilPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
