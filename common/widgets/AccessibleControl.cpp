@@ -2,17 +2,34 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QSet>
 
 namespace tilora {
 namespace {
 
+// The controls that carry an offer. Qt asks the factory about every object,
+// the browser engine's among them while they are still being made or already
+// being destroyed; only these are ever touched.
+QSet<const QObject*>& OfferedControls() {
+    static QSet<const QObject*> controls;
+    return controls;
+}
+
 // Carries a control's offer as the control's child, so that it lives and
-// goes with the control.
+// goes with the control: a widget destroys its children first, so the
+// control leaves the offered ones before any part of it is gone.
 class ControlOfferHolder : public QObject {
     Q_OBJECT
 public:
-    ControlOfferHolder(ControlOffer offer, QObject* control) : QObject(control), offer(std::move(offer)) {}
+    ControlOfferHolder(ControlOffer offer, QObject* control)
+        : QObject(control), offer(std::move(offer)), m_control(control) {
+        OfferedControls().insert(control);
+    }
+    ~ControlOfferHolder() override { OfferedControls().remove(m_control); }
     const ControlOffer offer;
+
+private:
+    const QObject* m_control;
 };
 
 class AccessibleControl : public QAccessibleWidget {
@@ -57,7 +74,8 @@ private:
 // Answers for the most derived class of an offered control, before Qt's own
 // interfaces for its base classes are asked.
 QAccessibleInterface* MakeAccessibleControl(const QString& className, QObject* object) {
-    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className())) return nullptr;
+    if (!OfferedControls().contains(object) || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
     const auto* holder = object->findChild<ControlOfferHolder*>(QString(), Qt::FindDirectChildrenOnly);
     return holder ? new AccessibleControl(static_cast<QWidget*>(object), holder->offer) : nullptr;
 }
