@@ -72,11 +72,16 @@ std::optional<QRect> FindMarker(const QImage& board, int column, int row) {
     return box;
 }
 
-std::optional<QPoint> FindPiece(const QImage& board, int column, int row) {
+std::optional<QPoint> FindPiece(const QImage& board, int column, int row, PieceTurn turn) {
     const std::optional<QRect> marker = FindMarker(board, column, row);
     if (!marker) return std::nullopt;
-    const QPoint corner = marker->topLeft() - kMarkerInPiece;
-    const QRect core = kSolidCore.translated(corner);
+    // The marker and the core lie in the middle of the piece, so a quarter
+    // turn that keeps the top-left corner simply transposes them.
+    const auto inPiece = [turn](const QRect& r) {
+        return turn == PieceTurn::Upright ? r : QRect(r.y(), r.x(), r.height(), r.width());
+    };
+    const QPoint corner = marker->topLeft() - inPiece(QRect(kMarkerInPiece, QSize(kMarkerSide, kMarkerSide))).topLeft();
+    const QRect core = inPiece(kSolidCore).translated(corner);
     if (!board.rect().contains(core)) return std::nullopt;
     // The core's rim in the piece's own colour: nothing lies over this piece there.
     const QRgb own = CellColour(column, row) & RGB_MASK;

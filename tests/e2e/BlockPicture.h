@@ -32,9 +32,13 @@ QRgb MarkerColour(int column, int row);
 // The 840 x 620 picture; being exactly the board size, the game cuts it as it is.
 QImage MakeBlockPicture();
 
+// How a piece lies: as cut, or turned a quarter clockwise about its top-left corner.
+enum class PieceTurn { Upright, Quarter };
+
 // Where the piece (column, row) lies on the board (its top-left corner), if
-// its marker shows whole and unturned, ringed by the piece's own colour.
-std::optional<QPoint> FindPiece(const QImage& board, int column, int row);
+// its marker shows whole and turned as asked, ringed by the piece's own
+// colour along its solid core: no other turn of the piece could show that ring.
+std::optional<QPoint> FindPiece(const QImage& board, int column, int row, PieceTurn turn = PieceTurn::Upright);
 
 // Where the marker of (column, row) shows whole, whatever the piece's turn.
 std::optional<QRect> FindMarker(const QImage& board, int column, int row);

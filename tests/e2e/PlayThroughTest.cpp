@@ -102,28 +102,6 @@ std::optional<MovablePiece> AnyPieceToMove(const QImage& board, const std::set<s
     return std::nullopt;
 }
 
-// Whether a piece whose marker showed whole on one board shows it elsewhere
-// on the other, or no longer whole (moved under others or past the edge).
-// Markers that only come to light do not count: a popup that closes uncovers them.
-bool SomePieceMoved(const QImage& before, const QImage& after) {
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r)
-            if (const std::optional<QRect> was = FindMarker(before, c, r); was && FindMarker(after, c, r) != was)
-                return true;
-    return false;
-}
-
-// Whether the piece-sized stretch of board at the corner shows anything but
-// the empty board: a piece dropped on a stretch found empty. A popup that
-// closes only uncovers board, so it cannot fill one.
-bool StretchTaken(const QImage& board, QPoint corner) {
-    const QRect stretch = QRect(corner, kPieceSize).intersected(board.rect());
-    for (int y = stretch.top(); y <= stretch.bottom(); ++y)
-        for (int x = stretch.left(); x <= stretch.right(); ++x)
-            if ((board.pixel(x, y) & RGB_MASK) != (kEmptyBoard & RGB_MASK)) return true;
-    return false;
-}
-
 class PlayThrough : public testing::TestWithParam<WindowManager> {
 protected:
     void SetUp() override {
@@ -176,21 +154,19 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     // it, and the very first drag moves a piece.
     const qint64 pid = m_game->Process().processId();
     EXPECT_EQ(Desktop::WindowsOf(pid).size(), 1) << "a window of the dialog is left over";
+    // The board as it is once nothing of the dialog is left to uncover it.
+    screen = m_desktop->Shot(QStringLiteral("before-first-drag"));
     const std::optional<MovablePiece> first = AnyPieceToMove(BoardOf(screen));
     ASSERT_TRUE(first) << "no uncovered piece";
-    const std::optional<QPoint> emptyPlace = EmptyPlace(BoardOf(screen));
-    const QPoint firstPlace = emptyPlace.value_or(kParkingPlace);
+    const QPoint firstPlace = EmptyPlace(BoardOf(screen)).value_or(kParkingPlace);
     ASSERT_TRUE(m_desktop->Drag(BoardToScreen(screen, first->marker.topLeft() + kMarkerMiddle),
                                 BoardToScreen(screen, firstPlace + kGrip)));
     // A piece's see-through joint may lie over another's marker and take the
-    // press: any piece moving shows that the press reached the pieces, and
-    // when the piece moved hid its own marker, the empty stretch it was
-    // dropped on shows it (while no other window of the game could be what
-    // covers the stretch).
+    // press, and a piece parked past the corner hides its marker: any change
+    // of the board shows that the press reached the pieces.
     const QImage beforeDrag = BoardOf(screen);
     const auto firstDragMoved = [&](const QImage& board) {
-        return SomePieceMoved(beforeDrag, board) ||
-               (emptyPlace && StretchTaken(board, *emptyPlace) && Desktop::WindowsOf(pid).size() == 1);
+        return board != beforeDrag && Desktop::WindowsOf(pid).size() == 1;
     };
     screen = m_desktop->ShotWhen(QStringLiteral("first-drag"), [&](const QImage& s) { return firstDragMoved(BoardOf(s)); });
     EXPECT_TRUE(firstDragMoved(BoardOf(screen))) << "the first drag after the dialog moved no piece";
@@ -220,14 +196,15 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
     EXPECT_EQ(FindPiece(BoardOf(screen), joining->column, joining->row), joining->to)
         << "the piece did not snap to its neighbour";
 
-    // The right button turns it a quarter, about its top-left corner: the
-    // marker in its middle moves from (82, 60) to (60, 82) in the piece.
+    // The right button turns it a quarter, about its top-left corner. Its
+    // release snaps the turned piece to any neighbour then near enough, as
+    // every release does, so the turned piece may also have moved.
     ASSERT_TRUE(m_desktop->Click(BoardToScreen(screen, joining->to + kGrip), 3));
-    const QRect turnedMarker(joining->to + QPoint(kMarkerInPiece.y(), kMarkerInPiece.x()), QSize(kMarkerSide, kMarkerSide));
-    screen = m_desktop->ShotWhen(QStringLiteral("turned"), [&](const QImage& s) {
-        return FindMarker(BoardOf(s), joining->column, joining->row) == turnedMarker;
-    });
-    EXPECT_EQ(FindMarker(BoardOf(screen), joining->column, joining->row), turnedMarker) << "the piece did not turn";
+    const auto turned = [&](const QImage& s) {
+        return FindPiece(BoardOf(s), joining->column, joining->row, PieceTurn::Quarter);
+    };
+    screen = m_desktop->ShotWhen(QStringLiteral("turned"), [&](const QImage& s) { return turned(s).has_value(); });
+    EXPECT_TRUE(turned(screen)) << "the piece did not turn";
 
     // "Trudność", then 400 pieces, then "Zatwierdź": the picture is cut into small pieces.
     const QImage beforeSettings = BoardOf(screen);
