@@ -5,32 +5,31 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
 
 #include <future>
 
-#include "app/ArtItems.h"
 #include "app/BannerArt.h"
-#include "app/captions/CaptionArt.h"
-#include "app/captions/Fonts.h"
-#include "app/Layout.h"
 #include "app/MainWindowArt.h"
+#include "app/MainWindowArtItems.h"
+#include "app/MainWindowLayout.h"
+#include "app/MainWindowTexts.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
-#include "app/Texts.h"
-#include "app/widgets/CaptionImage.h"
-#include "app/widgets/SkinImage.h"
-#include "app/widgets/WindowButton.h"
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/DecimalSeparator.h"
 #include "common/widgets/AccessibleControl.h"
+#include "common/widgets/CaptionImage.h"
+#include "common/widgets/DragBanner.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/SkinImage.h"
 #include "common/widgets/WidgetColours.h"
-#include "store/Store.h"
+#include "common/widgets/WindowButton.h"
 #include "SiteAddresses.h"
+#include "store/Store.h"
 
 namespace tilora {
 namespace {
@@ -77,7 +76,7 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     // made; only their bytes go there, the stores stay on this thread.
     std::future<BannerLayers> layers =
         std::async(std::launch::async | std::launch::deferred,
-                   [logo = TakePngItem(*m_artStore, items::kLogo), title = TakePngItem(captions, captions::TitleItem())] {
+                   [logo = TakePngItem(*m_artStore, items::kLogo), title = TakePngItem(captions, items::kTitleLayer)] {
                        return BannerLayers{DecodePngItem(logo), DecodePngItem(title)};
                    });
     CreateBanner();
@@ -95,10 +94,8 @@ MainWindow::~MainWindow() = default;
 
 // Any mouse button pressed on the banner drags the window.
 void MainWindow::CreateBanner() {
-    m_banner = MakeImage(this, QStringLiteral("banner"), layout::kBannerRect);
-    connect(m_banner, &SkinImage::mousePressed, this, [this](QMouseEvent* event) { m_bannerMove.Press(this, event); });
-    connect(m_banner, &SkinImage::mouseMoved, this, [this](QMouseEvent* event) { m_bannerMove.Move(this, event); });
-    connect(m_banner, &SkinImage::mouseReleased, this, [this](QMouseEvent* event) { m_bannerMove.Release(event); });
+    m_banner = new DragBanner(layout::kBannerRect, this);
+    m_banner->setObjectName(QStringLiteral("banner"));
 }
 
 void MainWindow::CreateWindowButtons() {
@@ -121,10 +118,9 @@ void MainWindow::CreateWindowButtons() {
 void MainWindow::CreateStripAndLogo() {
     MakeImage(this, QStringLiteral("sideStrip"), layout::kSideStripRect)
         ->SetPicture(LoadBitmapItem(*m_artStore, items::kSideStrip));
-    m_logo = MakeImage(this, QStringLiteral("logo"), layout::kLogoRect);
-    m_logo->setCursor(Qt::PointingHandCursor);
+    m_logo = new WindowButton(layout::kLogoRect, this);
+    m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
-    OfferAsControl(m_logo, {QAccessible::Button, [this] { m_logo->Click(); }, {}});
     connect(m_logo, &SkinImage::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl(ConfiguredSiteRootUrl()))); });
 }
 
@@ -169,9 +165,9 @@ void MainWindow::CreatePreviews(Store& captions) {
     OfferAsControl(m_thumbnail, {QAccessible::Button, toggleEnlarged, {}});
 
     std::vector<QImage> drawings;
-    for (const int scale : captions::kThumbnailCaptionScales) {
-        QImage drawing = LoadBitmapItem(captions, captions::ThumbnailCaptionItem(scale));
-        drawing.setDevicePixelRatio(scale);
+    for (const auto& item : items::kThumbnailCaptions) {
+        QImage drawing = LoadBitmapItem(captions, item.name);
+        drawing.setDevicePixelRatio(item.scale);
         drawings.push_back(std::move(drawing));
     }
     auto* caption = new CaptionImage(std::move(drawings), layout::kThumbnailCaptionRect, thumbnailBox);

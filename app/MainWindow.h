@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "board/CutSettings.h"
-#include "common/widgets/WindowDragMove.h"
 
 class QDropEvent;
 class QDragEnterEvent;
@@ -20,11 +19,13 @@ class QMimeData;
 namespace tilora {
 
 class BoardPanel;
+class DragBanner;
 class PictureOpenDialog;
 class PuzzleGame;
 class SettingsPanel;
 class SkinImage;
 class Store;
+class WindowButton;
 
 // Left edge of a window of the given width centred on a screen of the given
 // width (integer halves; negative on a screen narrower than the window).
@@ -104,8 +105,8 @@ private:
     // panels lie above the pictures and labels of their parent).
     Store* m_artStore;
     PuzzleGame* m_game;
-    SkinImage* m_banner = nullptr;
-    SkinImage* m_logo = nullptr;
+    DragBanner* m_banner = nullptr;
+    WindowButton* m_logo = nullptr;
     BoardPanel* m_board = nullptr;
     // Made on its first opening: its artwork and texts would cost every start
     // time for a panel most starts never show. Null until then.
@@ -116,7 +117,6 @@ private:
 
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
     std::shared_ptr<void> m_printer;            // made by the printing module on first print; keeps the choices made
-    WindowDragMove m_bannerMove;
 };
 
 }  // namespace tilora

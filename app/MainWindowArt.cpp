@@ -1,6 +1,6 @@
 #include "app/MainWindowArt.h"
 
-#include "app/ArtItems.h"
+#include "app/MainWindowArtItems.h"
 #include "art/BuiltInStores.h"
 
 namespace tilora {

@@ -7,19 +7,18 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/ArtItems.h"
 #include "app/ErrorHandler.h"
 #include "app/GalleryLauncher.h"
-#include "app/Layout.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowArtItems.h"
+#include "app/MainWindowLayout.h"
+#include "app/MainWindowTexts.h"
 #include "app/PrintLauncher.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
-#include "app/Texts.h"
-#include "app/captions/CaptionArt.h"
-#include "app/widgets/ToolButton.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
+#include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
 
 namespace tilora {
@@ -34,19 +33,21 @@ void MainWindow::CreateToolbar(Store& captions) {
     const struct {
         const char* name;
         const QString& caption;
+        const items::ToolFaces& faces;
         QRect place;
         void (MainWindow::*handler)();
     } buttons[] = {
-        {"openButton", texts::kOpenButton, layout::kOpenButtonRect, &MainWindow::OpenPictureFromDisk},
-        {"galleryButton", texts::kGalleryButton, layout::kGalleryButtonRect, &MainWindow::OpenGallery},
-        {"printButton", texts::kPrintButton, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
-        {"levelButton", texts::kLevelButton, layout::kLevelButtonRect, &MainWindow::OpenSettings},
+        {"openButton", texts::kOpenButton, items::kOpenFaces, layout::kOpenButtonRect, &MainWindow::OpenPictureFromDisk},
+        {"galleryButton", texts::kGalleryButton, items::kGalleryFaces, layout::kGalleryButtonRect, &MainWindow::OpenGallery},
+        {"printButton", texts::kPrintButton, items::kPrintFaces, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
+        {"levelButton", texts::kLevelButton, items::kLevelFaces, layout::kLevelButtonRect, &MainWindow::OpenSettings},
     };
     for (const auto& b : buttons) {
-        auto* button = new ToolButton(LoadBitmapItem(captions, captions::ToolFaceItem(b.caption, false)),
-                                      LoadBitmapItem(captions, captions::ToolFaceItem(b.caption, true)), b.caption,
-                                      b.place, this);
+        // Its face carries its caption, drawn when the program is built; the caption names it.
+        auto* button = new WindowButton(LoadBitmapItem(captions, b.faces.plain), LoadBitmapItem(captions, b.faces.lit),
+                                        b.place, this);
         button->setObjectName(QLatin1String(b.name));
+        button->setAccessibleName(b.caption);
         connect(button, &SkinImage::clicked, this, b.handler);
     }
 }

@@ -2,14 +2,14 @@
 
 #include <QLabel>
 
-#include "app/ArtItems.h"
-#include "app/captions/Fonts.h"
-#include "app/Layout.h"
-#include "app/Texts.h"
-#include "app/widgets/SkinImage.h"
-#include "app/widgets/TickMark.h"
+#include "app/MainWindowArtItems.h"
+#include "app/MainWindowLayout.h"
+#include "app/MainWindowTexts.h"
 #include "art/ItemImages.h"
 #include "common/widgets/ClickableLabel.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/SkinImage.h"
+#include "common/widgets/TickMark.h"
 #include "common/widgets/WidgetColours.h"
 
 namespace tilora {

@@ -4,12 +4,12 @@
 #include <future>
 
 #include "app/ErrorHandler.h"
-#include "app/captions/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowArt.h"
+#include "app/MainWindowTexts.h"
 #include "app/QtTranslations.h"
-#include "app/Texts.h"
 #include "common/TiloraError.h"
+#include "common/widgets/Fonts.h"
 
 int main(int argc, char** argv) {
     // The window's artwork is unpacked on the other core while Qt starts (or

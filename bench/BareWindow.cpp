@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "app/Layout.h"
+#include "app/MainWindowLayout.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

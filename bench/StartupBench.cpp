@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/captions/Fonts.h"
+#include "common/widgets/Fonts.h"
 #include "app/MainWindow.h"
 #include "bench/ProcessTimes.h"
 

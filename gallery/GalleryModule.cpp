@@ -3,8 +3,8 @@
 #include "gallery/GalleryModule.h"
 
 #include "common/LateModules.h"
-#include "gallery/GalleryConstants.h"
 #include "gallery/GalleryWindow.h"
+#include "gallery/GalleryWindowTexts.h"
 
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -35,5 +35,5 @@ extern "C" Q_DECL_EXPORT bool TiloraRunGallery(QWidget* owner, const tilora::Mak
             auto* gallery = new tilora::GalleryWindow(makePuzzle, owner, site);
             gallery->exec();
         },
-        error, tilora::gallery::kOutOfMemoryText);
+        error, tilora::gallery::texts::kOutOfMemoryText);
 }

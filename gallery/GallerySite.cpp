@@ -3,7 +3,7 @@
 #include "SiteAddresses.h"
 #include "common/ProgramFolders.h"
 #include "common/TiloraError.h"
-#include "gallery/GalleryConstants.h"
+#include "gallery/GalleryWindowTexts.h"
 #include "gallery/SiteServer.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ QUrl BuiltInSiteRoot() {
     static QPointer<SiteServer> server;
     if (!server) {
         const QString folder = FirstFolderBesideProgram(kSiteFolders);
-        if (folder.isEmpty()) throw TiloraError(kCannotServeText.arg(kNoSiteFolderText));
+        if (folder.isEmpty()) throw TiloraError(texts::kCannotServeText.arg(texts::kNoSiteFolderText));
         server = new SiteServer(folder, QCoreApplication::instance());
     }
     return server->RootUrl();

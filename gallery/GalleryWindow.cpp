@@ -2,15 +2,20 @@
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
-#include "common/widgets/ClickableLabel.h"
+#include "common/widgets/DragBanner.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/OutlinedTitle.h"
 #include "common/widgets/WidgetColours.h"
+#include "common/widgets/WindowButton.h"
 #include "gallery/GalleryConstants.h"
 #include "gallery/GalleryInputFilter.h"
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryRules.h"
+#include "gallery/GalleryWindowArtItems.h"
+#include "gallery/GalleryWindowLayout.h"
+#include "gallery/GalleryWindowTexts.h"
 #include "gallery/LoadingCover.h"
 #include "gallery/PictureDownload.h"
-#include "gallery/WindowMoveBanner.h"
 #include "store/Store.h"
 
 #include <QApplication>
@@ -32,30 +37,15 @@ namespace {
 
 const QString kBodyHtmlScript = QStringLiteral("document.body ? document.body.innerHTML : ''");
 
-// The title in light letters with a one-pixel dark outline on the diagonals.
-void PaintTitle(QPainter& painter) {
-    QFont font(kTitleFontFamily, kTitleFontPoints);
-    font.setBold(true);
-    painter.setFont(font);
-    const auto drawAt = [&](const QPoint& corner) {
-        painter.drawText(QRect(corner, QSize(kWindowSize.width(), kBannerRect.height())),
-                         Qt::AlignLeft | Qt::AlignTop, kTitle);
-    };
-    painter.setPen(kTitleOutlineColour);
-    for (const QPoint& corner : kTitleOutlineOffsets) drawAt(corner);
-    painter.setPen(kTitleColour);
-    drawAt(kTitlePosition);
-}
-
 }  // namespace
 
 GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_makePuzzle(std::move(makePuzzle)), m_site(site) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(kWindowSize);
-    setFont(QFont(kDefaultFontFamily, kDefaultFontPoints));
-    FillBackground(this, kWindowColour);
+    setFixedSize(layout::kWindowSize);
+    setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
+    FillBackground(this, layout::kWindowColour);
 
     m_galleryArt = new Store(this);
     LoadGalleryWindowArt(*m_galleryArt);
@@ -83,39 +73,30 @@ GalleryWindow::~GalleryWindow() {
 // --- The banner: moves the window, closes it, opens the home page ------------
 
 void GalleryWindow::BuildBanner() {
-    m_banner = new WindowMoveBanner(this);
+    m_banner = new DragBanner(layout::kBannerRect, this);
     m_banner->setObjectName(QStringLiteral("banner"));
-    m_banner->setGeometry(kBannerRect);
-    QImage banner = LoadBitmapItem(*m_galleryArt, kBannerItem).convertToFormat(QImage::Format_RGB32);
+    QImage banner = LoadBitmapItem(*m_galleryArt, items::kBanner);
     {
         QPainter painter(&banner);
-        painter.drawImage(kLogoRect.topLeft(), LoadPngItem(*m_galleryArt, kLogoItem));
-        PaintTitle(painter);
+        painter.drawImage(layout::kLogoRect.topLeft(), LoadPngItem(*m_galleryArt, items::kLogo));
+        PaintOutlinedTitle(painter, {texts::kBannerTitle, PixelFont(kVerdana, layout::kTitleFontPx, true),
+                                     layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
+                                     layout::kTitlePosition});
     }
-    m_banner->setPixmap(QPixmap::fromImage(banner));
+    m_banner->SetPicture(banner);
 
-    m_closeButton = new ClickableLabel(this);
+    m_closeButton = new WindowButton(LoadBitmapItem(*m_galleryArt, items::kCloseButton),
+                                     LoadBitmapItem(*m_galleryArt, items::kCloseButtonLit), layout::kCloseButtonRect,
+                                     this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_closeButton->setGeometry(kCloseButtonRect);
-    m_closeButton->setCursor(Qt::PointingHandCursor);
-    m_closeButton->setAccessibleName(kCloseName);
-    LightCloseButton(false);
-    connect(m_closeButton, &ClickableLabel::clicked, this, &QWidget::close);
-    connect(m_closeButton, &ClickableLabel::entered, this, [this] { LightCloseButton(true); });
-    connect(m_closeButton, &ClickableLabel::left, this, [this] { LightCloseButton(false); });
+    m_closeButton->setAccessibleName(texts::kCloseName);
+    connect(m_closeButton, &SkinImage::clicked, this, &QWidget::close);
 
     // No picture of its own: the logo painted into the banner shows through.
-    m_logo = new ClickableLabel(this);
+    m_logo = new WindowButton(layout::kLogoRect, this);
     m_logo->setObjectName(QStringLiteral("logo"));
-    m_logo->setGeometry(kLogoRect);
-    m_logo->setCursor(Qt::PointingHandCursor);
-    m_logo->setAccessibleName(kHomePageName);
-    connect(m_logo, &ClickableLabel::clicked, this, &GalleryWindow::OpenHomePage);
-}
-
-void GalleryWindow::LightCloseButton(bool lit) {
-    const QString item = kCloseButtonArt + (lit ? kArtHoverSuffix : kArtNormalSuffix) + kBitmapExtension;
-    m_closeButton->setPixmap(QPixmap::fromImage(LoadBitmapItem(*m_galleryArt, item)));
+    m_logo->setAccessibleName(texts::kHomePageName);
+    connect(m_logo, &SkinImage::clicked, this, &GalleryWindow::OpenHomePage);
 }
 
 // The default web browser shows the home page; a failure to start one shows nothing.
@@ -126,12 +107,12 @@ void GalleryWindow::OpenHomePage() { QDesktopServices::openUrl(m_site.homeUrl); 
 void GalleryWindow::BuildBrowser() {
     m_browserHolder = new QWidget(this);
     m_browserHolder->setObjectName(QStringLiteral("browserHolder"));
-    m_browserHolder->setGeometry(kBrowserPanelRect);
-    FillBackground(m_browserHolder, kBrowserPanelColour);
+    m_browserHolder->setGeometry(layout::kBrowserPanelRect);
+    FillBackground(m_browserHolder, layout::kBrowserPanelColour);
 
     m_browserView = new QWebEngineView(m_browserHolder);
     m_browserView->setObjectName(QStringLiteral("browserView"));
-    m_browserView->setGeometry(kBrowserRect);
+    m_browserView->setGeometry(layout::kBrowserRect);
     m_page = new GalleryPage(m_site.pageUrl, m_browserView);
     // A failed load leaves an empty page: the browser's own error page names
     // the host it could not reach and would pass for the gallery.
@@ -238,7 +219,7 @@ void GalleryWindow::LoadGalleryAgain() {
 void GalleryWindow::CentreOnScreen() {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    QRect frame(QPoint(), kWindowSize);
+    QRect frame(QPoint(), layout::kWindowSize);
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
 }

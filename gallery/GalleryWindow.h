@@ -14,13 +14,13 @@ class QWebEngineView;
 
 namespace tilora {
 
-class ClickableLabel;
+class DragBanner;
 class GalleryInputFilter;
 class GalleryPage;
 class LoadingCover;
 class PictureDownload;
 class Store;
-class WindowMoveBanner;
+class WindowButton;
 
 class GalleryWindow : public QDialog {
     Q_OBJECT
@@ -32,7 +32,6 @@ public:
 
 private:
     void BuildBanner();
-    void LightCloseButton(bool lit);
     void OpenHomePage();
 
     void BuildBrowser();
@@ -52,9 +51,9 @@ private:
     GallerySite m_site;
     Store* m_galleryArt = nullptr;
 
-    WindowMoveBanner* m_banner = nullptr;
-    ClickableLabel* m_closeButton = nullptr;
-    ClickableLabel* m_logo = nullptr;
+    DragBanner* m_banner = nullptr;
+    WindowButton* m_closeButton = nullptr;
+    WindowButton* m_logo = nullptr;
     QWidget* m_browserHolder = nullptr;
     QWebEngineView* m_browserView = nullptr;
     GalleryPage* m_page = nullptr;

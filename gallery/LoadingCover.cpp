@@ -1,8 +1,10 @@
 #include "gallery/LoadingCover.h"
 
 #include "common/widgets/ClickableLabel.h"
+#include "common/widgets/Fonts.h"
 #include "common/widgets/WidgetColours.h"
-#include "gallery/GalleryConstants.h"
+#include "gallery/GalleryWindowLayout.h"
+#include "gallery/GalleryWindowTexts.h"
 
 namespace tilora {
 
@@ -15,28 +17,26 @@ void PlaceText(QLabel* label, const QRect& geometry, const QString& text) {
     label->setGeometry(geometry);
     label->setFixedSize(geometry.size());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font(kDefaultFontFamily, kCoverFontPoints);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(PixelFont(kTahoma, layout::kCoverFontPx, true));
     label->setText(text);
 }
 
 }  // namespace
 
 LoadingCover::LoadingCover(QWidget* parent) : QWidget(parent) {
-    setGeometry(kCoverRect);
-    FillBackground(this, kCoverColour);
+    setGeometry(layout::kCoverRect);
+    FillBackground(this, layout::kCoverColour);
 
     m_loadingText = new QLabel(this);
     m_loadingText->setObjectName(QStringLiteral("loadingText"));
-    PlaceText(m_loadingText, kLoadingTextRect, kLoadingText);
+    PlaceText(m_loadingText, layout::kLoadingTextRect, texts::kLoadingText);
 
     m_retryText = new ClickableLabel(this);
     m_retryText->setObjectName(QStringLiteral("retryText"));
-    PlaceText(m_retryText, kRetryTextRect, kRetryText);
+    PlaceText(m_retryText, layout::kRetryTextRect, texts::kRetryText);
     m_retryText->setWordWrap(true);
     m_retryText->setCursor(Qt::PointingHandCursor);
-    SetTextColour(m_retryText, kRetryTextColour);
+    SetTextColour(m_retryText, layout::kRetryTextColour);
     m_retryText->hide();
     connect(m_retryText, &ClickableLabel::clicked, this, [this] {
         m_retryText->hide();
@@ -49,7 +49,7 @@ void LoadingCover::SetRetryShown(bool shown) { m_retryText->setVisible(shown); }
 bool LoadingCover::RetryShown() const { return !m_retryText->isHidden(); }
 
 void LoadingCover::SetDownloading(bool downloading) {
-    m_loadingText->setText(downloading ? kDownloadingText : kLoadingText);
+    m_loadingText->setText(downloading ? texts::kDownloadingText : texts::kLoadingText);
 }
 
 }  // namespace tilora

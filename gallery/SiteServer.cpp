@@ -2,6 +2,7 @@
 
 #include "common/TiloraError.h"
 #include "gallery/GalleryConstants.h"
+#include "gallery/GalleryWindowTexts.h"
 #include "gallery/SiteFiles.h"
 
 #include <QFile>
@@ -75,12 +76,12 @@ SiteServer::SiteServer(const QString& folder, QObject* parent) : QObject(parent)
     ::inet_pton(AF_INET, kLoopbackAddress, &loopback.sin_addr);
     m_daemon = MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD, 0, nullptr, nullptr, &Answer, &m_folder,
                                 MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&loopback), MHD_OPTION_END);
-    if (!m_daemon) throw TiloraError(kCannotServeText.arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (!m_daemon) throw TiloraError(texts::kCannotServeText.arg(QString::fromLocal8Bit(std::strerror(errno))));
     const MHD_DaemonInfo* bound = MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_BIND_PORT);
     m_port = bound ? bound->port : 0;
     if (m_port == 0) {
         MHD_stop_daemon(m_daemon);
-        throw TiloraError(kCannotServeText.arg(kNoPortText));
+        throw TiloraError(texts::kCannotServeText.arg(texts::kNoPortText));
     }
 }
 

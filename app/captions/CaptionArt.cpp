@@ -3,16 +3,25 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "app/Layout.h"
-#include "app/Texts.h"
-#include "app/captions/Fonts.h"
+#include "app/MainWindowArtItems.h"
+#include "app/MainWindowLayout.h"
+#include "app/MainWindowTexts.h"
 #include "common/TiloraError.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/OutlinedTitle.h"
 
 namespace tilora::captions {
 namespace {
 
-const QString* const kToolCaptions[] = {&texts::kGalleryButton, &texts::kOpenButton, &texts::kPrintButton,
-                                        &texts::kLevelButton};
+const struct {
+    const QString& caption;
+    const items::ToolFaces& faces;
+} kToolCaptions[] = {
+    {texts::kGalleryButton, items::kGalleryFaces},
+    {texts::kOpenButton, items::kOpenFaces},
+    {texts::kPrintButton, items::kPrintFaces},
+    {texts::kLevelButton, items::kLevelFaces},
+};
 
 QFont ToolCaptionFont() { return PixelFont(kVerdana, layout::kToolCaptionFontPx, true); }
 
@@ -36,15 +45,11 @@ void ExpectInside(const QImage& layer, const QString& text) {
 QImage DrawTitleLayer() {
     QImage layer(layout::kTitleLayerRect.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
-    const QFont font = PixelFont(kVerdana, layout::kTitleFontPx, true);
-    const int ascent = QFontMetrics(font).ascent();
     QPainter painter(&layer);
     painter.translate(-layout::kTitleLayerRect.topLeft());
-    painter.setFont(font);
-    painter.setPen(layout::kTitleOutlineColour);
-    for (const QPoint& at : layout::kTitleOutlineOffsets) painter.drawText(at.x(), at.y() + ascent, texts::kBannerTitle);
-    painter.setPen(layout::kTitleColour);
-    painter.drawText(layout::kTitlePosition.x(), layout::kTitlePosition.y() + ascent, texts::kBannerTitle);
+    PaintOutlinedTitle(painter, {texts::kBannerTitle, PixelFont(kVerdana, layout::kTitleFontPx, true),
+                                 layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
+                                 layout::kTitlePosition});
     return layer;
 }
 
@@ -75,27 +80,18 @@ QImage DrawThumbnailCaption(int scale) {
     return caption;
 }
 
-QString TitleItem() { return QStringLiteral("title"); }
-
-QString ToolFaceItem(const QString& caption, bool lit) {
-    return lit ? caption + QStringLiteral(" lit") : caption;
-}
-
-QString ThumbnailCaptionItem(int scale) { return QStringLiteral("preview x%1").arg(scale); }
-
 std::vector<CaptionPicture> DrawAllCaptions(const QImage& blankFace) {
     std::vector<CaptionPicture> pictures;
-    pictures.push_back({TitleItem(), DrawTitleLayer()});
+    pictures.push_back({items::kTitleLayer, DrawTitleLayer()});
     ExpectInside(pictures.back().picture, texts::kBannerTitle);
-    for (const QString* caption : kToolCaptions) {
-        if (QFontMetrics(ToolCaptionFont()).horizontalAdvance(*caption) >=
-            layout::kToolButtonSize.width())
-            throw TiloraError(QStringLiteral("The caption \"%1\" is wider than its button").arg(*caption));
-        for (const bool lit : {false, true})
-            pictures.push_back({ToolFaceItem(*caption, lit), DrawToolFace(blankFace, *caption, lit)});
+    for (const auto& tool : kToolCaptions) {
+        if (QFontMetrics(ToolCaptionFont()).horizontalAdvance(tool.caption) >= layout::kToolButtonSize.width())
+            throw TiloraError(QStringLiteral("The caption \"%1\" is wider than its button").arg(tool.caption));
+        pictures.push_back({tool.faces.plain, DrawToolFace(blankFace, tool.caption, false)});
+        pictures.push_back({tool.faces.lit, DrawToolFace(blankFace, tool.caption, true)});
     }
-    for (const int scale : kThumbnailCaptionScales)
-        pictures.push_back({ThumbnailCaptionItem(scale), DrawThumbnailCaption(scale)});
+    for (const auto& caption : items::kThumbnailCaptions)
+        pictures.push_back({caption.name, DrawThumbnailCaption(caption.scale)});
     return pictures;
 }
 

@@ -12,8 +12,8 @@
 namespace tilora::captions {
 
 // The title "Tilora" on a see-through layer that lies over the banner at
-// layout::kTitleLayerRect: a dark one-pixel outline drawn four times, the
-// light title over it.
+// layout::kTitleLayerRect, outlined as every window's title is
+// (PaintOutlinedTitle).
 QImage DrawTitleLayer();
 
 // A tool button's face: the blank face with the caption on it, a dark shadow
@@ -26,21 +26,12 @@ QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit);
 // window pixel.
 QImage DrawThumbnailCaption(int scale);
 
-// The scales at which the preview's caption is carried: sharp on ordinary
-// screens and on screens of twice the density.
-inline constexpr int kThumbnailCaptionScales[] = {1, 2};
-
-// The items' names in captions.store.
-QString TitleItem();
-QString ToolFaceItem(const QString& caption, bool lit);
-QString ThumbnailCaptionItem(int scale);
-
 struct CaptionPicture {
     QString item;
     QImage picture;  // with an alpha channel only where it is a see-through layer
 };
 
-// Every picture the store carries, drawn now; the faces on blankFace, the
+// Every picture the store carries, named as in MainWindowArtItems.h, drawn now; the faces on blankFace, the
 // blank tool button. Throws TiloraError when a text does not fit the place it
 // is drawn for.
 std::vector<CaptionPicture> DrawAllCaptions(const QImage& blankFace);

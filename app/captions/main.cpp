@@ -3,14 +3,14 @@
 // see-through layers as PNG files, opaque pictures as plain 32-bit bitmaps,
 // the form the program reads fastest.
 //   tilora-captiongen <output file>
-#include "app/ArtItems.h"
 #include "app/captions/CaptionArt.h"
-#include "app/captions/Fonts.h"
+#include "app/MainWindowArtItems.h"
 #include "art/BuiltInStores.h"
-#include "art/ItemImages.h"
 #include "art/generator/GeneratorMain.h"
 #include "art/generator/ImageEncoders.h"
 #include "art/generator/StorePacking.h"
+#include "art/ItemImages.h"
+#include "common/widgets/Fonts.h"
 
 namespace {
 

@@ -4,16 +4,15 @@
 // what a click does.
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <functional>
 
-#include "app/Texts.h"
+#include "app/MainWindowTexts.h"
 #include "app/tests/WindowFixture.h"
+#include "common/tests/UrlRecorder.h"
 #include "SiteAddresses.h"
 
 namespace tilora {
@@ -51,15 +50,6 @@ private:
     QTimer m_poll;
 };
 
-// Notes the addresses handed to the default web browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
-
 class AccessibleControls : public WindowTest {
 protected:
     SettingsPanel* Panel() const { return Control<SettingsPanel>(QStringLiteral("settingsPanel")); }
@@ -81,15 +71,11 @@ struct ControlCase {
 // in which each press leaves the window ready for the next.
 TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
     ModalCloser modals;
-    UrlRecorder browser;
+    testing::UrlRecorder browser;
     // A build for a maker's site opens its home page; the demo build has none
     // before its gallery is served, and the logo then opens nothing.
     const QString home = HomePageUrl(ConfiguredSiteRootUrl());
     const QList<QUrl> homeOpened = home.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(home)};
-    for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, &browser, "Open");
-    const auto unsetHandler = qScopeGuard([&] {
-        for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
-    });
     // The gallery window is the gallery tests' business: its button's click
     // is followed only as far as the signal that opens it.
     QWidget* gallery = Control(QStringLiteral("galleryButton"));
@@ -199,5 +185,3 @@ TEST_F(AccessibleControls, OnlyVisibleControlsArePressed) {
 
 }  // namespace
 }  // namespace tilora
-
-#include "AccessibleControlsTest.moc"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/ArtItems.h"
-#include "app/Layout.h"
 #include "app/captions/CaptionArt.h"
-#include "app/captions/Fonts.h"
+#include "app/MainWindowArtItems.h"
+#include "app/MainWindowLayout.h"
+#include "app/tests/WindowFixture.h"
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
-#include "app/tests/WindowFixture.h"
+#include "common/widgets/Fonts.h"
 
 namespace tilora {
 namespace {

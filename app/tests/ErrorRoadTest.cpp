@@ -7,7 +7,7 @@
 
 #include "app/ErrorHandler.h"
 #include "app/tests/ErrorBoxAnswerer.h"
-#include "app/widgets/SkinImage.h"
+#include "common/widgets/SkinImage.h"
 
 namespace tilora {
 namespace {

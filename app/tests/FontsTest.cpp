@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "app/captions/Fonts.h"
-#include "app/Texts.h"
+#include "app/MainWindowTexts.h"
+#include "common/widgets/Fonts.h"
 
 namespace tilora {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/Layout.h"
+#include "app/MainWindowLayout.h"
 #include "app/tests/WindowFixture.h"
 
 namespace tilora {

@@ -3,13 +3,12 @@
 #include <QTest>
 
 #include "app/captions/CaptionArt.h"
-#include "app/widgets/CaptionImage.h"
-#include "app/widgets/ToolButton.h"
+#include "app/tests/ErrorBoxAnswerer.h"
+#include "app/tests/WindowFixture.h"
 #include "art/ItemImages.h"
 #include "common/DecimalSeparator.h"
 #include "common/TiloraError.h"
-#include "app/tests/ErrorBoxAnswerer.h"
-#include "app/tests/WindowFixture.h"
+#include "common/widgets/CaptionImage.h"
 
 namespace tilora {
 namespace {
@@ -156,7 +155,7 @@ TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
         QString caption;
     } captions[] = {{"galleryButton", "Pobierz"}, {"openButton", "Otwórz"}, {"printButton", "Drukuj"},
                     {"levelButton", "Trudność"}};
-    for (const auto& c : captions) EXPECT_EQ(Find<ToolButton>(fresh, QLatin1String(c.button))->Caption(), c.caption);
+    for (const auto& c : captions) EXPECT_EQ(Find<QWidget>(fresh, QLatin1String(c.button))->accessibleName(), c.caption);
     EXPECT_TRUE(fresh.toolTip().isEmpty());
 
     Store& store = *Find<Store>(fresh, QStringLiteral("artStore"));

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Layout.h"
+#include "app/MainWindowLayout.h"
 #include "app/tests/WindowFixture.h"
 #include "common/TiloraError.h"
 #include "common/widgets/ErrorBox.h"

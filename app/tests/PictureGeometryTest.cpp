@@ -2,7 +2,7 @@
 
 #include "app/BannerArt.h"
 #include "app/MainWindow.h"
-#include "app/widgets/SkinImage.h"
+#include "common/widgets/SkinImage.h"
 
 namespace tilora {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "app/Layout.h"
+#include "app/MainWindowLayout.h"
 #include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/PictureArrivalFixture.h"
 #include "app/tests/XTools.h"

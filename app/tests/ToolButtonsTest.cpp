@@ -1,5 +1,4 @@
 #include "app/tests/WindowFixture.h"
-#include "app/widgets/ToolButton.h"
 #include "art/ItemImages.h"
 
 namespace tilora {
@@ -49,8 +48,8 @@ TEST_F(ToolButtons, CaptionsLightUpYellowWhileTheMouseIsOverThem) {
     ASSERT_EQ(CountColour(blank, kCaption) + CountColour(blank, kHovered) + CountColour(blank, kShadow), 0);
 
     for (const char* name : {"galleryButton", "openButton", "printButton", "levelButton"}) {
-        auto* button = Control<ToolButton>(QLatin1String(name));
-        SCOPED_TRACE(button->Caption().toStdString());
+        auto* button = Control<SkinImage>(QLatin1String(name));
+        SCOPED_TRACE(button->accessibleName().toStdString());
         const QImage normal = button->Picture();
         EXPECT_EQ(normal.size(), QSize(102, 32));
         EXPECT_GT(CountColour(normal, kCaption), 0);

@@ -10,12 +10,12 @@
 
 #include <memory>
 
-#include "app/captions/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
-#include "app/widgets/SkinImage.h"
 #include "board/BoardPanel.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/SkinImage.h"
 #include "store/Store.h"
 
 namespace tilora {

@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/Layout.h"
 #include "app/MainWindow.h"
-#include "store/Store.h"
+#include "app/MainWindowLayout.h"
 #include "app/tests/XTools.h"
 #include "art/ItemImages.h"
+#include "store/Store.h"
 
 namespace tilora {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/tests/XTools.h"
 
-#include "app/Layout.h"
+#include "app/MainWindowLayout.h"
 
 #include <gtest/gtest.h>
 

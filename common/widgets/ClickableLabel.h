@@ -1,8 +1,8 @@
 #pragma once
 // A label that works as a button of the skin: it reports clicks and the
 // mouse entering and leaving it, and assistive technology sees a button of
-// its accessible name (or its text) that it can press. The text buttons of
-// the settings panel, the gallery's close button, logo area and retry text.
+// its accessible name (or its text) that it can press: the text buttons of
+// the settings panel and the gallery's retry text.
 #include <QLabel>
 
 #include "common/widgets/LeftClick.h"

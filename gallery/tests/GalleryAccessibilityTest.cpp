@@ -1,8 +1,9 @@
 // The gallery window's controls as assistive technology sees them through
 // Qt's accessibility interface: named in Polish from the window's texts,
 // buttons, and their press actions doing what a click does.
-#include "gallery/GalleryConstants.h"
+#include "common/tests/UrlRecorder.h"
 #include "gallery/GalleryWindow.h"
+#include "gallery/GalleryWindowTexts.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/GalleryWindowFixture.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 
@@ -25,14 +25,6 @@ using testing::kLoadTimeoutMs;
 using testing::SiteOn;
 using testing::WaitForGallery;
 using testing::WaitUntil;
-
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 void Press(QWidget* control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -48,23 +40,22 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
     auto* retry = Child<QLabel>(window, "retryText");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
-    OpenedUrls browser;
-    QDesktopServices::setUrlHandler("http", &browser, "Open");
+    testing::UrlRecorder browser;
 
     const struct {
         const char* objectName;
         QString name;
         std::function<void()> expectPressed;
     } cases[] = {
-        {"logo", gallery::kHomePageName,
+        {"logo", gallery::texts::kHomePageName,
          [&] { EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))}); }},
-        {"retryText", gallery::kRetryText,
+        {"retryText", gallery::texts::kRetryText,
          [&] {
              EXPECT_TRUE(retry->isHidden());
              WaitForGallery(window);
              EXPECT_EQ(pagesWithoutHost, 2);
          }},
-        {"closeButton", gallery::kCloseName, [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
+        {"closeButton", gallery::texts::kCloseName, [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objectName);
@@ -77,10 +68,7 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
         Press(control);
         c.expectPressed();
     }
-    QDesktopServices::unsetUrlHandler("http");
 }
 
 }  // namespace
 }  // namespace tilora
-
-#include "GalleryAccessibilityTest.moc"

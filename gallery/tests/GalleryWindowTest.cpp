@@ -9,12 +9,13 @@
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
+#include "common/tests/UrlRecorder.h"
+#include "common/widgets/SkinImage.h"
 #include "store/Store.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -205,14 +206,6 @@ TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
     }
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
-
 TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     QWindow* handle = window->windowHandle();
@@ -220,11 +213,8 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     // The close button lights up under the mouse.
     Store art;
     LoadGalleryWindowArt(art);
-    auto* close = Child<QLabel>(window, "closeButton");
-    const auto shows = [&](const char* item) {
-        return close->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
-               LoadBitmapItem(art, QString::fromLatin1(item)).convertToFormat(QImage::Format_RGB32);
-    };
+    auto* close = Child<SkinImage>(window, "closeButton");
+    const auto shows = [&](const char* item) { return close->Picture() == LoadBitmapItem(art, QString::fromLatin1(item)); };
     EXPECT_TRUE(shows("zamknij0.bmp"));
     QTest::mouseMove(handle, QPoint(200, 300));
     QTest::mouseMove(handle, close->geometry().center());
@@ -233,11 +223,11 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     EXPECT_TRUE(WaitUntil([&] { return shows("zamknij0.bmp"); }, 2000));
 
     // The logo opens the home page and leaves the window open.
-    UrlRecorder browser;
-    QDesktopServices::setUrlHandler("http", &browser, "Open");
-    QTest::mouseClick(handle, Qt::LeftButton, {}, Child<QWidget>(window, "logo")->geometry().center());
-    QDesktopServices::unsetUrlHandler("http");
-    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
+    {
+        testing::UrlRecorder browser;
+        QTest::mouseClick(handle, Qt::LeftButton, {}, Child<QWidget>(window, "logo")->geometry().center());
+        EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
+    }
     EXPECT_TRUE(window->isVisible());
 
     // Any button held on the banner moves the window.
@@ -257,5 +247,3 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
 
 }  // namespace
 }  // namespace tilora
-
-#include "GalleryWindowTest.moc"

@@ -1,4 +1,4 @@
-#include "app/widgets/TickMark.h"
+#include "common/widgets/TickMark.h"
 
 #include "common/widgets/AccessibleControl.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/WindowButton.h"
+#include "common/widgets/WindowButton.h"
 
 #include "common/widgets/AccessibleControl.h"
 
@@ -11,6 +11,8 @@ WindowButton::WindowButton(const QImage& normal, const QImage& lit, const QRect&
     SetPicture(m_normal);
     OfferAsControl(this, {QAccessible::Button, [this] { Click(); }, {}});
 }
+
+WindowButton::WindowButton(const QRect& place, QWidget* parent) : WindowButton(QImage(), QImage(), place, parent) {}
 
 void WindowButton::enterEvent(QEnterEvent* event) {
     SkinImage::enterEvent(event);

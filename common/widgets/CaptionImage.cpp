@@ -1,4 +1,4 @@
-#include "app/widgets/CaptionImage.h"
+#include "common/widgets/CaptionImage.h"
 
 #include <QPainter>
 

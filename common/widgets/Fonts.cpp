@@ -1,4 +1,4 @@
-#include "app/captions/Fonts.h"
+#include "common/widgets/Fonts.h"
 
 namespace tilora {
 namespace {

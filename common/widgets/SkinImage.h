@@ -1,8 +1,9 @@
 #pragma once
-// A thin picture control: shows a QImage unscaled, stretched or scaled down
-// to fit, optionally leaving out the colour of its bottom-left pixel, and
-// reports clicks, presses and the mouse entering and leaving. The skinned
-// main window and its buttons are built from these.
+// A picture of a window's skin that can be clicked: shows a QImage unscaled,
+// stretched or scaled down to fit, optionally leaving out the colour of its
+// bottom-left pixel, and reports clicks and the mouse entering and leaving.
+// Both windows' skins are built from these and the controls made of them
+// (WindowButton, DragBanner, TickMark).
 #include <QImage>
 #include <QWidget>
 
@@ -41,9 +42,6 @@ signals:
     void clicked();
     void entered();
     void left();
-    void mousePressed(QMouseEvent* event);
-    void mouseMoved(QMouseEvent* event);
-    void mouseReleased(QMouseEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,7 +49,6 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "app/widgets/SkinImage.h"
+#include "common/widgets/SkinImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,17 +92,9 @@ void SkinImage::leaveEvent(QEvent* event) {
     emit left();
 }
 
-void SkinImage::mousePressEvent(QMouseEvent* event) {
-    m_click.Press(*event);
-    emit mousePressed(event);
-}
-
-void SkinImage::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event);
-}
+void SkinImage::mousePressEvent(QMouseEvent* event) { m_click.Press(*event); }
 
 void SkinImage::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event);
     if (m_click.Release(*event, rect())) emit clicked();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// A banner picture that moves its window while any mouse button is held on it.
-#include <QLabel>
-
+// A window's banner: its picture, and the handle that moves the window while
+// any mouse button is held on it (see WindowDragMove).
+#include "common/widgets/SkinImage.h"
 #include "common/widgets/WindowDragMove.h"
 
 namespace tilora {
 
-class WindowMoveBanner : public QLabel {
+class DragBanner : public SkinImage {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    DragBanner(const QRect& place, QWidget* parent);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

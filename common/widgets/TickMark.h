@@ -6,7 +6,7 @@
 // name, checked while ticked, that it can press.
 #include <QImage>
 
-#include "app/widgets/SkinImage.h"
+#include "common/widgets/SkinImage.h"
 
 namespace tilora {
 

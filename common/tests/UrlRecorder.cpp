@@ -1,0 +1,17 @@
+#include "common/tests/UrlRecorder.h"
+
+#include <QDesktopServices>
+
+namespace tilora::testing {
+
+UrlRecorder::UrlRecorder(QStringList schemes) : m_schemes(std::move(schemes)) {
+    for (const QString& scheme : m_schemes) QDesktopServices::setUrlHandler(scheme, this, "Open");
+}
+
+UrlRecorder::~UrlRecorder() {
+    for (const QString& scheme : m_schemes) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void UrlRecorder::Open(const QUrl& url) { opened << url; }
+
+}  // namespace tilora::testing

@@ -1,0 +1,27 @@
+#pragma once
+// A button of a window's skin (close, minimise, a toolbar button, the logo):
+// its normal picture, swapped for the lit one while the mouse is over it. One
+// made without pictures is a click area over a picture painted beneath it.
+// Assistive technology sees a button of its accessible name that it can press.
+#include <QImage>
+
+#include "common/widgets/SkinImage.h"
+
+namespace tilora {
+
+class WindowButton : public SkinImage {
+    Q_OBJECT
+public:
+    WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent);
+    WindowButton(const QRect& place, QWidget* parent);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage m_normal;
+    QImage m_lit;
+};
+
+}  // namespace tilora
