@@ -6,6 +6,7 @@
 
 #include "app/MainWindowTexts.h"
 #include "common/widgets/Fonts.h"
+#include "gallery/GalleryWindowTexts.h"
 
 namespace tilora {
 namespace {
@@ -40,13 +41,15 @@ TEST(Fonts, DesignedFamiliesMapOntoInstalledStandInsThatWritePolish) {
 }
 
 // No other font fills in a letter the stand-in lacks, so each of them must
-// hold every character of every text the window writes.
+// hold every character of every text the two windows write.
 TEST(Fonts, EveryWindowTextIsWrittenWithTheStandInsOwnLetters) {
     InstallFontSubstitutes();
     const QString windowTexts[] = {texts::kBannerTitle, texts::kGalleryButton,   texts::kOpenButton,   texts::kPrintButton,
                                    texts::kLevelButton,    texts::kThumbnailCaption,  texts::kBackButton, texts::kConfirmButton,
                                    texts::kSettingsTitle,       texts::kEasyLevel,   texts::kMediumLevel, texts::kHardLevel,
-                                   texts::kTurnPieces,     texts::kYes,     texts::kNo};
+                                   texts::kTurnPieces,     texts::kYes,     texts::kNo,
+                                   gallery::texts::kBannerTitle, gallery::texts::kLoadingText,
+                                   gallery::texts::kDownloadingText, gallery::texts::kRetryText};
     for (const QString& family : {kArial, kVerdana, kTahoma}) {
         for (bool bold : {false, true}) {
             const QFontMetrics metrics(PixelFont(family, 16, bold));

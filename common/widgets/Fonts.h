@@ -1,7 +1,7 @@
 #pragma once
-// The window's fonts. The designs name Verdana, Tahoma and Arial; these are
+// The windows' fonts. The designs name Verdana, Tahoma and Arial; these are
 // mapped once at start onto free fonts installed with the program, so text
-// looks the same on every machine.
+// looks the same on every machine. Sizes are character heights in pixels.
 #include <QFont>
 #include <QString>
 
