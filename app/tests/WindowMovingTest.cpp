@@ -1,9 +1,10 @@
 // Moving the window by its banner, and its minimise and close buttons.
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
 #include "app/tests/WindowFixture.h"
-#include "common/widgets/WindowDragMove.h"
+#include "common/widgets/DragBanner.h"
 
 namespace tilora {
 namespace {
@@ -59,20 +60,20 @@ TEST_F(WindowMoving, AMoveEndsWithTheReleaseOfTheButtonThatStartedIt) {
 // The button's release can reach another window (a grab taken away, the
 // compositor's own move): the next motion without the button ends the move,
 // and the next press starts a move of its own.
-TEST(WindowDragMoveTest, AMoveWhoseReleaseWentAstrayEndsAtTheNextMotionOrPress) {
+TEST(DragBannerTest, AMoveWhoseReleaseWentAstrayEndsAtTheNextMotionOrPress) {
     const QPoint start(100, 100), grip(400, 120), way(15, 25);
     for (const bool pressAgain : {false, true}) {
         SCOPED_TRACE(pressAgain ? "press again" : "motion");
         QWidget window;
         window.move(start);
-        WindowDragMove move;
-        const QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(grip), Qt::RightButton, Qt::RightButton,
-                                Qt::NoModifier);
-        move.Press(&window, &press);
-        if (pressAgain) move.Press(&window, &press);
+        DragBanner banner(QRect(0, 0, 500, 100), &window);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(grip), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&banner, &press);
+        if (pressAgain) QApplication::sendEvent(&banner, &press);
         const Qt::MouseButtons held = pressAgain ? Qt::RightButton : Qt::NoButton;
-        const QMouseEvent motion(QEvent::MouseMove, QPointF(), QPointF(grip + way), Qt::NoButton, held, Qt::NoModifier);
-        move.Move(&window, &motion);
+        QMouseEvent motion(QEvent::MouseMove, QPointF(), QPointF(grip + way), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&banner, &motion);
         EXPECT_EQ(window.pos(), pressAgain ? start + way : start);
     }
 }
