@@ -108,9 +108,12 @@ bool PointAtGallery(XvfbServer& server, const RunningGame& game, int pointingMs)
 // One opening: milliseconds from the click until the page is painted, then
 // the gallery closed again by its close button; -1 when something failed.
 double OpenGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
-    if (!PointAtGallery(server, game, pointingMs) || !server.click(GalleryButton(game))) return -1;
+    // The clock starts before the release that makes the click, so that the
+    // time the tool takes to send it counts against the game.
+    if (!PointAtGallery(server, game, pointingMs) || !server.press()) return -1;
     QElapsedTimer clock;
     clock.start();
+    if (!server.release()) return -1;
     const PageWindow gallery = UntilPagePainted(server, clock);
     if (gallery.paintedMs < 0) return -1;
     QElapsedTimer closing;

@@ -162,6 +162,10 @@ bool XvfbServer::click(QPoint screen) {
                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool XvfbServer::press() { return xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
+
+bool XvfbServer::release() { return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+
 bool XvfbServer::xdotool(const QStringList& arguments) {
     QProcess tool;
     tool.setProcessEnvironment(environment());

@@ -54,6 +54,9 @@ public:
     // The mouse, through xdotool on this server.
     bool moveMouse(QPoint screen);
     bool click(QPoint screen);
+    // The left button's press and release where the mouse stands.
+    bool press();
+    bool release();
 
 private:
     double colourShare(const QRect& area, QRgb colour);
