@@ -20,7 +20,7 @@ constexpr int kXvfbStartMs = 10000;
 constexpr int kEventPollMs = 50;
 constexpr int kFramePollUs = 500;
 // Reading a large area costs the X server a copy: it is read less often.
-constexpr int kAreaPollUs = 3000;
+constexpr int kAreaPollUs = 8000;
 constexpr int kXdotoolMs = 5000;
 constexpr uint32_t kBlackRoot = 0;
 constexpr uint32_t kRgbBits = 0xFFFFFF;

@@ -184,6 +184,7 @@ void GalleryWindow::CheckPage() {
         if (load != m_loadNumber) return;
         m_loadingCover->SetRetryShown(!PageCarriesHost(bodyHtml.toString(), m_site.hostName));
         m_documentComplete = true;
+        UpdateCover();  // at once: the page shows without waiting for the cover's next look
     });
 }
 
