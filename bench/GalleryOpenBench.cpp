@@ -15,12 +15,12 @@
 
 #include <vector>
 
-#include "app/Layout.h"
 #include "bench/ProcessTimes.h"
 #include "bench/XvfbServer.h"
 #include "gallery/GalleryConstants.h"
 #include "gallery/GallerySite.h"
 #include "gallery/SiteServer.h"
+#include "tests/e2e/WindowGeometry.h"
 
 namespace {
 
@@ -37,16 +37,12 @@ constexpr int kPlayingMs = 1500;
 constexpr int kSettleMs = 1000;
 // After pointing without a press, the memory is read once this long has passed.
 constexpr int kAfterPointingMs = 4000;
-// The page's background colour, and the share of the page panel in it that
-// counts as the page painted.
-constexpr QRgb kPageBackground = qRgb(255, 251, 224);
+// The share of the page panel in the page's background colour that counts as the page painted.
 constexpr double kPagePainted = 0.2;
-// Where the pointer waits before it moves onto "Pobierz": the banner, away from every control.
-constexpr QPoint kAwayFromButtons{850, 12};
 
 QString Program(const char* name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name; }
 
-QRect PagePanelOf(const QRect& window) { return gallery::kBrowserPanelRect.translated(window.topLeft()); }
+QRect PagePanelOf(const QRect& window) { return e2e::kGalleryPagePanel.translated(window.topLeft()); }
 
 // A window that shows the gallery page, and when its page was painted.
 struct PageWindow {
@@ -60,7 +56,7 @@ PageWindow UntilPagePainted(XvfbServer& server, const QElapsedTimer& clock) {
     shown.window = server.waitForMappedWindow(clock);
     if (shown.window == XCB_NONE) return shown;
     shown.place = server.geometry(shown.window);
-    if (server.waitForColourShare(PagePanelOf(shown.place), kPageBackground, kPagePainted, clock))
+    if (server.waitForColourShare(PagePanelOf(shown.place), e2e::kGalleryPageBackground, kPagePainted, clock))
         shown.paintedMs = double(clock.nsecsElapsed()) / 1e6;
     return shown;
 }
@@ -95,11 +91,13 @@ bool StartGame(XvfbServer& server, RunningGame& game) {
     return true;
 }
 
-QPoint GalleryButton(const RunningGame& game) { return game.window.topLeft() + layout::kGalleryButtonRect.center(); }
+QPoint GalleryButton(const RunningGame& game) { return game.window.topLeft() + e2e::kGetPictureButton; }
+// Where the pointer waits before it moves onto "Pobierz": the banner, away from every control.
+QPoint AwayFromButtons(const RunningGame& game) { return game.window.topLeft() + e2e::kBannerGrip; }
 
 // The pointer comes onto "Pobierz" and rests there pointingMs before it clicks.
 bool PointAtGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
-    if (!server.moveMouse(game.window.topLeft() + kAwayFromButtons) || !server.moveMouse(GalleryButton(game)))
+    if (!server.moveMouse(AwayFromButtons(game)) || !server.moveMouse(GalleryButton(game)))
         return false;
     QThread::msleep(pointingMs);
     return true;
@@ -172,7 +170,7 @@ void BM_MemoryAfterPointingAtGallery(benchmark::State& state) {
         if (!StartGame(server, game)) return state.SkipWithError("the game did not start");
         const double started = bench::ResidentMegabytesOfTree(game.process.processId());
         const bool pointed = PointAtGallery(server, game, int(state.range(0))) &&
-                             server.moveMouse(game.window.topLeft() + kAwayFromButtons);
+                             server.moveMouse(AwayFromButtons(game));
         QThread::msleep(kAfterPointingMs);
         const double afterPointing = bench::ResidentMegabytesOfTree(game.process.processId());
         StopProcess(game.process);
