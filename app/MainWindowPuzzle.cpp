@@ -49,6 +49,7 @@ void MainWindow::CreateToolbar(Store& captions) {
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(b.caption);
         connect(button, &SkinImage::clicked, this, b.handler);
+        if (b.handler == &MainWindow::OpenGallery) PrepareGalleryWhilePointing(button, this);
     }
 }
 

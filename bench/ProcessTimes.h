@@ -1,8 +1,12 @@
 #pragma once
 // Small helpers of the benchmarks that start other programs and compare
-// their times with ours.
+// their times and memory with ours.
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QMultiHash>
 #include <QProcess>
 
 #include <algorithm>
@@ -31,6 +35,27 @@ inline void StopProcess(QProcess& process) {
     process.terminate();
     if (!process.waitForFinished(kStopWaitMs)) process.kill();
     process.waitForFinished();
+}
+
+// Resident memory, in MB, of a process and all the processes it started,
+// theirs included (the embedded browser's renderers are its grandchildren).
+inline double ResidentMegabytesOfTree(qint64 root) {
+    QMultiHash<qint64, qint64> children;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        children.insert(line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong(), pid.toLongLong());
+    }
+    double pages = 0;
+    QList<qint64> toVisit{root};
+    while (!toVisit.isEmpty()) {
+        const qint64 pid = toVisit.takeLast();
+        QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
+        if (statm.open(QIODevice::ReadOnly)) pages += statm.readAll().split(' ').value(1).toDouble();
+        toVisit += children.values(pid);
+    }
+    return pages * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace tilora::bench

@@ -57,7 +57,6 @@ GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, cons
     // No context menu in the page, whatever opens it (right double-click, menu key, long touch).
     m_browserView->setContextMenuPolicy(Qt::NoContextMenu);
     m_inputFilter = new GalleryInputFilter(m_browserView, this);
-    qApp->installEventFilter(m_inputFilter);
 
     m_browserView->setFocus();
     CentreOnScreen();
@@ -68,6 +67,34 @@ GalleryWindow::~GalleryWindow() {
     qApp->removeEventFilter(m_inputFilter);
     // The browser goes first, while the cover its pending page checks touch still exists.
     delete std::exchange(m_browserView, nullptr);
+}
+
+void GalleryWindow::showEvent(QShowEvent* event) {
+    qApp->installEventFilter(m_inputFilter);
+    QDialog::showEvent(event);
+}
+
+void GalleryWindow::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(m_inputFilter);
+    QDialog::hideEvent(event);
+}
+
+// --- Kept between openings --------------------------------------------------
+
+void GalleryWindow::ResetAfterClosing() {
+    if (m_download) EndDownload();
+    m_closeButton->Unlight();
+    m_loadingCover->SetRetryShown(false);
+    m_loadingCover->show();
+    LoadGalleryAgain();
+    m_browserView->setFocus();
+    CentreOnScreen();
+}
+
+void GalleryWindow::RetryFailedPage() {
+    if (!m_loadingCover->RetryShown()) return;
+    m_loadingCover->SetRetryShown(false);
+    LoadGalleryAgain();
 }
 
 // --- The banner: moves the window, closes it, opens the home page ------------
@@ -138,6 +165,7 @@ void GalleryWindow::CheckPage() {
         if (load != m_loadNumber) return;
         m_loadingCover->SetRetryShown(!PageCarriesHost(bodyHtml.toString(), m_site.hostName));
         m_documentComplete = true;
+        UpdateCover();  // at once: the page shows without waiting for the cover's next look
     });
 }
 

@@ -30,6 +30,18 @@ public:
     GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site);
     ~GalleryWindow() override;
 
+    // For a window kept hidden between openings (gallery/KeptGalleryWindow.h).
+    // After it has closed: back to what a new window shows, the gallery page
+    // loading anew under the cover, unlit, centred, any download cancelled.
+    void ResetAfterClosing();
+    // Before it opens again: a page that could not be shown is asked for again.
+    void RetryFailedPage();
+
+protected:
+    // The input filter works only while the window shows.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void BuildBanner();
     void OpenHomePage();

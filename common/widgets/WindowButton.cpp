@@ -14,6 +14,8 @@ WindowButton::WindowButton(const QImage& normal, const QImage& lit, const QRect&
 
 WindowButton::WindowButton(const QRect& place, QWidget* parent) : WindowButton(QImage(), QImage(), place, parent) {}
 
+void WindowButton::Unlight() { SetPicture(m_normal); }
+
 void WindowButton::enterEvent(QEnterEvent* event) {
     SkinImage::enterEvent(event);
     SetPicture(m_lit);
@@ -21,7 +23,7 @@ void WindowButton::enterEvent(QEnterEvent* event) {
 
 void WindowButton::leaveEvent(QEvent* event) {
     SkinImage::leaveEvent(event);
-    SetPicture(m_normal);
+    Unlight();
 }
 
 }  // namespace tilora

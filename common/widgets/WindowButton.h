@@ -15,6 +15,10 @@ public:
     WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent);
     WindowButton(const QRect& place, QWidget* parent);
 
+    // Shows the plain picture again: a window hidden with the pointer over
+    // the button is not told that the pointer left it.
+    void Unlight();
+
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -1,0 +1,209 @@
+// The gallery window kept between openings, as "Pobierz" opens it from the
+// real main window through the gallery module, with the built-in demo site:
+// each opening shows the gallery page as a new window would, whatever the
+// child did in the last one; the pointer resting on "Pobierz" without a
+// press leaves the game as it was, and one only crossing it makes nothing; a press while the gallery is still being
+// made ready opens it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+#include <functional>
+#include <utility>
+
+#include "app/GalleryLauncher.h"
+#include "app/tests/WindowFixture.h"
+#include "gallery/tests/EventLoopWait.h"
+#include "gallery/tests/GalleryWindowDriver.h"
+
+namespace tilora {
+namespace {
+
+using testing::Child;
+using testing::Click;
+using testing::ElementCentre;
+using testing::Evaluate;
+using testing::WaitUntil;
+
+constexpr int kBrowserStartMs = 60000;  // the browser's first start, on a busy machine
+constexpr int kGuardMs = 3 * kBrowserStartMs;
+const QString kGalleryPath = QStringLiteral("/tapetki/");
+
+// The gallery window kept over the main window; null before it is made.
+QDialog* KeptGallery(QWidget& owner) { return owner.findChild<QDialog*>(); }
+
+// The page has been checked and shows: the loading cover has made way for it.
+bool PageShows(QWidget* gallery) { return Child<QWidget>(gallery, "loadingCover")->isHidden(); }
+
+QUrl PageAddress(QWidget* gallery) { return Child<QWebEngineView>(gallery, "browserView")->url(); }
+
+class GalleryReopeningTest : public WindowTest {
+protected:
+    // Presses "Pobierz" and, once the gallery shows its page, runs whileOpen
+    // on it; whileOpen leaves the window closed. A window left open fails
+    // the test and is closed.
+    void OpenGallery(const std::function<void(QDialog*)>& whileOpen) {
+        bool ran = false;
+        // Whatever fails, no gallery stays open for ever.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* gallery = QApplication::activeModalWidget()) gallery->close();
+        });
+        guard.start(kGuardMs);
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, kBrowserStartMs));
+            auto* gallery = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(gallery, nullptr);
+            ASSERT_TRUE(WaitUntil([&] { return PageShows(gallery); }, kBrowserStartMs));
+            EXPECT_EQ(PageAddress(gallery).path(), kGalleryPath);
+            ran = true;
+            whileOpen(gallery);
+            if (gallery->isVisible()) {
+                ADD_FAILURE() << "the gallery is still open";
+                gallery->close();
+            }
+        });
+        QTest::mouseClick(Control(QStringLiteral("galleryButton")), Qt::LeftButton);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // The pointer rests on "Pobierz" until the gallery window is made, hidden.
+    void PointAtGallery() {
+        Enter(Control(QStringLiteral("galleryButton")));
+        ASSERT_TRUE(WaitUntil([&] { return KeptGallery(*window) != nullptr; }, kBrowserStartMs));
+        EXPECT_TRUE(KeptGallery(*window)->isHidden());
+    }
+};
+
+TEST_F(GalleryReopeningTest, AReopenedGalleryShowsTheGalleryPageWhereverTheChildLeftIt) {
+    QPointer<QDialog> first;
+    QPoint centred;
+    OpenGallery([&](QDialog* gallery) {
+        first = gallery;
+        centred = gallery->pos();
+        Evaluate(gallery, QStringLiteral("location.href = '/'"));
+        ASSERT_TRUE(WaitUntil([&] { return PageAddress(gallery).path() == QStringLiteral("/"); }, kBrowserStartMs));
+        gallery->move(gallery->pos() + QPoint(40, 30));  // dragged by its banner
+        gallery->close();
+    });
+    ASSERT_FALSE(first.isNull()) << "the window is kept";
+    OpenGallery([&](QDialog* gallery) {
+        EXPECT_EQ(gallery, first.data());
+        EXPECT_EQ(gallery->pos(), centred);
+        gallery->close();
+    });
+}
+
+TEST_F(GalleryReopeningTest, AfterAPictureBecameThePuzzlePobierzOpensTheGalleryAgain) {
+    const QImage before = BoardWidget()->grab().toImage();
+    OpenGallery([&](QDialog* gallery) {
+        Click(gallery, ElementCentre(gallery, QStringLiteral(".galeria a")));
+        EXPECT_TRUE(WaitUntil([&] { return gallery->isHidden(); }, kBrowserStartMs)) << "a picture closes it";
+    });
+    EXPECT_NE(BoardWidget()->grab().toImage(), before) << "the picture became the puzzle";
+    OpenGallery([](QDialog* gallery) { gallery->close(); });
+}
+
+// Counts the wheel turns it receives.
+class WheelCounter : public QWidget {
+public:
+    int turns = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        ++turns;
+        event->accept();
+    }
+};
+
+TEST_F(GalleryReopeningTest, PointingWithoutAPressLeavesTheGameAsItWas) {
+    PointAtGallery();
+    Leave(Control(QStringLiteral("galleryButton")));
+    testing::RunEventLoopFor(testing::kQuietMs);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(KeptGallery(*window)->isHidden());
+
+    // The gallery's input filter, which drops the wheel everywhere, waits for the gallery to show.
+    WheelCounter other;
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&other, &wheel);
+    EXPECT_EQ(other.turns, 1);
+
+    window->Game().NewPuzzle(BoardPicture(Qt::blue));
+    ConfirmSettings({3, false});
+    EXPECT_EQ(Pieces(), 400);
+}
+
+// Calls seen when the watched timer fires, before the timer handles it.
+class TimerEventWatcher : public QObject {
+public:
+    TimerEventWatcher(QObject* timer, std::function<void()> seen) : m_seen(std::move(seen)) {
+        timer->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) m_seen();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
+TEST_F(GalleryReopeningTest, APointerCrossingPobierzOnItsWayElsewhereMakesNothing) {
+    QWidget* button = Control(QStringLiteral("galleryButton"));
+    // When the making starts, how long the pointer had been still: a machine
+    // that stalls this test that long makes the pointer rest, and says nothing.
+    QElapsedTimer sinceMove;
+    qint64 stillWhenMade = -1;
+    auto* resting = button->findChild<QTimer*>(QStringLiteral("galleryPrepareTimer"));
+    ASSERT_NE(resting, nullptr);
+    // Seen before the timer's own handling, which starts the making.
+    TimerEventWatcher watcher(resting, [&] { stillWhenMade = sinceMove.elapsed(); });
+
+    Enter(button);
+    sinceMove.start();
+    // Moving over the button for ten times the resting time, a move every few milliseconds.
+    constexpr int kMoves = 10 * int(kGalleryPrepareDelay.count()) / 5;
+    for (int x = 0; x < kMoves && stillWhenMade < 0; ++x) {
+        const QPointF point(x % button->width(), button->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, point, button->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &move);
+        sinceMove.restart();
+        testing::RunEventLoopFor(5);
+    }
+    Leave(button);
+    testing::RunEventLoopFor(testing::kQuietMs);
+    if (stillWhenMade >= kGalleryPrepareDelay.count()) GTEST_SKIP() << "the test stalled " << stillWhenMade << " ms";
+    EXPECT_EQ(stillWhenMade, -1) << "made while the pointer moved, " << stillWhenMade << " ms after a move";
+    EXPECT_EQ(KeptGallery(*window), nullptr) << "the gallery was made for a pointer that never rested on it";
+}
+
+TEST_F(GalleryReopeningTest, APressWhileTheGalleryIsMadeReadyOpensIt) {
+    // Pressed before the pointer has rested long enough to start the making.
+    Enter(Control(QStringLiteral("galleryButton")));
+    OpenGallery([](QDialog* gallery) { gallery->close(); });
+
+    // Pressed while the page of a gallery just made ready still loads.
+    window = std::make_unique<MainWindow>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    PointAtGallery();
+    EXPECT_FALSE(PageShows(KeptGallery(*window))) << "the page still loads";
+    OpenGallery([](QDialog* gallery) { gallery->close(); });
+}
+
+}  // namespace
+}  // namespace tilora

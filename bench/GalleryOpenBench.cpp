@@ -1,0 +1,185 @@
+// The gallery opening as a child meets it, in the real program on an X
+// server of the benchmark's own: a click on "Pobierz" until the gallery page
+// is painted on the screen, the first time in a run and later times; beside
+// it, in the same run, a bare Qt WebEngine program started from nothing
+// showing the same page in the same size (tilora-bare-browser), from its
+// start until that page is painted. Painted means the same for both: at
+// least a fifth of the gallery's page panel, read from the X server's screen,
+// shows the page's background colour. Also the program's resident memory
+// (with its browser processes) after start, and after the pointer rested on
+// "Pobierz" without a press.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <vector>
+
+#include "bench/ProcessTimes.h"
+#include "bench/XvfbServer.h"
+#include "gallery/GalleryWindowLayout.h"
+#include "gallery/GallerySite.h"
+#include "gallery/SiteServer.h"
+#include "tests/e2e/WindowGeometry.h"
+
+namespace {
+
+using namespace tilora;
+using bench::Median;
+using bench::StopProcess;
+using bench::XvfbServer;
+
+constexpr int kRounds = 5;          // each: the bare browser once, then the game with its openings
+constexpr int kLaterOpenings = 3;   // after the first one of each game run
+// A child playing between closing the gallery and pointing at "Pobierz" again.
+constexpr int kPlayingMs = 1500;
+// The game idles this long after its first frame before the child points.
+constexpr int kSettleMs = 1000;
+// After pointing without a press, the memory is read once this long has passed.
+constexpr int kAfterPointingMs = 4000;
+// The share of the page panel in the page's background colour that counts as the page painted.
+constexpr double kPagePainted = 0.2;
+
+QString Program(const char* name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name; }
+
+QRect PagePanelOf(const QRect& window) { return e2e::kGalleryPagePanel.translated(window.topLeft()); }
+
+// A window that shows the gallery page, and when its page was painted.
+struct PageWindow {
+    xcb_window_t window = XCB_NONE;
+    QRect place;
+    double paintedMs = -1;  // from the clock's start; -1 when it was not painted in time
+};
+
+PageWindow UntilPagePainted(XvfbServer& server, const QElapsedTimer& clock) {
+    PageWindow shown;
+    shown.window = server.waitForMappedWindow(clock);
+    if (shown.window == XCB_NONE) return shown;
+    shown.place = server.geometry(shown.window);
+    if (server.waitForColourShare(PagePanelOf(shown.place), e2e::kGalleryPageBackground, kPagePainted, clock))
+        shown.paintedMs = double(clock.nsecsElapsed()) / 1e6;
+    return shown;
+}
+
+double BareBrowserUntilPainted(XvfbServer& server, const QString& pageUrl) {
+    QProcess browser;
+    browser.setProcessEnvironment(server.environment());
+    QElapsedTimer clock;
+    clock.start();
+    browser.start(Program("tilora-bare-browser"), {pageUrl});
+    const double ms = UntilPagePainted(server, clock).paintedMs;
+    StopProcess(browser);
+    server.drainEvents();
+    return ms;
+}
+
+// The game, started and shown, with its main window's place.
+struct RunningGame {
+    QProcess process;
+    QRect window;
+};
+
+bool StartGame(XvfbServer& server, RunningGame& game) {
+    game.process.setProcessEnvironment(server.environment());
+    QElapsedTimer clock;
+    clock.start();
+    game.process.start(Program("tilora"), {});
+    const xcb_window_t window = server.waitForMappedWindow(clock);
+    if (window == XCB_NONE || !server.waitForPaintedCentre(window, clock)) return false;
+    game.window = server.geometry(window);
+    QThread::msleep(kSettleMs);
+    return true;
+}
+
+QPoint GalleryButton(const RunningGame& game) { return game.window.topLeft() + e2e::kGetPictureButton; }
+// Where the pointer waits before it moves onto "Pobierz": the banner, away from every control.
+QPoint AwayFromButtons(const RunningGame& game) { return game.window.topLeft() + e2e::kBannerGrip; }
+
+// The pointer comes onto "Pobierz" and rests there pointingMs before it clicks.
+bool PointAtGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
+    if (!server.moveMouse(AwayFromButtons(game)) || !server.moveMouse(GalleryButton(game)))
+        return false;
+    QThread::msleep(pointingMs);
+    return true;
+}
+
+// One opening: milliseconds from the click until the page is painted, then
+// the gallery closed again by its close button; -1 when something failed.
+double OpenGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
+    // The clock starts before the release that makes the click, so that the
+    // time the tool takes to send it counts against the game.
+    if (!PointAtGallery(server, game, pointingMs) || !server.press()) return -1;
+    QElapsedTimer clock;
+    clock.start();
+    if (!server.release()) return -1;
+    const PageWindow gallery = UntilPagePainted(server, clock);
+    if (gallery.paintedMs < 0) return -1;
+    QElapsedTimer closing;
+    closing.start();
+    if (!server.click(gallery.place.topLeft() + gallery::layout::kCloseButtonRect.center()) ||
+        !server.waitForUnmapped(gallery.window, closing))
+        return -1;
+    return gallery.paintedMs;
+}
+
+// The site served for the bare browser as the game serves it for itself.
+QString ServedPageUrl(SiteServer& server) { return GallerySiteAt(server.RootUrl().toString()).pageUrl.toString(); }
+
+// The argument: how long the pointer rests on "Pobierz" before the press,
+// in ms. A child's hand slows down on the button before it presses; 0 is a
+// press with no rest at all.
+void BM_GalleryOpenBesideBareBrowser(benchmark::State& state) {
+    const int pointingMs = int(state.range(0));
+    XvfbServer server;
+    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    SiteServer site(QStringLiteral(TILORA_SITE_DIR));
+    const QString pageUrl = ServedPageUrl(site);
+    for (auto _ : state) {
+        std::vector<double> bare, first, later;
+        for (int round = 0; round < kRounds; ++round) {
+            bare.push_back(BareBrowserUntilPainted(server, pageUrl));
+            RunningGame game;
+            if (!StartGame(server, game)) return state.SkipWithError("the game did not start");
+            first.push_back(OpenGallery(server, game, pointingMs));
+            for (int opening = 0; opening < kLaterOpenings; ++opening) {
+                QThread::msleep(kPlayingMs);
+                later.push_back(OpenGallery(server, game, pointingMs));
+            }
+            StopProcess(game.process);
+            server.drainEvents();
+        }
+        for (const auto* times : {&bare, &first, &later})
+            for (double ms : *times)
+                if (ms < 0) return state.SkipWithError("a page was not painted");
+        state.counters["bare_browser_ms"] = Median(bare);
+        state.counters["first_open_ms"] = Median(first);
+        state.counters["later_open_ms"] = Median(later);
+        state.counters["first_ratio"] = Median(first) / Median(bare);
+        state.counters["later_ratio"] = Median(later) / Median(bare);
+    }
+}
+BENCHMARK(BM_GalleryOpenBesideBareBrowser)->Arg(300)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game's resident memory, with every process it started, once started
+// and idle, and again after the pointer rested on "Pobierz" without a press.
+void BM_MemoryAfterPointingAtGallery(benchmark::State& state) {
+    XvfbServer server;
+    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    for (auto _ : state) {
+        RunningGame game;
+        if (!StartGame(server, game)) return state.SkipWithError("the game did not start");
+        const double started = bench::ResidentMegabytesOfTree(game.process.processId());
+        const bool pointed = PointAtGallery(server, game, int(state.range(0))) &&
+                             server.moveMouse(AwayFromButtons(game));
+        QThread::msleep(kAfterPointingMs);
+        const double afterPointing = bench::ResidentMegabytesOfTree(game.process.processId());
+        StopProcess(game.process);
+        server.drainEvents();
+        if (!pointed) return state.SkipWithError("the pointer could not be moved");
+        state.counters["started_MB"] = started;
+        state.counters["after_pointing_MB"] = afterPointing;
+    }
+}
+BENCHMARK(BM_MemoryAfterPointingAtGallery)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "bench/XvfbServer.h"
+
+#include <poll.h>
+
+#include <QThread>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "bench/ProcessTimes.h"
+
+namespace tilora::bench {
+namespace {
+
+const QStringList kXvfbArguments = {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                    QStringLiteral("0"),          QStringLiteral("1280x1024x24"),
+                                    QStringLiteral("-br"),        QStringLiteral("-nolisten"),
+                                    QStringLiteral("tcp")};
+constexpr int kXvfbStartMs = 10000;
+constexpr int kEventPollMs = 50;
+constexpr int kFramePollUs = 500;
+// Reading a large area costs the X server a copy: it is read less often.
+constexpr int kAreaPollUs = 8000;
+constexpr int kXdotoolMs = 5000;
+constexpr uint32_t kBlackRoot = 0;
+constexpr uint32_t kRgbBits = 0xFFFFFF;
+
+}  // namespace
+
+XvfbServer::XvfbServer() {
+    m_process.start(QStringLiteral("Xvfb"), kXvfbArguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_process.canReadLine() && clock.elapsed() < kXvfbStartMs) m_process.waitForReadyRead(100);
+    const QByteArray number = m_process.readLine().trimmed();
+    if (number.isEmpty()) return;
+    m_display = ":" + number;
+    m_connection = xcb_connect(m_display.constData(), nullptr);
+    if (xcb_connection_has_error(m_connection)) return;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const uint32_t events[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, events);
+    xcb_flush(m_connection);
+}
+
+XvfbServer::~XvfbServer() {
+    if (m_connection) xcb_disconnect(m_connection);
+    StopProcess(m_process);
+}
+
+QProcessEnvironment XvfbServer::environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+StartTimes XvfbServer::timeToVisibleWindow(const QString& program) {
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    const xcb_window_t window = waitForMappedWindow(clock);
+    const bool painted = window != XCB_NONE && waitForPaintedCentre(window, clock);
+    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+    const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
+    StopProcess(process);
+    drainEvents();
+    return {painted ? elapsed : -1, CpuMs(RUSAGE_CHILDREN) - cpuBefore};
+}
+
+xcb_window_t XvfbServer::waitForMappedWindow(const QElapsedTimer& clock) {
+    pollfd connection{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+    while (clock.elapsed() < kMaxWaitMs) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
+            const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+            std::free(event);
+            if (mapped) return window;
+        }
+        poll(&connection, 1, kEventPollMs);
+    }
+    return XCB_NONE;
+}
+
+bool XvfbServer::waitForUnmapped(xcb_window_t window, const QElapsedTimer& clock) {
+    pollfd connection{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+    while (clock.elapsed() < kMaxWaitMs) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const int type = event->response_type & ~0x80;
+            const bool gone = (type == XCB_UNMAP_NOTIFY &&
+                               reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window == window) ||
+                              (type == XCB_DESTROY_NOTIFY &&
+                               reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == window);
+            std::free(event);
+            if (gone) return true;
+        }
+        poll(&connection, 1, kEventPollMs);
+    }
+    return false;
+}
+
+QRect XvfbServer::geometry(xcb_window_t window) {
+    xcb_get_geometry_reply_t* reply =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    if (!reply) return {};
+    const QRect place(reply->x, reply->y, reply->width, reply->height);
+    std::free(reply);
+    return place;
+}
+
+bool XvfbServer::waitForPaintedCentre(xcb_window_t window, const QElapsedTimer& clock) {
+    const QRect place = geometry(window);
+    if (place.isEmpty()) return false;
+    const QPoint centre = place.center();
+    while (clock.elapsed() < kMaxWaitMs) {
+        if (colourShare(QRect(centre, QSize(1, 1)), kBlackRoot) == 0) return true;
+        QThread::usleep(kFramePollUs);
+    }
+    return false;
+}
+
+bool XvfbServer::waitForColourShare(const QRect& area, QRgb colour, double share, const QElapsedTimer& clock) {
+    while (clock.elapsed() < kMaxWaitMs) {
+        if (colourShare(area, colour) >= share) return true;
+        QThread::usleep(kAreaPollUs);
+    }
+    return false;
+}
+
+double XvfbServer::colourShare(const QRect& area, QRgb colour) {
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()),
+                      uint16_t(area.width()), uint16_t(area.height()), ~0u),
+        nullptr);
+    if (!image) return -1;
+    const int pixels = xcb_get_image_data_length(image) / int(sizeof(uint32_t));
+    const uint8_t* data = xcb_get_image_data(image);
+    int matching = 0;
+    for (int i = 0; i < pixels; ++i) {
+        uint32_t pixel;
+        std::memcpy(&pixel, data + i * sizeof pixel, sizeof pixel);
+        matching += (pixel & kRgbBits) == (colour & kRgbBits);
+    }
+    std::free(image);
+    return pixels > 0 ? double(matching) / pixels : -1;
+}
+
+void XvfbServer::drainEvents() {
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) std::free(event);
+}
+
+bool XvfbServer::moveMouse(QPoint screen) {
+    return xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
+}
+
+bool XvfbServer::click(QPoint screen) {
+    return xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool XvfbServer::press() { return xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
+
+bool XvfbServer::release() { return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+
+bool XvfbServer::xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(kXdotoolMs)) {
+        StopProcess(tool);
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+}  // namespace tilora::bench

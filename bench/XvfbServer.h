@@ -1,0 +1,71 @@
+#pragma once
+// An X server of the benchmarks' own: started by the benchmark itself, so
+// that no window manager runs and the root is black (-br), which makes a
+// window's first painted pixels easy to see. The benchmark watches windows
+// appear and disappear, reads the screen's pixels, and moves and clicks the
+// mouse (xdotool) as a user does.
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QRgb>
+#include <QStringList>
+
+namespace tilora::bench {
+
+inline constexpr int kMaxWaitMs = 10000;  // give up on a program that never shows or settles
+
+struct StartTimes {
+    double wallMs, cpuMs;
+};
+
+class XvfbServer {
+public:
+    XvfbServer();
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    bool ready() const { return m_connection && !xcb_connection_has_error(m_connection); }
+    // This process's environment with the server as the display and Qt's X platform.
+    QProcessEnvironment environment() const;
+
+    // Wall milliseconds from starting program until a window of it is mapped
+    // and its centre pixel painted (-1 when that does not happen in time), and
+    // the CPU milliseconds the program used in all (it idles once shown).
+    StartTimes timeToVisibleWindow(const QString& program);
+
+    // The next window mapped on the root, or XCB_NONE when none is within
+    // kMaxWaitMs of clock's start.
+    xcb_window_t waitForMappedWindow(const QElapsedTimer& clock);
+    // Whether the window is unmapped within kMaxWaitMs of clock's start.
+    bool waitForUnmapped(xcb_window_t window, const QElapsedTimer& clock);
+    QRect geometry(xcb_window_t window);
+    // Whether the pixel at the window's centre leaves black within kMaxWaitMs.
+    bool waitForPaintedCentre(xcb_window_t window, const QElapsedTimer& clock);
+    // Whether at least `share` (0 to 1) of the screen's pixels in area take
+    // colour within kMaxWaitMs of clock's start.
+    bool waitForColourShare(const QRect& area, QRgb colour, double share, const QElapsedTimer& clock);
+    // Drops the events of what has happened so far, after a round trip.
+    void drainEvents();
+
+    // The mouse, through xdotool on this server.
+    bool moveMouse(QPoint screen);
+    bool click(QPoint screen);
+    // The left button's press and release where the mouse stands.
+    bool press();
+    bool release();
+
+private:
+    double colourShare(const QRect& area, QRgb colour);
+    bool xdotool(const QStringList& arguments);
+
+    QProcess m_process;
+    QByteArray m_display;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = XCB_NONE;
+};
+
+}  // namespace tilora::bench
