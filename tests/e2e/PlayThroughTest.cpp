@@ -48,7 +48,8 @@ struct Joining {
     QPoint from, to;         // its top-left corner now and once joined
 };
 
-// A pair of uncovered neighbours whose joined place keeps the moved piece on the board.
+// A pair of uncovered neighbours whose joined place keeps the moved piece on
+// the board, upright and once turned.
 std::optional<Joining> ChooseJoining(const QImage& board) {
     const QRect onBoard(QPoint(0, 0), kBoardSize - kPieceSize);
     for (int c = kColumns - 1; c >= 0; --c)
@@ -64,7 +65,9 @@ std::optional<Joining> ChooseJoining(const QImage& board) {
                 if (!marker) continue;
                 const QPoint neighbour = marker->topLeft() - kMarkerInPiece;
                 const QPoint joined = neighbour - QPoint(side.dc * kCellSize.width(), side.dr * kCellSize.height());
-                if (onBoard.contains(joined + kDropOffset) && onBoard.contains(joined) && joined != *piece)
+                const QRect turnedThere(joined, kPieceSize.transposed());
+                if (onBoard.contains(joined + kDropOffset) && onBoard.contains(joined) &&
+                    QRect(QPoint(0, 0), kBoardSize).contains(turnedThere) && joined != *piece)
                     return Joining{c, r, *piece, joined};
             }
         }
