@@ -23,6 +23,7 @@ class DragBanner;
 class PictureOpenDialog;
 class PuzzleGame;
 class SettingsPanel;
+class SkinButton;
 class SkinImage;
 class Store;
 class WindowButton;
@@ -63,6 +64,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Escape closes the settings panel as "Powrót" does, or the enlarged preview.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The skin (MainWindow.cpp): banner, window buttons, strip, logo, previews.
@@ -70,6 +74,7 @@ private:
     void CreateWindowButtons();
     void CreateStripAndLogo();
     void CreatePreviews(Store& captions);
+    void SetFocusOrder();
     // The pictures painted into the banner; PNG pictures, the slowest to decode.
     struct BannerLayers {
         QImage logo, title;
@@ -113,7 +118,7 @@ private:
     SettingsPanel* m_settingsPanel = nullptr;
     QWidget* m_enlargedPreviewBox = nullptr;
     SkinImage* m_enlargedPreview = nullptr;
-    SkinImage* m_thumbnail = nullptr;
+    SkinButton* m_thumbnail = nullptr;
 
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
     std::shared_ptr<void> m_printer;            // made by the printing module on first print; keeps the choices made

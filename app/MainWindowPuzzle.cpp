@@ -48,7 +48,7 @@ void MainWindow::CreateToolbar(Store& captions) {
                                         b.place, this);
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(b.caption);
-        connect(button, &SkinImage::clicked, this, b.handler);
+        connect(button, &QAbstractButton::clicked, this, b.handler);
         if (b.handler == &MainWindow::OpenGallery) PrepareGalleryWhilePointing(button, this);
     }
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
@@ -38,7 +39,7 @@ void Press(QWidget* control) {
 TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses) {
     carryHostOnRetry = true;
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
-    auto* retry = Child<QLabel>(window, "retryText");
+    auto* retry = Child<QAbstractButton>(window, "retryText");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
     testing::UrlRecorder browser;
 
@@ -48,10 +49,14 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
         std::function<void()> expectPressed;
     } cases[] = {
         {"logo", gallery::texts::kHomePageName,
-         [&] { EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))}); }},
+         [&] {
+             // A press returns at once; the click follows from the event loop.
+             EXPECT_TRUE(WaitUntil([&] { return !browser.opened.isEmpty(); }, kLoadTimeoutMs));
+             EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
+         }},
         {"retryText", gallery::texts::kRetryText,
          [&] {
-             EXPECT_TRUE(retry->isHidden());
+             EXPECT_TRUE(WaitUntil([&] { return retry->isHidden(); }, kLoadTimeoutMs));
              WaitForGallery(window);
              EXPECT_EQ(pagesWithoutHost, 2);
          }},
