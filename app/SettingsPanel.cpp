@@ -77,6 +77,8 @@ SettingsPanel::SettingsPanel(const SettingsPanelArt& art, QWidget* parent) : QWi
     connect(confirm, &QAbstractButton::clicked, this, &SettingsPanel::Confirm);
     MakeLabels();
     setAccessibleName(texts::kSettingsTitle);
+    // A click anywhere on the panel keeps the focus on it, never on the board beneath.
+    setFocusPolicy(Qt::ClickFocus);
     hide();
     setEnabled(false);  // a closed panel's controls are pressed by nobody
 }
@@ -146,10 +148,14 @@ void SettingsPanel::Confirm() {
     emit settingsConfirmed(m_choice);
 }
 
+// Tab enters each group at its ticked mark, as with any radio group; the
+// arrows move on from there.
 void SettingsPanel::ShowChoice(const CutSettings& choice) {
     m_levelMarks[size_t(choice.level - 1)]->setChecked(true);
     (choice.rotate ? m_turnYesMark : m_turnNoMark)->setChecked(true);
     m_choice = choice;
+    for (QButtonGroup* group : {m_levelGroup, m_turnGroup})
+        for (QAbstractButton* mark : group->buttons()) mark->setFocusPolicy(mark->isChecked() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void SettingsPanel::MoveFocus(bool next) {
@@ -186,7 +192,8 @@ void SettingsPanel::showEvent(QShowEvent* event) {
 
 void SettingsPanel::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (isAncestorOf(QApplication::focusWidget())) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == this || isAncestorOf(focused)) {
         if (m_focusBefore && m_focusBefore->isVisible())
             m_focusBefore->setFocus(Qt::OtherFocusReason);
         else

@@ -11,6 +11,7 @@ PACKAGES=(
   libwmf-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-daemon x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
+  at-spi2-core python3-pyatspi
   libjpeg-turbo-progs libvips-tools libxcb1-dev
   qt6-wayland weston openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
