@@ -18,6 +18,7 @@
 #include "app/SettingsPanel.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
 
@@ -88,6 +89,7 @@ SettingsPanel* MainWindow::EnsureSettingsPanel() {
     if (m_settingsPanel) return m_settingsPanel;
     const SettingsPanelArt art = LoadSettingsPanelArt(*m_artStore);
     m_settingsPanel = new SettingsPanel(art, m_board);
+    SetFocusRings(m_settingsPanel, layout::kFocusRing);
     connect(m_settingsPanel, &SettingsPanel::settingsConfirmed, this, &MainWindow::ApplySettings);
     return m_settingsPanel;
 }

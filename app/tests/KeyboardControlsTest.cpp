@@ -94,7 +94,9 @@ TEST_F(KeyboardControls, EnterOpensTheSettingsArrowsAndSpaceChooseAndEnterConfir
     Type(Qt::Key_Return);
     ASSERT_TRUE(Panel()->isVisible());
     EXPECT_EQ(Focused(), QStringLiteral("easyMark")) << "the focus starts on the ticked level";
-    EXPECT_TRUE(Find<SkinButton>(*Panel(), QStringLiteral("easyMark"))->ShowsFocusRing());
+    auto* easy = Find<SkinButton>(*Panel(), QStringLiteral("easyMark"));
+    EXPECT_TRUE(easy->ShowsFocusRing());
+    EXPECT_EQ(easy->grab().toImage().pixelColor(0, 0), kRingOuter) << "the panel's controls have the window's ring";
 
     Type(Qt::Key_Down);
     Type(Qt::Key_Down);
