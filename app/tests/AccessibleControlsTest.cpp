@@ -71,7 +71,7 @@ struct ControlCase {
 // in which each press leaves the window ready for the next.
 TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
     ModalCloser modals;
-    testing::UrlRecorder browser;
+    testkit::UrlRecorder browser;
     // A build for a maker's site opens its home page; the demo build has none
     // before its gallery is served, and the logo then opens nothing.
     const QString home = HomePageUrl(ConfiguredSiteRootUrl());

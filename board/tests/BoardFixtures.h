@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 // An 840 x 620 board picture whose pixel (x, y) has a colour of its own.
 QImage NumberedPicture(int width = 840, int height = 620);
@@ -26,4 +26,4 @@ RandomInt SeededDraw(unsigned seed);
 // of RotateQuarter: clockwise when angle > 0, otherwise counter-clockwise.
 QImage PlainQuarterTurn(int angle, const QImage& source);
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

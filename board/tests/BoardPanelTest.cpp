@@ -13,7 +13,7 @@
 #include <memory>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 TEST_F(PuzzleBoardTest, ScatterStaysInItsRangeAndDrawsInOrder) {
     struct Case { RandomInt random; QPoint position; };

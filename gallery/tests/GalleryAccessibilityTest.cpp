@@ -20,11 +20,11 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::kLoadTimeoutMs;
-using testing::SiteOn;
-using testing::WaitForGallery;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::kLoadTimeoutMs;
+using testkit::SiteOn;
+using testkit::WaitForGallery;
+using testkit::WaitUntil;
 
 void Press(QWidget* control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -40,7 +40,7 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
     auto* retry = Child<QLabel>(window, "retryText");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
-    testing::UrlRecorder browser;
+    testkit::UrlRecorder browser;
 
     const struct {
         const char* objectName;

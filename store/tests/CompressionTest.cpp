@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <ostream>
+#include <string>
+
 #include "store/Store.h"
 #include "store/StoreConstants.h"
 #include "store/tests/StoreTestData.h"
@@ -31,10 +34,13 @@ QByteArray Compress2Prefixed(const QByteArray& plain, int level) {
 }
 
 struct LevelCase {
+    const char* name;
     CompressionLevel level;
     int zlibLevel;          // -2: stored plain
     QByteArray header;      // first bytes of the stored form
 };
+
+void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.name; }
 
 class LevelTest : public testing::TestWithParam<LevelCase> {};
 
@@ -64,10 +70,11 @@ TEST_P(LevelTest, StoresAsZlibAtItsLevelAndReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, LevelTest,
-                         testing::Values(LevelCase{CompressionLevel::None, -2, ""},
-                                         LevelCase{CompressionLevel::Fastest, 1, "\x78\x01"},
-                                         LevelCase{CompressionLevel::Default, -1, "\x78\x9C"},
-                                         LevelCase{CompressionLevel::Max, 9, "\x78\xDA"}));
+                         testing::Values(LevelCase{"clNone", CompressionLevel::None, -2, ""},
+                                         LevelCase{"clFastest", CompressionLevel::Fastest, 1, "\x78\x01"},
+                                         LevelCase{"clDefault", CompressionLevel::Default, -1, "\x78\x9C"},
+                                         LevelCase{"clMax", CompressionLevel::Max, 9, "\x78\xDA"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreCompression, ReEncodingVisitsEveryLevelAndKeepsTheBytes) {
     const QByteArray plain = SampleBytes(5000);

@@ -35,6 +35,8 @@ struct CorruptCase {
     QByteArray stored;
 };
 
+void PrintTo(const CorruptCase& corrupt, std::ostream* out) { *out << corrupt.what; }
+
 std::vector<CorruptCase> CorruptForms() {
     const QByteArray good = ZlibOf(2000, SampleBytes(2000));
     QByteArray badChecksum = good;
@@ -104,6 +106,8 @@ struct OversizeCase {
     QByteArray stored;
     QString reason;  // what the error says after naming the item
 };
+
+void PrintTo(const OversizeCase& oversize, std::ostream* out) { *out << oversize.what; }
 
 std::vector<OversizeCase> OversizeForms() {
     const QString limit = QString::number(store::kMaxCompressedPlainBytes);

@@ -134,6 +134,8 @@ struct ErrorCase {
     const char* message;
 };
 
+void PrintTo(const ErrorCase& error, std::ostream* out) { *out << error.name; }
+
 // What a small bomb in the store announces, and the zeros it inflates to.
 constexpr qint32 kBombAnnounced = 16;
 constexpr qint64 kBombZeros = 1024 * 1024;
@@ -226,6 +228,8 @@ struct OversizeCase {
     const char* compression;
     QString message;
 };
+
+void PrintTo(const OversizeCase& oversize, std::ostream* out) { *out << oversize.name; }
 
 class StoreToolOversizeTest : public StoreToolTest, public testing::WithParamInterface<OversizeCase> {};
 
