@@ -3,7 +3,6 @@
 // buttons, and their press actions doing what a click does.
 #include "common/tests/UrlRecorder.h"
 #include "gallery/GalleryWindow.h"
-#include "gallery/GalleryWindowTexts.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/GalleryWindowFixture.h"
@@ -47,15 +46,16 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
         QString name;
         std::function<void()> expectPressed;
     } cases[] = {
-        {"logo", gallery::texts::kHomePageName,
+        {"logo", QStringLiteral("Strona internetowa"),
          [&] { EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))}); }},
-        {"retryText", gallery::texts::kRetryText,
+        {"retryText", QStringLiteral("Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
+                       "z internetem i spróbuj ponownie, kliknij tutaj."),
          [&] {
              EXPECT_TRUE(retry->isHidden());
              WaitForGallery(window);
              EXPECT_EQ(pagesWithoutHost, 2);
          }},
-        {"closeButton", gallery::texts::kCloseName, [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
+        {"closeButton", QStringLiteral("Zamknij"), [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objectName);

@@ -1,7 +1,6 @@
 // The gallery window while a picture downloads and against pages that try to
 // do more than show pictures: the real embedded browser under X, with pages
 // and pictures served on loopback.
-#include "gallery/GalleryConstants.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
@@ -42,7 +41,7 @@ using testkit::WaitForGallery;
 using testkit::WaitUntil;
 
 // Well under the receive time-out, which would end a stalled download by itself.
-constexpr int kPromptMs = int(gallery::kReceiveTimeout.count() / 2);
+constexpr int kPromptMs = 10000 / 2;  // half the 10-second receive time-out
 constexpr int kTouchStepMs = 16;
 constexpr int kGatePollMs = 10;
 constexpr int kTouchSteps = 12;
@@ -105,7 +104,7 @@ protected:
         const QCursor* cursor = QApplication::overrideCursor();
         return Child<QWidget>(window, "loadingCover")->isVisible() &&
                Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazka...") && cursor &&
-               cursor->shape() == gallery::kDownloadCursor;
+               cursor->shape() == Qt::BusyCursor;
     }
 
     static bool BackToTheGallery(QWidget* window) {

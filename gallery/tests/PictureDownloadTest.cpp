@@ -1,5 +1,4 @@
 // A picture download on its worker thread: its notice, its result and its cancel.
-#include "gallery/GalleryConstants.h"
 #include "gallery/PictureDownload.h"
 #include "gallery/tests/DownloadTestData.h"
 #include "gallery/tests/EventLoopWait.h"

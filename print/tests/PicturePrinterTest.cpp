@@ -172,7 +172,7 @@ TEST_F(PicturePrinterTest, WithoutAPictureTheUserIsToldAndNoDialogShows) {
     ASSERT_TRUE(responder.SawModal());
     EXPECT_FALSE(wasPrintDialog);
     EXPECT_EQ(caption, "Tilora");
-    EXPECT_EQ(text, print::kNoPictureText);
+    EXPECT_EQ(text, QStringLiteral("Nie ma jeszcze obrazka do wydrukowania. Otwórz obrazek albo pobierz go z galerii."));
     EXPECT_FALSE(QFile::exists(pdfPath));
 }
 
@@ -213,7 +213,7 @@ TEST_F(PicturePrinterTest, AJobThatCannotBeginReportsItAndTheNextPrintWorks) {
         PrintBoardPicture(printer, QuarteredBoardPicture());
         FAIL() << "no error";
     } catch (const TiloraError& e) {
-        EXPECT_EQ(e.Text(), print::kCannotBeginToFileText.arg(unreachable));
+        EXPECT_EQ(e.Text(), QStringLiteral("Nie można rozpocząć drukowania do pliku \"%1\".").arg(unreachable));
     }
     EXPECT_NE(printer.printerState(), QPrinter::Active);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -232,7 +232,7 @@ TEST_F(PicturePrinterTest, AFailureInsideTheJobAbortsItAndRestoresTheCursor) {
         PrintBitmap(printer, unprintable, 100);
         FAIL() << "no error";
     } catch (const TiloraError& e) {
-        EXPECT_EQ(e.Text(), print::kOutOfMemoryText);
+        EXPECT_EQ(e.Text(), QStringLiteral("Za mało pamięci, aby wydrukować obrazek."));
     }
     EXPECT_NE(printer.printerState(), QPrinter::Active);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

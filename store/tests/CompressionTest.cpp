@@ -9,7 +9,6 @@
 #include <string>
 
 #include "store/Store.h"
-#include "store/StoreConstants.h"
 #include "store/tests/StoreTestData.h"
 
 namespace tilora {
@@ -142,14 +141,14 @@ private:
 // The real cap of a compressed item at its edge, at every compression level;
 // the item keeps its bytes either way.
 TEST(StoreCompression, TheRealCompressedItemCapHoldsAtItsEdge) {
-    const QString cap = QString::number(store::kMaxCompressedPlainBytes);
+    const QString cap = QString::number(testdata::kCompressedItemLimit);
     const struct {
         qint64 size;
         QString error;
     } cases[] = {
-        {store::kMaxCompressedPlainBytes, "The item's source gave 0 of its " + cap + " bytes"},
-        {store::kMaxCompressedPlainBytes + 1, "A compressed item holds at most " + cap + " bytes, not " +
-                                                  QString::number(store::kMaxCompressedPlainBytes + 1)},
+        {testdata::kCompressedItemLimit, "The item's source gave 0 of its " + cap + " bytes"},
+        {testdata::kCompressedItemLimit + 1, "A compressed item holds at most " + cap + " bytes, not " +
+                                                  QString::number(testdata::kCompressedItemLimit + 1)},
     };
     const QByteArray kept = SampleBytes(100);
     for (const CompressionLevel level : {CompressionLevel::Fastest, CompressionLevel::Default, CompressionLevel::Max}) {

@@ -16,7 +16,6 @@
 #include <functional>
 #include <optional>
 
-#include "store/StoreConstants.h"
 #include "store/StoreContainer.h"
 #include "store/tests/StoreTestData.h"
 
@@ -245,9 +244,9 @@ TEST_P(StoreToolOversizeTest, IsRefusedAndTheStoreKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, StoreToolOversizeTest,
-    testing::Values(OversizeCase{"plain_beyond_32_bits", store::kMaxItemBytes + 1, "clNone",
+    testing::Values(OversizeCase{"plain_beyond_32_bits", testdata::kItemLimit + 1, "clNone",
                                  "An item holds at most 2147483647 bytes, not 2147483648"},
-                    OversizeCase{"compressed_beyond_what_a_reader_inflates", store::kMaxCompressedPlainBytes + 1, "clDefault",
+                    OversizeCase{"compressed_beyond_what_a_reader_inflates", testdata::kCompressedItemLimit + 1, "clDefault",
                                  "A compressed item holds at most 268435456 bytes, not 268435457"}),
     [](const auto& info) { return std::string(info.param.name); });
 
