@@ -95,10 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The order that indexes names agrees with QString::compare without regard to
 // case in every pair, ASCII or not, so equal names are found as equal.
-class NameOrderTest : public testing::TestWithParam<std::pair<QString, QString>> {};
+struct OrderCase {
+    const char* name;
+    QString a, b;
+};
+
+void PrintTo(const OrderCase& order, std::ostream* out) { *out << order.name; }
+
+class NameOrderTest : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(NameOrderTest, AgreesWithCaseInsensitiveCompare) {
-    const auto& [a, b] = GetParam();
+    const QString& a = GetParam().a;
+    const QString& b = GetParam().b;
     const int compared = a.compare(b, Qt::CaseInsensitive);
     const store::NameLess less;
     EXPECT_EQ(less(a, b), compared < 0);
@@ -106,15 +114,16 @@ TEST_P(NameOrderTest, AgreesWithCaseInsensitiveCompare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, NameOrderTest,
-                         testing::Values(std::pair<QString, QString>{"abc", "ABD"}, std::pair<QString, QString>{"TLO", "tlo"},
-                                         std::pair<QString, QString>{"_", "A"}, std::pair<QString, QString>{"[", "a"},
-                                         std::pair<QString, QString>{"Zebra", "apple"}, std::pair<QString, QString>{"abc", "AB"},
-                                         std::pair<QString, QString>{"", "a"},
-                                         std::pair<QString, QString>{QString::fromUtf8("żółw"), QString::fromUtf8("ŻÓŁW")},
-                                         std::pair<QString, QString>{"tlo", QString::fromUtf8("tló")},
-                                         std::pair<QString, QString>{QString::fromUtf8("Ktora"), QString::fromUtf8("\u212Atora")},
-                                         std::pair<QString, QString>{QString::fromUtf8("\u212A"), "l"}),
-                         [](const auto& info) { return "pair_" + std::to_string(info.index); });
+                         testing::Values(OrderCase{"last_letter", "abc", "ABD"}, OrderCase{"case_only", "TLO", "tlo"},
+                                         OrderCase{"underscore_before_letters", "_", "A"},
+                                         OrderCase{"bracket_before_letters", "[", "a"},
+                                         OrderCase{"case_ignored_before_order", "Zebra", "apple"},
+                                         OrderCase{"prefix_first", "abc", "AB"}, OrderCase{"empty_first", "", "a"},
+                                         OrderCase{"polish_case_only", QString::fromUtf8("żółw"), QString::fromUtf8("ŻÓŁW")},
+                                         OrderCase{"accented_letter", "tlo", QString::fromUtf8("tló")},
+                                         OrderCase{"kelvin_sign", QString::fromUtf8("Ktora"), QString::fromUtf8("\u212Atora")},
+                                         OrderCase{"kelvin_sign_alone", QString::fromUtf8("\u212A"), "l"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreNaming, ClearedStoreStartsNamingAgain) {
     Store store;
