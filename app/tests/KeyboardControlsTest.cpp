@@ -177,7 +177,7 @@ TEST_F(KeyboardControls, EnterAndSpaceShowAndHideTheEnlargedPreviewAndEscapeHide
     EXPECT_TRUE(preview->isVisible());
     Type(Qt::Key_Return);
     EXPECT_FALSE(preview->isVisible());
-    Type(Qt::Key_Enter);
+    Type(Qt::Key_Enter, Qt::KeypadModifier);  // the keypad's Enter
     EXPECT_TRUE(preview->isVisible());
     Type(Qt::Key_Escape);
     EXPECT_FALSE(preview->isVisible());

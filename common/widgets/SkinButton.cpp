@@ -75,7 +75,7 @@ void SkinButton::focusOutEvent(QFocusEvent* event) {
 // panel the mark lies on.
 void SkinButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !isCheckable() && event->modifiers() == Qt::NoModifier) {
+    if (enter && !isCheckable() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }
