@@ -136,9 +136,8 @@ void SettingsPanel::Open(QSize window, const CutSettings& applied) {
     const auto* focusedButton = qobject_cast<const SkinButton*>(m_focusBefore.data());
     show();
     raise();
-    m_levelMarks[size_t(m_choice.level - 1)]->setFocus(focusedButton && focusedButton->ShowsFocusRing()
-                                                           ? Qt::TabFocusReason
-                                                           : Qt::MouseFocusReason);
+    QAbstractButton* ticked = m_levelGroup->checkedButton() ? m_levelGroup->checkedButton() : m_levelMarks[0];
+    ticked->setFocus(focusedButton && focusedButton->ShowsFocusRing() ? Qt::TabFocusReason : Qt::MouseFocusReason);
 }
 
 void SettingsPanel::GoBack() { hide(); }
@@ -151,7 +150,7 @@ void SettingsPanel::Confirm() {
 // Tab enters each group at its ticked mark, as with any radio group; the
 // arrows move on from there.
 void SettingsPanel::ShowChoice(const CutSettings& choice) {
-    m_levelMarks[size_t(choice.level - 1)]->setChecked(true);
+    if (QAbstractButton* level = m_levelGroup->button(choice.level)) level->setChecked(true);
     (choice.rotate ? m_turnYesMark : m_turnNoMark)->setChecked(true);
     m_choice = choice;
     for (QButtonGroup* group : {m_levelGroup, m_turnGroup})
