@@ -135,7 +135,9 @@ void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (m_held && button == m_heldButton) m_held = nullptr;
     if (!piece) return;
     m_dragging = false;
-    ChangePiece(*piece, [&] { m_board.SnapToNeighbours(*piece); });
+    bool joined = false;
+    ChangePiece(*piece, [&] { joined = m_board.SnapToNeighbours(*piece); });
+    if (joined) emit piecesJoined();
 }
 
 // Losing the window's focus, being hidden or minimised: the release of a

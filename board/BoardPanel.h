@@ -19,7 +19,8 @@ namespace tilora {
 // window loses focus or is hidden, the touch is cancelled, the release went
 // elsewhere) ends where the piece was last drawn. On a touch screen a finger
 // drags like the left button, and a finger held still on a piece turns it
-// like the right button.
+// like the right button. A piece released or turned out of reach is brought
+// back onto the board by the PuzzleBoard.
 class BoardPanel : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,10 @@ public:
 
     PuzzleBoard& Board() { return m_board; }
     const PuzzleBoard& Board() const { return m_board; }
+
+signals:
+    // A released piece snapped to at least one of its neighbours.
+    void piecesJoined();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

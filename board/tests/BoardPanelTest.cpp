@@ -336,3 +336,62 @@ TEST_F(BoardPanelTest, ADragWhoseReleaseNeverComesEndsWhereThePieceWasDrawn) {
         EXPECT_EQ(Model().Pieces().back().get(), &next);
     }
 }
+
+// Dragged past an edge or corner of the board with the mouse and let go, a
+// piece comes back until 40 x 40 of its core (the piece without its 20-pixel
+// joint bands) lies on the board; one let go partly off the board but within
+// reach stays where it was dropped.
+TEST_F(BoardPanelTest, APieceLetGoBeyondTheBoardComesBackWithinReach) {
+    const struct {
+        const char* name;
+        QPoint releasedAt, expected;  // the press is 10, 10 into the piece at 400, 300
+    } cases[] = {
+        {"left", {-1000, 310}, {-128, 300}},
+        {"right", {2500, 310}, {906, 300}},
+        {"top", {410, -800}, {400, -84}},
+        {"bottom", {410, 1400}, {400, 602}},
+        {"top left", {-600, -600}, {-128, -84}},
+        {"top right", {1600, -500}, {906, -84}},
+        {"bottom left", {-900, 900}, {-128, 602}},
+        {"bottom right", {1300, 1300}, {906, 602}},
+        {"partly off, within reach", {-110, 610}, {-120, 600}},
+    };
+    for (const auto& k : cases) {
+        Piece& piece = Place(2, 2, {400, 300});
+        QTest::mousePress(window, Qt::LeftButton, {}, {410, 310});
+        QTest::mouseMove(window, k.releasedAt);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, k.releasedAt);
+        EXPECT_EQ(piece.Pos(), k.expected) << k.name;
+    }
+    // What is on the board of the last piece is painted there.
+    EXPECT_EQ(ScreenPixel({0, 661}), At(2, 2).Shown().pixel(120, 61));
+}
+
+// The board reports a release that joins a piece to a neighbour, and only such a release.
+TEST_F(BoardPanelTest, OnlyAReleaseThatJoinsReportsAJoin) {
+    QSignalSpy joins(panel.get(), &BoardPanel::piecesJoined);
+    Place(1, 1, {300, 300});
+    Place(2, 1, {600, 400});
+    QTest::mousePress(window, Qt::LeftButton, {}, {610, 410});
+    QTest::mouseMove(window, {630, 420});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {630, 420});  // a lone drop
+    EXPECT_EQ(joins.count(), 0);
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});  // a turn that joins nothing
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    EXPECT_EQ(joins.count(), 0);
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});  // upright again
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    EXPECT_EQ(joins.count(), 0);
+    QTest::mousePress(window, Qt::LeftButton, {}, {630, 420});
+    QTest::mouseMove(window, {483, 315});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {483, 315});  // beside its left neighbour
+    EXPECT_EQ(At(2, 1).Pos(), QPoint(468, 300));
+    EXPECT_EQ(joins.count(), 1);
+    QTest::mousePress(window, Qt::LeftButton, {}, {483, 315});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {483, 315});  // let go again in its place: joined again
+    EXPECT_EQ(joins.count(), 2);
+}

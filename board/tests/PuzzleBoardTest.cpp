@@ -211,7 +211,8 @@ TEST_F(PuzzleBoardTest, SnapToNeighboursTable) {
         for (const auto& p : k.places) board->MovePiece(*board->FindPiece(p.c, p.r), {p.x, p.y});
         Piece& dropped = *board->FindPiece(k.places.back().c, k.places.back().r);
         if (k.turnDropped) board->TurnPiece(dropped, 90);
-        board->SnapToNeighbours(dropped);
+        const QPoint before = dropped.Pos();
+        EXPECT_EQ(board->SnapToNeighbours(dropped), k.expected != before) << k.name;  // every move here is a join
         EXPECT_EQ(dropped.Pos(), k.expected) << k.name;
     }
 }
