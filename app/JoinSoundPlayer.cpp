@@ -8,6 +8,8 @@
 
 #include <canberra.h>
 
+#include <utility>
+
 namespace tilora {
 
 JoinSoundPlayer::JoinSoundPlayer(QString soundFile, QObject* parent)

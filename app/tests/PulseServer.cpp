@@ -65,6 +65,12 @@ QProcessEnvironment PulseServer::Environment() const {
     environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), folder);
     environment.insert(QStringLiteral("PULSE_STATE_PATH"), folder);
     environment.insert(QStringLiteral("PULSE_SERVER"), Address());
+    // No session bus: a server there would claim the bus name that every
+    // other test's server wants too, and with an X display libdbus would
+    // start a bus of its own.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus")));
+    environment.remove(QStringLiteral("DISPLAY"));
     return environment;
 }
 
