@@ -20,7 +20,7 @@
 namespace tilora {
 namespace {
 
-using testing::PulseServer;
+using testkit::PulseServer;
 
 constexpr int kWaitMs = 30000;       // for the server on a busy machine
 constexpr int kSilenceMs = 400;      // of recording after a drop that must stay silent
@@ -79,19 +79,19 @@ TEST_F(JoinSoundTest, AJoinIsHeardAndNothingElse) {
 
     Drag({610, 410}, {630, 420});  // a lone drop
     ASSERT_EQ(PlaceOf(2, 1), QPoint(620, 410));
-    EXPECT_EQ(testing::Peak(server.RecordFor(kSilenceMs)), 0) << "a lone drop was heard";
+    EXPECT_EQ(testkit::Peak(server.RecordFor(kSilenceMs)), 0) << "a lone drop was heard";
 
     Turn({630, 420});  // a turn whose release joins nothing
     Turn({630, 420});
     Turn({630, 420});
     Turn({630, 420});
-    EXPECT_EQ(testing::Peak(server.RecordFor(kSilenceMs)), 0) << "a turn was heard";
+    EXPECT_EQ(testkit::Peak(server.RecordFor(kSilenceMs)), 0) << "a turn was heard";
 
     Drag({630, 420}, {483, 315});  // beside its left neighbour
     ASSERT_EQ(PlaceOf(2, 1), QPoint(468, 300));
     EXPECT_TRUE(server.WaitForSound(kSoundLevel, kWaitMs)) << "the join was not heard";
     server.RecordFor(150);  // the rest of the click, which lasts 150 ms at most
-    EXPECT_EQ(testing::Peak(server.RecordFor(kSilenceMs)), 0) << "the click went on";
+    EXPECT_EQ(testkit::Peak(server.RecordFor(kSilenceMs)), 0) << "the click went on";
 
     // Every join is heard, the second one too.
     Drag({483, 315}, {700, 500});
@@ -162,7 +162,7 @@ TEST(JoinSoundPlayerTest, ABrokenOrMissingSoundFilePlaysNothing) {
         }
     });
     EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-    EXPECT_EQ(testing::Peak(server.RecordFor(kSilenceMs)), 0);
+    EXPECT_EQ(testkit::Peak(server.RecordFor(kSilenceMs)), 0);
 }
 
 // The sound the build made and installs beside the program is the one played.

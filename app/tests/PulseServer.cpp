@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 namespace {
 
 constexpr int kStartTimeoutMs = 60000;  // a busy machine
@@ -136,4 +136,4 @@ int Peak(const QByteArray& samples) {
     return peak;
 }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

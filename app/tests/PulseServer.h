@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 class PulseServer {
 public:
@@ -48,4 +48,4 @@ private:
 // The loudest sample of 16-bit little-endian samples.
 int Peak(const QByteArray& samples);
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

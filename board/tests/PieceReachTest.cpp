@@ -13,7 +13,7 @@
 #include <algorithm>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 namespace {
 
