@@ -37,10 +37,11 @@ bool KeepsCursor(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-void DrawRing(QPainter& painter, QPoint centre, int lineWidth, QRgb colour) {
+// Centred on the middle of the cursor's pixel.
+void DrawRing(QPainter& painter, QPoint cursor, int lineWidth, QRgb colour) {
     painter.setPen(QPen(QColor(colour), lineWidth));
-    const int radius = board::kCursorDiameter / 2;
-    painter.drawEllipse(centre, radius, radius);
+    const qreal radius = board::kCursorDiameter / 2;
+    painter.drawEllipse(QPointF(cursor) + QPointF(0.5, 0.5), radius, radius);
 }
 
 }  // namespace
