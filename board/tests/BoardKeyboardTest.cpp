@@ -12,49 +12,6 @@
 using namespace tilora;
 using namespace tilora::testing;
 
-namespace {
-
-constexpr QPoint kBoardCentre(482, 330);
-const QRgb kRingLight = qRgb(255, 255, 255);
-const QRgb kRingDark = qRgb(0, 0, 0);
-
-// The board with the keyboard's focus, given by Tab.
-class BoardKeyboardTest : public BoardPanelTest {
-public:
-    // The hands of the table-driven tests use these.
-    using BoardPanelTest::At;
-    using BoardPanelTest::window;
-
-protected:
-    void SetUp() override {
-        BoardPanelTest::SetUp();
-        panel->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        // The window's activation gave the only focusable widget the focus;
-        // the test's board takes it again as Tab gives it.
-        panel->clearFocus();
-        panel->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(panel->hasFocus());
-    }
-
-public:
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, int times = 1) {
-        for (int i = 0; i < times; ++i) QTest::keyClick(window, key, modifiers);
-    }
-
-protected:
-    // The ring about `centre`: light on its line, dark just outside it, the
-    // board inside it. Looks right of and below the centre, which stay on the
-    // board wherever the cursor goes in these tests.
-    static bool RingAt(const QImage& screen, QPoint centre) {
-        return screen.pixel(centre + QPoint(20, 0)) == kRingLight && screen.pixel(centre + QPoint(0, 20)) == kRingLight &&
-               screen.pixel(centre + QPoint(22, 0)) == kRingDark && screen.pixel(centre + QPoint(0, 22)) == kRingDark;
-    }
-    bool RingShownAt(QPoint centre) { return RingAt(panel->grab().toImage(), centre); }
-};
-
-}  // namespace
-
 TEST_F(BoardKeyboardTest, TheCursorStartsAtTheCentreAndTheArrowsMoveItWithinTheBoard) {
     EXPECT_TRUE(RingShownAt(kBoardCentre));
     EXPECT_EQ(ScreenPixel(kBoardCentre), kBoard);  // a ring, not a disc
