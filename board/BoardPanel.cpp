@@ -210,8 +210,16 @@ void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
     m_accessibility->ReportFocus();
 }
 
+// Keys with Ctrl, Alt or Meta are the window's. A held key repeats only the
+// moves: a child leaning on Space or R neither flickers a piece up and down
+// nor spins it.
 void BoardPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const int step = event->modifiers() & Qt::ShiftModifier ? board::kCursorFineStep : board::kCursorStep;
+    const bool once = !event->isAutoRepeat();
     switch (event->key()) {
     case Qt::Key_Left: MoveCursorTo(m_cursor + QPoint(-step, 0)); break;
     case Qt::Key_Right: MoveCursorTo(m_cursor + QPoint(step, 0)); break;
@@ -219,9 +227,13 @@ void BoardPanel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: MoveCursorTo(m_cursor + QPoint(0, step)); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: LiftOrDropAtCursor(); break;
+    case Qt::Key_Enter:
+        if (once) LiftOrDropAtCursor();
+        break;
     case Qt::Key_R:
-    case Qt::Key_Menu: TurnAtCursor(); break;
+    case Qt::Key_Menu:
+        if (once) TurnAtCursor();
+        break;
     case Qt::Key_PageDown: ReachPiece(1); break;
     case Qt::Key_PageUp: ReachPiece(-1); break;
     default: QWidget::keyPressEvent(event); return;

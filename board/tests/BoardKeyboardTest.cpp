@@ -257,12 +257,43 @@ TEST_F(BoardKeyboardTest, TheCursorGoesWithTheFocus) {
     EXPECT_TRUE(RingShownAt(cursor + QPoint(0, 10)));
 }
 
-// Keys the board does not use go on to the window.
+// Keys the board does not use, and its keys with Ctrl or Alt, go on to the
+// window.
 TEST_F(BoardKeyboardTest, OtherKeysAreLeftToTheWindow) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(panel.get(), &escape);
-    EXPECT_FALSE(escape.isAccepted());
-    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QCoreApplication::sendEvent(panel.get(), &arrow);
-    EXPECT_TRUE(arrow.isAccepted());
+    struct KeyCase {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool taken;
+    };
+    const KeyCase cases[] = {
+        {Qt::Key_Escape, {}, false},
+        {Qt::Key_R, Qt::ControlModifier, false},
+        {Qt::Key_Left, Qt::AltModifier, false},
+        {Qt::Key_Left, {}, true},
+        {Qt::Key_Left, Qt::ShiftModifier, true},
+    };
+    for (const KeyCase& k : cases) {
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+        QCoreApplication::sendEvent(panel.get(), &press);
+        EXPECT_EQ(press.isAccepted(), k.taken) << k.key;
+    }
+}
+
+// A held Space or R acts once; held arrows go on moving.
+TEST_F(BoardKeyboardTest, AHeldKeyRepeatsOnlyTheMoves) {
+    Piece& piece = Place(2, 2, {470, 320});
+    const auto hold = [&](Qt::Key key, int repeats) {
+        for (int i = 0; i <= repeats; ++i) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0);
+            QCoreApplication::sendEvent(panel.get(), &press);
+        }
+    };
+    hold(Qt::Key_Space, 3);  // lifted, and stays lifted
+    hold(Qt::Key_Right, 3);
+    EXPECT_EQ(piece.Pos(), QPoint(510, 320));
+    hold(Qt::Key_Space, 2);  // dropped
+    hold(Qt::Key_R, 4);
+    EXPECT_EQ(piece.QuarterTurns(), 1);
+    hold(Qt::Key_Left, 1);
+    EXPECT_EQ(piece.Pos(), QPoint(510, 320));
 }
