@@ -1,10 +1,14 @@
 #include "board/BoardAccessibility.h"
 
+#include "board/BoardConstants.h"
 #include "board/BoardPanel.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
+
+#include <utility>
+#include <vector>
 
 namespace tilora {
 namespace {
@@ -64,8 +68,7 @@ private:
 // out as it shows.
 class NoticeAccessible : public BoardPart {
 public:
-    using BoardPart::BoardPart;
-    void SetText(const QString& text) { m_text = text; }
+    NoticeAccessible(BoardPanel& panel, QString text) : BoardPart(panel), m_text(std::move(text)) {}
 
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
     QRect rect() const override { return m_panel ? QRect(m_panel->mapToGlobal(QPoint()), m_panel->size()) : QRect(); }
@@ -113,7 +116,7 @@ private:
     std::vector<QAccessibleInterface*> Parts() const {
         std::vector<QAccessibleInterface*> parts;
         if (QAccessibleInterface* piece = Panel().Accessibility().FocusedPiece()) parts.push_back(piece);
-        parts.push_back(Panel().Accessibility().Notice());
+        if (QAccessibleInterface* notice = Panel().Accessibility().Notice()) parts.push_back(notice);
         return parts;
     }
 };
@@ -137,7 +140,7 @@ BoardAccessibility::BoardAccessibility(BoardPanel& panel) : m_panel(panel) {}
 // The panel is going: its objects go without a word to assistive technology.
 BoardAccessibility::~BoardAccessibility() {
     DeletePieceObjects();
-    if (m_notice) QAccessible::deleteAccessibleInterface(m_notice);
+    for (const QAccessible::Id id : m_notices) QAccessible::deleteAccessibleInterface(id);
 }
 
 QAccessibleInterface* BoardAccessibility::PieceObject(const Piece& piece) {
@@ -151,9 +154,8 @@ QAccessibleInterface* BoardAccessibility::FocusedPiece() {
     return piece ? PieceObject(*piece) : nullptr;
 }
 
-QAccessibleInterface* BoardAccessibility::Notice() {
-    if (!m_notice) m_notice = QAccessible::registerAccessibleInterface(new NoticeAccessible(m_panel));
-    return QAccessible::accessibleInterface(m_notice);
+QAccessibleInterface* BoardAccessibility::Notice() const {
+    return m_notices.empty() ? nullptr : QAccessible::accessibleInterface(m_notices.back());
 }
 
 void BoardAccessibility::ReportFocus(bool always) {
@@ -175,9 +177,13 @@ void BoardAccessibility::ReportTurned(const Piece& piece) {
 
 void BoardAccessibility::Announce(board::texts::Announcement what) {
     if (!QAccessible::isActive()) return;
-    auto* notice = static_cast<NoticeAccessible*>(Notice());
-    notice->SetText(board::texts::AnnouncementText(what));
-    Send(notice, QAccessible::ObjectShow);
+    auto* notice = new NoticeAccessible(m_panel, board::texts::AnnouncementText(what));
+    m_notices.push_back(QAccessible::registerAccessibleInterface(notice));
+    if (m_notices.size() > board::kKeptAnnouncements) {
+        QAccessible::deleteAccessibleInterface(m_notices.front());
+        m_notices.pop_front();
+    }
+    Send(static_cast<QAccessibleInterface*>(notice), QAccessible::ObjectShow);
 }
 
 void BoardAccessibility::DeletePieceObjects() {

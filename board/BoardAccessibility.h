@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 
+#include <deque>
 #include <map>
 
 namespace tilora {
@@ -26,7 +27,8 @@ public:
 
     // The object of the piece under the cursor; nullptr when there is none.
     QAccessibleInterface* FocusedPiece();
-    QAccessibleInterface* Notice();
+    // The latest announcement; nullptr before the first.
+    QAccessibleInterface* Notice() const;
 
     // Moves assistive technology's focus to the piece under the cursor, or to
     // the board when there is none, if that changed or `always`.
@@ -43,7 +45,10 @@ private:
 
     BoardPanel& m_panel;
     std::map<const Piece*, QAccessible::Id> m_pieces;
-    QAccessible::Id m_notice = 0;
+    // The latest announcements, newest last, each an object of its own: a
+    // screen reader reads an announcement's text after the event, maybe
+    // after the next one was made, and keeps the text it read.
+    std::deque<QAccessible::Id> m_notices;
     const Piece* m_reportedFocus = nullptr;
     bool m_focusReported = false;
 };

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <Qt>
 
+#include <cstddef>
+
 // Fixed values of the puzzle board: the grid of each difficulty level, the
 // geometry of pieces and joints, scattering, snapping and the board panel.
 namespace tilora::board {
@@ -75,5 +77,8 @@ inline constexpr int kCursorDarkWidth = 6;
 inline constexpr int kCursorLightWidth = 2;
 inline constexpr QRgb kCursorDarkColour = qRgb(0, 0, 0);
 inline constexpr QRgb kCursorLightColour = qRgb(255, 255, 255);
+// A screen reader may read an announcement's text some moments after it was
+// made: the board keeps this many of the latest for it.
+inline constexpr size_t kKeptAnnouncements = 8;
 
 }  // namespace tilora::board

@@ -21,7 +21,8 @@ constexpr int kBridgeWaitMs = 30000;
 struct Heard {
     QAccessible::Event type;
     QAccessible::Role role;
-    QString name;
+    QString name;       // as it was when the event came
+    QAccessible::Id id; // to read it again later, as a screen reader may
 };
 
 std::vector<Heard>& HeardEvents() {
@@ -31,7 +32,8 @@ std::vector<Heard>& HeardEvents() {
 
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* target = event->accessibleInterface();
-    if (target) HeardEvents().push_back({event->type(), target->role(), target->text(QAccessible::Name)});
+    if (target)
+        HeardEvents().push_back({event->type(), target->role(), target->text(QAccessible::Name), QAccessible::uniqueId(target)});
 }
 
 class BoardAnnouncementsTest : public BoardKeyboardTest {
@@ -57,10 +59,15 @@ protected:
         QAccessible::installUpdateHandler(m_previous);
         BoardKeyboardTest::TearDown();
     }
+    // The notifications shown, read when asked: each keeps its own text
+    // after later ones.
     static std::vector<QString> Spoken() {
         std::vector<QString> spoken;
-        for (const Heard& h : HeardEvents())
-            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) spoken.push_back(h.name);
+        for (const Heard& h : HeardEvents()) {
+            if (h.type != QAccessible::ObjectShow || h.role != QAccessible::Notification) continue;
+            QAccessibleInterface* notice = QAccessible::accessibleInterface(h.id);
+            spoken.push_back(notice ? notice->text(QAccessible::Name) : QStringLiteral("(gone)"));
+        }
         return spoken;
     }
     static std::vector<QString> Focused() {
