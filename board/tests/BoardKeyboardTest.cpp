@@ -220,6 +220,23 @@ TEST_F(BoardKeyboardTest, AMousePressDropsAPieceTheKeyboardLifted) {
     EXPECT_EQ(carried.Pos(), QPoint(468, 300));
 }
 
+// While the mouse holds a piece, the keys lift and turn none: the arrows
+// move only the cursor.
+TEST_F(BoardKeyboardTest, KeysLeaveAPieceTheMouseHoldsAlone) {
+    Piece& underCursor = Place(2, 2, {470, 320});
+    Piece& held = Place(0, 0, {100, 100});
+    QTest::mousePress(window, Qt::LeftButton, {}, {110, 110});
+    Key(Qt::Key_Space);
+    Key(Qt::Key_R);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(underCursor.Rect(), QRect(470, 320, 188, 144));
+    EXPECT_EQ(Model().Pieces().back().get(), &held);
+    QTest::mouseMove(window, {130, 120});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {130, 120});
+    EXPECT_EQ(held.Pos(), QPoint(120, 110));
+    EXPECT_TRUE(RingShownAt(kBoardCentre + QPoint(10, 0)));
+}
+
 // The ring shows only while the board has the focus. Losing it drops a
 // carried piece as its release would; a click gives the focus without a ring
 // until a key is used.
