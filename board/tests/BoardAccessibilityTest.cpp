@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 namespace {
 

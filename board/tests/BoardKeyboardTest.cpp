@@ -10,7 +10,7 @@
 #include <functional>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 TEST_F(BoardKeyboardTest, TheCursorStartsAtTheCentreAndTheArrowsMoveItWithinTheBoard) {
     EXPECT_TRUE(RingShownAt(kBoardCentre));

@@ -1,6 +1,5 @@
 #pragma once
 // A level-1 board panel on screen for the widget tests of the board.
-#include "board/BoardConstants.h"
 #include "board/BoardPanel.h"
 #include "board/tests/BoardFixtures.h"
 
@@ -11,9 +10,9 @@
 
 #include <memory>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
-inline const QRgb kBoard = board::kPanelColour;
+inline const QRgb kBoard = kBoardColour;
 inline const CutSettings kEasy{1, false};
 
 // A level-1 board on screen; every piece parked far off the board except
@@ -84,4 +83,4 @@ protected:
     bool RingShownAt(QPoint centre) { return RingAt(panel->grab().toImage(), centre); }
 };
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

@@ -13,7 +13,7 @@
 #include <memory>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 // The pieces a drag held are gone with the old puzzle: the drag ends, so
 // that no later move or release reaches them, and nothing old stays painted.
@@ -43,7 +43,7 @@ TEST_F(BoardPanelTest, PaintsPiecesBottomFirstAndLeavesKeyedPixelsSeeThrough) {
     // A cut-away pixel of the lower piece's left joint.
     QPoint keyed(-1, -1);
     for (int y = 0; y < lower.Height() && keyed.x() < 0; ++y)
-        if (lower.Picture().pixel(5, y) == board::kColourKey) keyed = {5, y};
+        if (lower.Picture().pixel(5, y) == kPieceKey) keyed = {5, y};
     ASSERT_GE(keyed.y(), 0);
 
     const QImage screen = panel->grab().toImage();
@@ -108,7 +108,7 @@ TEST_F(BoardPanelTest, FingerDragMovesAndSnapsAPieceAsTheMouseDoes) {
 // held still never turns.
 TEST_F(BoardPanelTest, FingerHeldStillTurnsThePieceOnlyWhenItDoesNotMove) {
     const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
-    const int longPressWait = board::kLongPressMs + 200;
+    const int longPressWait = kLongPressMs + 200;
 
     Piece& held = Place(1, 1, {300, 300});
     QTest::touchEvent(window, touchScreen.get()).press(0, {310, 310}, window);
