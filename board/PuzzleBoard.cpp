@@ -117,6 +117,7 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     for (PiecePlan& plan : plans) {
         if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)];
         const QSize size = TurnedSize(pieceSize, plan.quarters);
+        plan.piece->m_quarterTurns = plan.quarters;
         plan.piece->m_picture = m_spareBitmaps.Take(size, QImage::Format_BGR888);
         plan.shown = m_spareBitmaps.Take(size, QImage::Format_ARGB32_Premultiplied);
     }
@@ -250,6 +251,7 @@ void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
     QImage turned = m_spareBitmaps.Take(TurnedSize(piece.m_picture.size(), turns), QImage::Format_BGR888);
     TurnInto(piece.m_picture, turns, turned);
     m_spareBitmaps.Give(std::exchange(piece.m_picture, std::move(turned)));
+    piece.m_quarterTurns = (piece.m_quarterTurns + turns) % 4;
 }
 
 void PuzzleBoard::TurnPiece(Piece& piece, int angle) {

@@ -1,7 +1,7 @@
 #include "board/BoardPanel.h"
 
 #include "board/BoardConstants.h"
-#include "board/tests/BoardFixtures.h"
+#include "board/tests/BoardPanelFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,45 +11,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace tilora;
 using namespace tilora::testkit;
-
-namespace {
-
-const QRgb kBoard = kBoardColour;
-const CutSettings kEasy{1, false};
-
-// A level-1 board on screen; every piece parked far off the board except
-// those a test places.
-class BoardPanelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        model = std::make_unique<PuzzleBoard>(test::MainWindowArt(), LowestDraw());
-        model->BuildPuzzle(NumberedPicture(), kEasy);
-        panel = std::make_unique<BoardPanel>(*model);
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
-        panel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
-        window = panel->windowHandle();
-    }
-    PuzzleBoard& Model() { return *model; }
-    Piece& At(int c, int r) { return *Model().FindPiece(c, r); }
-    Piece& Place(int c, int r, QPoint pos) {
-        Model().RaisePiece(At(c, r));
-        Model().MovePiece(At(c, r), pos);
-        panel->update();
-        return At(c, r);
-    }
-    QRgb ScreenPixel(QPoint p) { return panel->grab().toImage().pixel(p); }
-
-    std::unique_ptr<PuzzleBoard> model;  // outlives the panel, as the game outlives the window's board
-    std::unique_ptr<BoardPanel> panel;
-    QWindow* window = nullptr;
-};
-
-}  // namespace
 
 // The pieces a drag held are gone with the old puzzle: the drag ends, so
 // that no later move or release reaches them, and nothing old stays painted.
@@ -394,4 +359,62 @@ TEST_F(BoardPanelTest, OnlyAReleaseThatJoinsReportsAJoin) {
     QTest::mousePress(window, Qt::LeftButton, {}, {483, 315});
     QTest::mouseRelease(window, Qt::LeftButton, {}, {483, 315});  // let go again in its place: joined again
     EXPECT_EQ(joins.count(), 2);
+}
+
+// The keyboard's drop past each edge and corner follows the same rule: the
+// cursor stays on the board, but the piece it carries by a point near one of
+// its corners can lie almost wholly off it. A turn by the keyboard near the
+// left edge brings the turned piece back too, and a keyboard join is reported.
+TEST_F(BoardKeyboardTest, APieceDroppedBeyondTheBoardByKeysComesBackWithinReach) {
+    struct Move {
+        Qt::Key key;
+        int times;
+    };
+    const struct {
+        const char* name;
+        QPoint grip;  // where the cursor holds the piece
+        std::vector<Move> moves;
+        QPoint expected;
+    } cases[] = {
+        {"left", {180, 70}, {{Qt::Key_Left, 100}}, {-128, 260}},
+        {"right", {5, 70}, {{Qt::Key_Right, 100}}, {906, 260}},
+        {"top", {90, 135}, {{Qt::Key_Up, 70}}, {875, -84}},
+        {"bottom", {90, 5}, {{Qt::Key_Down, 70}}, {875, 602}},
+        {"top left", {180, 135}, {{Qt::Key_Left, 100}, {Qt::Key_Up, 70}}, {-128, -84}},
+        {"bottom right", {5, 5}, {{Qt::Key_Right, 100}, {Qt::Key_Down, 70}}, {906, 602}},
+        {"top right", {5, 135}, {{Qt::Key_Up, 70}}, {906, -84}},
+        {"bottom left", {180, 5}, {{Qt::Key_Left, 100}, {Qt::Key_Down, 70}}, {-128, 602}},
+        {"partly off, within reach", {90, 70}, {{Qt::Key_Up, 70}}, {-90, -70}},
+    };
+    QPoint cursor = kBoardCentre;  // the cursor stops at the board's edges: 0 and 965 across, 0 and 661 down
+    for (const auto& k : cases) {
+        Piece& piece = Place(2, 2, cursor - k.grip);
+        Key(Qt::Key_Space);
+        for (const Move& move : k.moves) {
+            Key(move.key, {}, move.times);
+            if (move.key == Qt::Key_Left) cursor.setX(0);
+            if (move.key == Qt::Key_Right) cursor.setX(965);
+            if (move.key == Qt::Key_Up) cursor.setY(0);
+            if (move.key == Qt::Key_Down) cursor.setY(661);
+        }
+        EXPECT_EQ(piece.Pos(), cursor - k.grip) << k.name << ": carried, not yet dropped";
+        Key(Qt::Key_Space);
+        EXPECT_EQ(piece.Pos(), k.expected) << k.name;
+    }
+
+    // The cursor is at 0,0; upright at the left edge and turned there, the
+    // piece's narrower core would lie off the board.
+    Piece& turned = Place(2, 2, {-128, -50});
+    Key(Qt::Key_R);
+    EXPECT_EQ(turned.Rect(), QRect(-84, -50, 144, 188));
+
+    QSignalSpy joins(panel.get(), &BoardPanel::piecesJoined);
+    Place(1, 1, {300, 300});
+    Place(2, 1, {475, 305});  // 7 right of and 5 below its place, under the cursor once it is moved there
+    Key(Qt::Key_Right, {}, 50);
+    Key(Qt::Key_Down, {}, 35);
+    Key(Qt::Key_Space);  // lifted at 500, 350
+    Key(Qt::Key_Space);  // and dropped where it lay: it joins
+    EXPECT_EQ(At(2, 1).Pos(), QPoint(468, 300));
+    EXPECT_EQ(joins.count(), 1);
 }
