@@ -2,6 +2,7 @@
 
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
+#include "board/PieceReach.h"
 #include "board/VectorClones.h"
 
 #include <algorithm>
@@ -258,6 +259,7 @@ void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
     if (quarters <= 0) return;
     TurnPicture(piece, quarters);
     piece.RefreshShown();
+    piece.m_pos = WithinReach(piece.Rect());
 }
 
 bool PuzzleBoard::RaisePiece(Piece& piece) {
@@ -268,26 +270,32 @@ bool PuzzleBoard::RaisePiece(Piece& piece) {
 }
 
 bool PuzzleBoard::SnapToNeighbours(Piece& p) {
+    p.m_pos = WithinReach(p.Rect());
+    const QPoint dropped = p.m_pos;
     const int c = PieceColumn(p);
     const int r = PieceRow(p);
-    Piece* n = nullptr;
     bool joined = false;
-    const auto joinAt = [&](QPoint pos) {
-        p.m_pos = pos;
+    const auto joinAt = [&](QPoint topLeft) {
+        p.m_pos = topLeft;
         joined = true;
     };
+    Piece* n = nullptr;
     if (c > 0 && (n = FindPiece(c - 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() - p.Width() + kJointBand, n->Left()))
-        joinAt(QPoint(n->Left() + n->Width() - kJointBand, n->Top()));
+        joinAt({n->Left() + n->Width() - kJointBand, n->Top()});
     if (c + 1 <= m_lastColumn && (n = FindPiece(c + 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() + p.Width() - kJointBand, n->Left()))
-        joinAt(QPoint(n->Left() - n->Width() + kJointBand, n->Top()));
+        joinAt({n->Left() - n->Width() + kJointBand, n->Top()});
     if (r > 0 && (n = FindPiece(c, r - 1)) && IsNear(p.Top() - p.Height() + kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        joinAt(QPoint(n->Left(), n->Top() + n->Height() - kJointBand));
+        joinAt({n->Left(), n->Top() + n->Height() - kJointBand});
     if (r + 1 <= m_lastRow && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        joinAt(QPoint(n->Left(), n->Top() - n->Height() + kJointBand));
+        joinAt({n->Left(), n->Top() - n->Height() + kJointBand});
+    if (joined && !IsWithinReach(p.Rect())) {
+        p.m_pos = dropped;
+        joined = false;
+    }
     return joined;
 }
 
