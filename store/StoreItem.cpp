@@ -116,7 +116,7 @@ void StoreItem::LoadFromStream(QIODevice* source) {
 
 QByteArray StoreItem::Decoded() const {
     try {
-        return store::InflatePrefixed(StoredForm(), m_fileSize);
+        return store::InflatePrefixed(StoredForm());
     } catch (const StoreError& e) {
         throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: %2").arg(m_name, e.Text()));
     } catch (const std::bad_alloc&) {
