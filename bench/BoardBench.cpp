@@ -174,7 +174,7 @@ struct ShownBoard {
 void BM_RepaintAfterDragMove(benchmark::State& state) {
     ShownBoard board;
     QWindow* window = board.panel.windowHandle();
-    const Piece& top = *board.panel.Board().Pieces().back();
+    const Piece& top = *board.pieces.Pieces().back();
     const QPoint grip = top.Rect().center();
     QTest::mousePress(window, Qt::LeftButton, {}, grip);
     QApplication::processEvents();
@@ -200,7 +200,6 @@ void BM_ConfirmHardLevelUntilPainted(benchmark::State& state) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
     PuzzleGame& game = window.Game();
-    game.SetRandom(SeededRandom());
     game.ApplySettings({3, false});
     game.NewPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
     auto* board = window.findChild<BoardPanel*>(QStringLiteral("board"));

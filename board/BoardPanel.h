@@ -30,9 +30,6 @@ public:
     // piece ends and the whole board is painted anew.
     void ShowNewPuzzle();
 
-    PuzzleBoard& Board() { return m_board; }
-    const PuzzleBoard& Board() const { return m_board; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
