@@ -64,7 +64,7 @@ bool LooksLikeWindowsMetafile(const QByteArray& bytes) {
     return IsPlaceableWindowsMetafile(bytes) ? HasMetaHeader(bytes, kPlaceableHeaderSize) : HasMetaHeader(bytes, 0);
 }
 
-const PictureReader kEnhancedMetafileReader{{"emf"}, LooksLikeEnhancedMetafile, ReadMetafile<DrawEnhancedMetafile>};
-const PictureReader kWindowsMetafileReader{{"wmf"}, LooksLikeWindowsMetafile, ReadMetafile<DrawWindowsMetafile>};
+const PictureReader kEnhancedMetafileReader{LooksLikeEnhancedMetafile, ReadMetafile<DrawEnhancedMetafile>};
+const PictureReader kWindowsMetafileReader{LooksLikeWindowsMetafile, ReadMetafile<DrawWindowsMetafile>};
 
 }  // namespace tilora

@@ -11,7 +11,7 @@
 #include "board/PuzzleBoard.h"
 #include "board/tests/BoardFixtures.h"
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 class PuzzleBoardTest : public ::testing::Test {
 protected:
@@ -34,4 +34,4 @@ inline std::string GridPlaceText(const Piece& piece) {
     return std::to_string(piece.Column()) + "," + std::to_string(piece.Row());
 }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit
