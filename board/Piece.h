@@ -24,6 +24,8 @@ public:
     int Width() const { return m_picture.width(); }
     int Height() const { return m_picture.height(); }
     QRect Rect() const { return {m_pos, m_picture.size()}; }
+    // Quarter turns clockwise from upright, 0 to 3.
+    int QuarterTurns() const { return m_quarterTurns; }
 
 private:
     friend class PuzzleBoard;
@@ -37,6 +39,7 @@ private:
     QImage m_picture;  // Format_BGR888
     QImage m_shown;    // Format_ARGB32_Premultiplied
     QPoint m_pos;
+    int m_quarterTurns = 0;
 };
 
 // The picture as painted, key-coloured pixels transparent and all others
