@@ -4,16 +4,16 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 
-#include <future>
-
 #include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
-#include "app/MainWindowArt.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
@@ -22,10 +22,9 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
-#include "common/DecimalSeparator.h"
-#include "common/widgets/CaptionImage.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OutlinedTitle.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "common/widgets/WidgetColours.h"
@@ -36,8 +35,6 @@
 namespace tilora {
 namespace {
 
-const QString kCaptionsResource = QStringLiteral(":/tilora/app/captions.store");
-
 SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
     auto* image = new SkinImage(parent);
     image->setObjectName(name);
@@ -47,17 +44,20 @@ SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
 
 }  // namespace
 
+QFont ForUnitScalePicture(QFont font) {
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
 // The controls are made in their stacking order: later ones lie above earlier ones.
-MainWindow::MainWindow(QWidget* parent) : MainWindow(UnpackMainWindowArt(QThread::currentThread()), parent) {}
-
-MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(art.release()), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
-    m_artStore->setParent(this);
-    SetDecimalSeparator(u'.');
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
+    m_artStore->setObjectName(QStringLiteral("artStore"));
+    LoadMainWindowArt(*m_artStore);
     setWindowTitle(texts::kAppTitle);
     // Assistive technology sees a frame of the program's name, minimised too
     // (Qt names a minimised window by its icon text otherwise).
@@ -75,26 +75,16 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
 
-    // The fixed texts come drawn: no font is needed before the first frame.
-    Store captions;
-    LoadEmbeddedStore(kCaptionsResource, captions);
-    // The banner's layers are decoded on the other core while the controls are
-    // made; only their bytes go there, the stores stay on this thread.
-    std::future<BannerLayers> layers =
-        std::async(std::launch::async | std::launch::deferred,
-                   [logo = TakePngItem(*m_artStore, items::kLogo), title = TakePngItem(captions, items::kTitleLayer)] {
-                       return BannerLayers{DecodePngItem(logo), DecodePngItem(title)};
-                   });
     CreateBanner();
-    CreateToolbar(captions);
+    CreateToolbar();
     CreateWindowButtons();
     CreateStripAndLogo();
     CreateBoard();
-    CreatePreviews(captions);
+    CreatePreviews();
     SetFocusOrder();
     QImage banner = LoadBitmapItem(*m_artStore, items::kBanner);
     CutBannerHoles(banner);
-    PaintBanner(std::move(banner), layers.get());
+    PaintBanner(std::move(banner));
 }
 
 MainWindow::~MainWindow() = default;
@@ -136,7 +126,7 @@ void MainWindow::CreateStripAndLogo() {
 // keyboard and assistive technology, which have no pointer to hover with,
 // press the thumbnail to show the enlarged preview and again to hide it; a
 // click does nothing.
-void MainWindow::CreatePreviews(Store& captions) {
+void MainWindow::CreatePreviews() {
     auto* enlargedBox = new QFrame(this);
     enlargedBox->setObjectName(QStringLiteral("enlargedPreviewBox"));
     enlargedBox->setAccessibleName(texts::kThumbnailCaption);
@@ -175,14 +165,13 @@ void MainWindow::CreatePreviews(Store& captions) {
             showEnlarged();
     });
 
-    std::vector<QImage> drawings;
-    for (const auto& item : items::kThumbnailCaptions) {
-        QImage drawing = LoadBitmapItem(captions, item.name);
-        drawing.setDevicePixelRatio(item.scale);
-        drawings.push_back(std::move(drawing));
-    }
-    auto* caption = new CaptionImage(std::move(drawings), layout::kThumbnailCaptionRect, thumbnailBox);
+    auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);
     caption->setObjectName(QStringLiteral("thumbnailCaption"));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setGeometry(layout::kThumbnailCaptionRect);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
+    SetTextColour(caption, layout::kThumbnailCaptionColour);
 }
 
 // Tab goes along the banner from left to right, then down to the board;
@@ -222,10 +211,24 @@ void MainWindow::CutBannerHoles(QImage& banner) {
     ClearKeyPixels(banner, layout::kWindowKeyColour);
 }
 
-// The logo and the title are painted into the banner picture once.
-void MainWindow::PaintBanner(QImage banner, const BannerLayers& layers) {
-    PaintLayer(banner, layers.logo, m_logo->pos());
-    PaintLayer(banner, layers.title, layout::kTitleLayerRect.topLeft());
+// The logo and the title are painted into the banner picture once. The
+// title is drawn on a see-through layer first and laid over the banner as a
+// whole, as the logo is: its letters' edges blend with the banner once.
+void MainWindow::PaintBanner(QImage banner) {
+    QImage title(layout::kTitleLayerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    title.fill(Qt::transparent);
+    {
+        QPainter painter(&title);
+        painter.translate(-layout::kTitleLayerRect.topLeft());
+        PaintOutlinedTitle(painter, {texts::kBannerTitle, ForUnitScalePicture(PixelFont(kVerdana, layout::kTitleFontPx, true)),
+                                     layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
+                                     layout::kTitlePosition});
+    }
+    {
+        QPainter painter(&banner);
+        painter.drawImage(m_logo->pos(), LoadPngItem(*m_artStore, items::kLogo));
+        painter.drawImage(layout::kTitleLayerRect.topLeft(), title);
+    }
     m_banner->SetPicture(banner);
 }
 

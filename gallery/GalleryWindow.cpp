@@ -41,7 +41,6 @@ const QString kBodyHtmlScript = QStringLiteral("document.body ? document.body.in
 
 GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_makePuzzle(std::move(makePuzzle)), m_site(site) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFixedSize(layout::kWindowSize);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
