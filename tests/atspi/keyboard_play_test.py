@@ -2,21 +2,18 @@
 
 Every step is driven by key events only (xdotool, on the focused window); the
 test reads what happened through the accessibility tree and the screen. The
-steps are one list: steps for the board and the gallery go in between.
+steps are one list, played in order.
 
     dbus-run-session -- /usr/bin/python3 keyboard_play_test.py TILORA LOG_DIR
 """
-import os
 import subprocess
 import sys
 
+import board
 from desktop import Desktop, TestFailure, wait_until
 import tree
 
 STEP_TIMEOUT_S = 120.0
-PICTURE_COLOUR = (30, 144, 255)
-# The board, in screen pixels of the window placed at the top of the screen.
-BOARD_LEFT, BOARD_TOP, BOARD_WIDTH, BOARD_HEIGHT = 52, 102, 966, 662
 MAX_TABS = 12
 
 
@@ -27,6 +24,7 @@ class Play:
         self.log_dir = log_dir
         self.app = tree.application()
         self.main = wait_until(lambda: tree.find(self.app, "Tilora", "frame"), STEP_TIMEOUT_S, "the frame")
+        self.board = board.Board(desktop, self.main, STEP_TIMEOUT_S)
 
     def focused(self, name):
         control = tree.find(self.main, name)
@@ -51,23 +49,12 @@ class Play:
 
     def picture_pixels(self, shot_name):
         """How many pixels of the board show the picture's colour."""
-        shot = self.desktop.screenshot(shot_name)
-        crop = "%dx%d+%d+%d" % (BOARD_WIDTH, BOARD_HEIGHT, BOARD_LEFT, BOARD_TOP)
-        out = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-fill", "white", "-opaque",
-                              "rgb(%d,%d,%d)" % PICTURE_COLOUR, "-fill", "black", "+opaque", "white",
-                              "-format", "%[fx:mean*w*h]", "info:"], capture_output=True, text=True, check=True)
-        return int(float(out.stdout.strip()))
+        return board.colour_pixels(self.desktop.screenshot(shot_name), self.board.rect(), board.PICTURE_COLOUR)
 
     def wait_for_window(self, name):
         return wait_until(lambda: next((w for w in self.app if w is not None and w.name == name
                                         and "showing" in tree.states(w)), None),
                           STEP_TIMEOUT_S, "the window %r" % name)
-
-
-def make_picture(log_dir):
-    path = os.path.join(log_dir, "niebieski.png")
-    subprocess.run(["convert", "-size", "160x120", "xc:rgb(%d,%d,%d)" % PICTURE_COLOUR, path], check=True)
-    return path
 
 
 def open_picture(play):
@@ -79,6 +66,44 @@ def open_picture(play):
     play.desktop.key("Return")
     wait_until(lambda: "showing" not in tree.states(dialog) if dialog else True, STEP_TIMEOUT_S, "the dialog closes")
     wait_until(lambda: play.picture_pixels("puzzle") > 0, STEP_TIMEOUT_S, "the pieces on the board")
+
+
+def join_two_pieces(play):
+    """Tab to the board; Page Down once round the pieces reads where each lies.
+    A piece is lifted with Space, carried by the arrows to a few pixels from
+    its place beside a grid neighbour and dropped with Space: it snaps there."""
+    play.tab_to(board.BOARD_NAME)
+    pieces = play.board.read_all_pieces()
+    print("  %d pieces read" % len(pieces))
+    cell, neighbour_cell, side, place = board.plan_join(pieces, play.board.rect())
+    piece, (x, y, _, _) = pieces[cell]
+    while play.board.focused_name() != piece.name:
+        play.board.next_piece()
+    print("  carrying %r to its %s neighbour %r" % (piece.name, side, pieces[neighbour_cell][0].name))
+    play.desktop.key("space")
+    wait_until(lambda: play.board.notices() == ["Podniesiony"], STEP_TIMEOUT_S, "the piece lifted")
+    dropped = (place[0] + board.DROP_MISS[0], place[1] + board.DROP_MISS[1])
+    play.desktop.key(*board.arrow_keys(dropped[0] - x, dropped[1] - y))
+    play.board.wait_for_place(piece, dropped, "the piece carried beside its neighbour")
+    play.desktop.key("space")
+    play.board.wait_for_place(piece, place, "the piece snapped to its neighbour")
+    wait_until(lambda: play.board.notices() == [board.JOINED_NOTICE], STEP_TIMEOUT_S, "the join announced")
+    neighbour_rect = tree.extents(pieces[neighbour_cell][0])
+    if neighbour_rect != pieces[neighbour_cell][1]:
+        raise TestFailure("the neighbour moved: %r, was %r" % (neighbour_rect, pieces[neighbour_cell][1]))
+    board.check_joined_on_screen(play.desktop.screenshot("joined"), tree.extents(piece), neighbour_rect)
+    play.joined = {cell, neighbour_cell}
+
+
+def turn_a_piece(play):
+    """Page Down to a piece outside the join and turn it with R: its name says so."""
+    piece = play.board.next_piece()
+    while board.cell_of(piece.name) in play.joined:
+        piece = play.board.next_piece()
+    name = piece.name
+    play.desktop.key("r")
+    wait_until(lambda: piece.name == name + board.TURNED_SUFFIX, STEP_TIMEOUT_S, "the piece named as turned")
+    play.desktop.screenshot("turned")
 
 
 def choose_100_pieces(play):
@@ -110,17 +135,16 @@ def end_with_zamknij(play):
         raise TestFailure("the game ended with %s" % play.game.returncode)
 
 
-# The play, step by step: the board's steps (Tab to the board, move, lift,
-# drop, turn) go after open_picture, the gallery's (Enter on "Pobierz", the
-# arrows, Enter) before end_with_zamknij.
-STEPS = [open_picture, choose_100_pieces, end_with_zamknij]
+# The play, step by step: the gallery's steps (Enter on "Pobierz", the
+# arrows, Enter) go before end_with_zamknij.
+STEPS = [open_picture, join_two_pieces, turn_a_piece, choose_100_pieces, end_with_zamknij]
 
 
 def main(program, log_dir):
     with Desktop(log_dir, openbox=True) as desktop:
         game = desktop.start_game(program)
         play = Play(desktop, game, log_dir)
-        play.picture = make_picture(log_dir)
+        play.picture = board.make_picture(log_dir)
         wait_until(lambda: "active" in tree.states(play.main), STEP_TIMEOUT_S, "the window takes the keyboard")
         for step in STEPS:
             print("step:", step.__name__)

@@ -52,6 +52,20 @@ def wait_for(root, name, role_name=None, showing=True, timeout_s=START_TIMEOUT_S
                       "%s %r" % (role_name or "accessible", name))
 
 
+def extents(accessible):
+    """Its place on the screen: (x, y, width, height)."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def focused_child(parent):
+    """The child of parent that has the focus; None when none has it."""
+    for child in parent:
+        if child is not None and "focused" in states(child):
+            return child
+    return None
+
+
 def windows(app):
     """The game's top-level windows: (role, name) of each."""
     return [(role(w), w.name) for w in app if w is not None]
