@@ -43,9 +43,12 @@ def colour_pixels(shot, rect, colour):
     """How many pixels of the screenshot's rectangle (x, y, width, height) are of that colour."""
     x, y, width, height = rect
     crop = "%dx%d+%d+%d" % (width, height, x, y)
-    out = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-fill", "white", "-opaque",
-                          "rgb(%d,%d,%d)" % colour, "-fill", "black", "+opaque", "white",
-                          "-format", "%[fx:mean*w*h]", "info:"], capture_output=True, text=True, check=True)
+    # Every other pixel black first, then that colour white: white and black
+    # pixels of the screen count as what they are.
+    rgb = "rgb(%d,%d,%d)" % colour
+    out = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-fill", "black", "+opaque", rgb,
+                          "-fill", "white", "-opaque", rgb, "-format", "%[fx:mean*w*h]", "info:"],
+                         capture_output=True, text=True, check=True)
     return int(float(out.stdout.strip()))
 
 
@@ -172,8 +175,23 @@ def _alone_with(pieces, cell, neighbour, joined):
     return True
 
 
-def check_joined_on_screen(shot, piece_rect, neighbour_rect):
-    """The strip two joined pieces share shows the picture all along, no board between them."""
+def wait_for_screen(desktop, shot_name, fault, timeout_s, what):
+    """Takes screenshots until `fault(shot)` finds nothing wrong (returns None):
+    the screen shows what the tree says once the window has painted it."""
+    faults = []
+
+    def shown():
+        faults[:] = [fault(desktop.screenshot(shot_name))]
+        return faults[0] is None
+    try:
+        wait_until(shown, timeout_s, what)
+    except TestFailure as failure:
+        raise TestFailure("%s: %s" % (failure, faults[0]))
+
+
+def joined_fault(shot, piece_rect, neighbour_rect):
+    """What is wrong with the strip two joined pieces share, which shows the
+    picture all along, no board between them; None when nothing is."""
     overlap_x = max(piece_rect[0], neighbour_rect[0])
     overlap_y = max(piece_rect[1], neighbour_rect[1])
     width = min(piece_rect[0] + piece_rect[2], neighbour_rect[0] + neighbour_rect[2]) - overlap_x
@@ -186,5 +204,6 @@ def check_joined_on_screen(shot, piece_rect, neighbour_rect):
     board_showing = colour_pixels(shot, strip, BOARD_COLOUR)
     picture = colour_pixels(shot, strip, PICTURE_COLOUR)
     if board_showing or picture != strip[2] * strip[3]:
-        raise TestFailure("the joined pieces' shared strip %r shows %d board pixels and %d of %d picture pixels"
-                          % (strip, board_showing, picture, strip[2] * strip[3]))
+        return ("the joined pieces' shared strip %r shows %d board pixels and %d of %d picture pixels"
+                % (strip, board_showing, picture, strip[2] * strip[3]))
+    return None

@@ -14,7 +14,6 @@ from desktop import Desktop, TestFailure, wait_until
 import tree
 
 STEP_TIMEOUT_S = 120.0
-MAX_TABS = 12
 
 
 class Play:
@@ -30,22 +29,8 @@ class Play:
         control = tree.find(self.main, name)
         return control is not None and "focused" in tree.states(control)
 
-    def focused_control(self):
-        """The name of the control that has the focus; None when none has it."""
-        for accessible in tree.walk(self.main):
-            if accessible is not self.main and "focused" in tree.states(accessible):
-                return accessible.name
-        return None
-
     def tab_to(self, name):
-        """Tabs until the named control has the focus, each Tab waited for."""
-        for _ in range(MAX_TABS):
-            before = self.focused_control()
-            if before == name:
-                return
-            self.desktop.key("Tab")
-            wait_until(lambda: self.focused_control() not in (None, before), STEP_TIMEOUT_S, "the focus to move on")
-        raise TestFailure("Tab never reached %r" % name)
+        tree.tab_to(self.desktop, self.main, name, STEP_TIMEOUT_S)
 
     def picture_pixels(self, shot_name):
         """How many pixels of the board show the picture's colour."""
@@ -91,7 +76,9 @@ def join_two_pieces(play):
     neighbour_rect = tree.extents(pieces[neighbour_cell][0])
     if neighbour_rect != pieces[neighbour_cell][1]:
         raise TestFailure("the neighbour moved: %r, was %r" % (neighbour_rect, pieces[neighbour_cell][1]))
-    board.check_joined_on_screen(play.desktop.screenshot("joined"), tree.extents(piece), neighbour_rect)
+    piece_rect = tree.extents(piece)
+    board.wait_for_screen(play.desktop, "joined", lambda shot: board.joined_fault(shot, piece_rect, neighbour_rect),
+                          STEP_TIMEOUT_S, "the joined pieces on the screen")
     play.joined = {cell, neighbour_cell}
 
 

@@ -10,6 +10,8 @@ import pyatspi
 from desktop import START_TIMEOUT_S, TestFailure, wait_until
 
 APP_NAME = "Tilora"
+# More than the controls of a window: Tab goes round them in fewer.
+MAX_TABS = 12
 
 
 def application():
@@ -64,6 +66,25 @@ def focused_child(parent):
         if child is not None and "focused" in states(child):
             return child
     return None
+
+
+def focused_control(window):
+    """The name of the control in the window that has the focus; None when none has it."""
+    for accessible in walk(window):
+        if accessible is not window and "focused" in states(accessible):
+            return accessible.name
+    return None
+
+
+def tab_to(desktop, window, name, timeout_s):
+    """Tabs until the named control has the focus, each Tab waited for."""
+    for _ in range(MAX_TABS):
+        before = focused_control(window)
+        if before == name:
+            return
+        desktop.key("Tab")
+        wait_until(lambda: focused_control(window) not in (None, before), timeout_s, "the focus to move on")
+    raise TestFailure("Tab never reached %r" % name)
 
 
 def windows(app):
