@@ -1,12 +1,13 @@
 #include "gallery/GalleryInputFilter.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace tilora {
 
-GalleryInputFilter::GalleryInputFilter(QWidget* browserView, QObject* parent)
-    : QObject(parent), m_browserView(browserView) {}
+GalleryInputFilter::GalleryInputFilter(QWidget* browserView, QWidget* keyTaker)
+    : QObject(keyTaker), m_browserView(browserView), m_keyTaker(keyTaker) {}
 
 bool GalleryInputFilter::eventFilter(QObject* target, QEvent* event) {
     switch (event->type()) {
@@ -14,6 +15,9 @@ bool GalleryInputFilter::eventFilter(QObject* target, QEvent* event) {
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        if (!InsideBrowser(target)) return false;
+        if (m_keyTaker) QCoreApplication::sendEvent(m_keyTaker, event);
+        return true;
     case QEvent::ContextMenu:
         return InsideBrowser(target);
     case QEvent::MouseButtonPress:

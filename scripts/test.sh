@@ -39,7 +39,7 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # outside, built or installed) run with those two checks off. Every other
 # memory error and undefined behaviour still fails them. The play-through
 # runs in the normal build only.
-BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery|InstalledGame\.)'
+BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryKeyboardTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery|InstalledGame\.)'
 headless ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\."
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.
