@@ -4,7 +4,7 @@
 // keys and the right mouse button are dropped for everything inside the
 // browser view (the page gets its input through child widgets of the view).
 // The keys go to the gallery window instead, which leads the keyboard
-// through the page's pictures itself.
+// through the page's pictures itself. Inside the view touches only tap.
 #include <QObject>
 #include <QPointer>
 
