@@ -20,6 +20,7 @@ namespace tilora {
 
 class BoardPanel;
 class DragBanner;
+class JoinSoundPlayer;
 class PictureOpenDialog;
 class PuzzleGame;
 class SettingsPanel;
@@ -108,6 +109,7 @@ private:
     DragBanner* m_banner = nullptr;
     WindowButton* m_logo = nullptr;
     BoardPanel* m_board = nullptr;
+    JoinSoundPlayer* m_joinSound = nullptr;  // the click of every join
     // Made on its first opening: its artwork and texts would cost every start
     // time for a panel most starts never show. Null until then.
     SettingsPanel* m_settingsPanel = nullptr;

@@ -9,6 +9,7 @@
 
 #include "app/ErrorHandler.h"
 #include "app/GalleryLauncher.h"
+#include "app/JoinSoundPlayer.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
@@ -57,6 +58,10 @@ void MainWindow::CreateBoard() {
     m_board = new BoardPanel(m_game->Board(), this);
     m_board->setGeometry(layout::kBoardRect);
     connect(m_game, &PuzzleGame::puzzleChanged, m_board, &BoardPanel::ShowNewPuzzle);
+    m_joinSound = new JoinSoundPlayer(InstalledJoinSound(), this);
+    connect(m_board, &BoardPanel::piecesJoined, m_joinSound, &JoinSoundPlayer::Play);
+    // Made ready with the first puzzle, not at the start: only a puzzle's pieces can join.
+    connect(m_game, &PuzzleGame::puzzleChanged, m_joinSound, &JoinSoundPlayer::Prepare);
 }
 
 void MainWindow::OpenPictureFromDisk() {

@@ -2,6 +2,7 @@
 
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
+#include "board/PieceReach.h"
 #include "board/VectorClones.h"
 
 #include <algorithm>
@@ -116,6 +117,7 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     for (PiecePlan& plan : plans) {
         if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)];
         const QSize size = TurnedSize(pieceSize, plan.quarters);
+        plan.piece->m_quarterTurns = plan.quarters;
         plan.piece->m_picture = m_spareBitmaps.Take(size, QImage::Format_BGR888);
         plan.shown = m_spareBitmaps.Take(size, QImage::Format_ARGB32_Premultiplied);
     }
@@ -249,6 +251,7 @@ void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
     QImage turned = m_spareBitmaps.Take(TurnedSize(piece.m_picture.size(), turns), QImage::Format_BGR888);
     TurnInto(piece.m_picture, turns, turned);
     m_spareBitmaps.Give(std::exchange(piece.m_picture, std::move(turned)));
+    piece.m_quarterTurns = (piece.m_quarterTurns + turns) % 4;
 }
 
 void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
@@ -256,6 +259,7 @@ void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
     if (quarters <= 0) return;
     TurnPicture(piece, quarters);
     piece.RefreshShown();
+    piece.m_pos = WithinReach(piece.Rect());
 }
 
 bool PuzzleBoard::RaisePiece(Piece& piece) {
@@ -265,22 +269,34 @@ bool PuzzleBoard::RaisePiece(Piece& piece) {
     return true;
 }
 
-void PuzzleBoard::SnapToNeighbours(Piece& p) {
+bool PuzzleBoard::SnapToNeighbours(Piece& p) {
+    p.m_pos = WithinReach(p.Rect());
+    const QPoint dropped = p.m_pos;
     const int c = PieceColumn(p);
     const int r = PieceRow(p);
+    bool joined = false;
+    const auto joinAt = [&](QPoint topLeft) {
+        p.m_pos = topLeft;
+        joined = true;
+    };
     Piece* n = nullptr;
     if (c > 0 && (n = FindPiece(c - 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() - p.Width() + kJointBand, n->Left()))
-        p.m_pos = QPoint(n->Left() + n->Width() - kJointBand, n->Top());
+        joinAt({n->Left() + n->Width() - kJointBand, n->Top()});
     if (c + 1 <= m_lastColumn && (n = FindPiece(c + 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() + p.Width() - kJointBand, n->Left()))
-        p.m_pos = QPoint(n->Left() - n->Width() + kJointBand, n->Top());
+        joinAt({n->Left() - n->Width() + kJointBand, n->Top()});
     if (r > 0 && (n = FindPiece(c, r - 1)) && IsNear(p.Top() - p.Height() + kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        p.m_pos = QPoint(n->Left(), n->Top() + n->Height() - kJointBand);
+        joinAt({n->Left(), n->Top() + n->Height() - kJointBand});
     if (r + 1 <= m_lastRow && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        p.m_pos = QPoint(n->Left(), n->Top() - n->Height() + kJointBand);
+        joinAt({n->Left(), n->Top() - n->Height() + kJointBand});
+    if (joined && !IsWithinReach(p.Rect())) {
+        p.m_pos = dropped;
+        joined = false;
+    }
+    return joined;
 }
 
 bool IsNear(int a, int b) { return std::abs(a - b) < board::kSnapDistance; }

@@ -44,15 +44,22 @@ public:
     // Pieces in stacking order, bottom first.
     const std::vector<std::unique_ptr<Piece>>& Pieces() const { return m_stack; }
 
-    // Turns clockwise by angle / 90 quarter turns, keeping the top-left corner.
+    // Turns clockwise by angle / 90 quarter turns, keeping the top-left corner
+    // unless the turned piece would be out of reach (IsWithinReach): it is then
+    // moved back by the shortest move that brings it within reach.
     void TurnPiece(Piece& piece, int angle);
     // Puts the piece on top of the stack; false when it already was.
     bool RaisePiece(Piece& piece);
     void MovePiece(Piece& piece, QPoint topLeft) { piece.m_pos = topLeft; }
-    // Aligns a dropped piece with a grid neighbour whose joining edge lies
-    // within kSnapDistance: left, right, upper, lower, each test seeing the
-    // position the previous ones left.
-    void SnapToNeighbours(Piece& piece);
+    // Every release of a piece ends here. A piece dropped out of reach is
+    // first moved back by the shortest move that brings it within reach (one
+    // within reach stays where it was dropped); then it is aligned with a grid
+    // neighbour whose joining edge lies within kSnapDistance: left, right,
+    // upper, lower, each test seeing the position the previous ones left.
+    // A place beside a neighbour that is itself half off the board, where the
+    // piece would be out of reach, is not taken. True when the piece joined
+    // at least one neighbour.
+    bool SnapToNeighbours(Piece& piece);
 
     // The picture of the current puzzle (null when the board is empty).
     const QImage& BoardPicture() const { return m_boardPicture; }

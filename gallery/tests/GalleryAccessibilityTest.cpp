@@ -5,7 +5,6 @@
 // screen reader focuses picked by Enter.
 #include "common/tests/UrlRecorder.h"
 #include "gallery/GalleryWindow.h"
-#include "gallery/GalleryWindowTexts.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/GalleryWindowFixture.h"
@@ -26,12 +25,12 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::Evaluate;
-using testing::kLoadTimeoutMs;
-using testing::SiteOn;
-using testing::WaitForGallery;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::Evaluate;
+using testkit::kLoadTimeoutMs;
+using testkit::SiteOn;
+using testkit::WaitForGallery;
+using testkit::WaitUntil;
 
 void Press(QWidget* control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -47,22 +46,23 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
     auto* retry = Child<QLabel>(window, "retryText");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
-    testing::UrlRecorder browser;
+    testkit::UrlRecorder browser;
 
     const struct {
         const char* objectName;
         QString name;
         std::function<void()> expectPressed;
     } cases[] = {
-        {"logo", gallery::texts::kHomePageName,
+        {"logo", QStringLiteral("Strona internetowa"),
          [&] { EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))}); }},
-        {"retryText", gallery::texts::kRetryText,
+        {"retryText", QStringLiteral("Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
+                       "z internetem i spróbuj ponownie, kliknij tutaj."),
          [&] {
              EXPECT_TRUE(retry->isHidden());
              WaitForGallery(window);
              EXPECT_EQ(pagesWithoutHost, 2);
          }},
-        {"closeButton", gallery::texts::kCloseName, [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
+        {"closeButton", QStringLiteral("Zamknij"), [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objectName);
@@ -83,7 +83,7 @@ TEST_F(GalleryWindowTest, TheWindowIsAWindowNamedAsItsBanner) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Obrazki"));
     EXPECT_EQ(accessible->role(), QAccessible::Window);
-    testing::CloseAndWait(window);
+    testkit::CloseAndWait(window);
 }
 
 // The first link below `node` whose name holds `name`, searched depth first.

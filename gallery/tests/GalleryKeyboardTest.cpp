@@ -17,19 +17,19 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::Click;
-using testing::Evaluate;
-using testing::HttpReply;
-using testing::HttpRequest;
-using testing::kLoadTimeoutMs;
-using testing::kQuietMs;
-using testing::LoopbackHttpServer;
-using testing::PagePoint;
-using testing::RunEventLoopFor;
-using testing::SiteOn;
-using testing::WaitForGallery;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::Click;
+using testkit::Evaluate;
+using testkit::HttpReply;
+using testkit::HttpRequest;
+using testkit::kLoadTimeoutMs;
+using testkit::kQuietMs;
+using testkit::LoopbackHttpServer;
+using testkit::PagePoint;
+using testkit::RunEventLoopFor;
+using testkit::SiteOn;
+using testkit::WaitForGallery;
+using testkit::WaitUntil;
 
 const QString kSiteDir = QStringLiteral(TILORA_SITE_DIR);
 
@@ -60,11 +60,11 @@ protected:
     HttpReply Route(const HttpRequest& request) {
         if (request.path == "/klawisze/") return {200, "text/html; charset=utf-8", KeysPage(other.Port()), {}, false, -1};
         if (request.path == "/tapetki/c.jpg") return {200, "image/jpeg", "\xFF\xD8 c", {}, false, -1};
-        return testing::FileReply(kSiteDir, request.path);
+        return testkit::FileReply(kSiteDir, request.path);
     }
 
     QPointer<GalleryWindow> Open(const QString& pagePath) {
-        QPointer<GalleryWindow> window = testing::OpenGallery(SiteOn(server, pagePath), testing::JpegOnlyMaker(made, refusals));
+        QPointer<GalleryWindow> window = testkit::OpenGallery(SiteOn(server, pagePath), testkit::JpegOnlyMaker(made, refusals));
         WaitForGallery(window);
         return window;
     }
@@ -107,7 +107,7 @@ TEST_F(GalleryKeyboardTest, ArrowsMoveTheHighlightThroughThePicturesInReadingOrd
     }
     EXPECT_EQ(Evaluate(window, "window.seen.join(',')").toString(), "") << "the page got a key";
     EXPECT_TRUE(made.isEmpty());
-    testing::CloseAndWait(window);
+    testkit::CloseAndWait(window);
 }
 
 TEST_F(GalleryKeyboardTest, EnterPicksTheHighlightedPictureAsAClickDoes) {

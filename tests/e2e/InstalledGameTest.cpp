@@ -51,6 +51,7 @@ TEST(InstalledGame, PobierzShowsTheGalleryItServesItselfAndAPictureMakesAPuzzle)
     ASSERT_TRUE(installError.isEmpty()) << installError.toStdString();
     const QString usr = root.path() + kPrefix;
     ASSERT_TRUE(QFileInfo(usr + "/share/tilora/site/tapetki/index.html").isFile()) << "the site was not installed";
+    EXPECT_TRUE(QFileInfo(usr + "/share/tilora/sounds/join.wav").isFile()) << "the join sound was not installed";
 
     const QString artifacts = QStringLiteral(INSTALL_ARTIFACTS);
     QDir(artifacts).removeRecursively();

@@ -2,9 +2,10 @@
 // loading or reading anything that only later work needs. The OpenGL drivers
 // (Mesa with LLVM) take most of a start when loaded; only the gallery's
 // embedded browser needs them, and the gallery module loads them when it is
-// first opened. Printing and metafiles have modules of their own too, and the
-// window's fixed texts come drawn, so the font setup waits for the first text
-// drawn after the start.
+// first opened. Printing and metafiles have modules of their own too; the
+// sound server is first met with the first puzzle; and the window's fixed
+// texts come drawn, so the font setup waits for the first text drawn after
+// the start.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -39,6 +40,9 @@ const struct {
     {"metafile drawing", "libwmf"},
     {"metafile drawing", "libemf2svg"},
     {"metafile drawing", "libQt6Svg"},
+    // the sound server's connection, made with the first puzzle
+    {"the sound server's client", "libpulse"},
+    {"the sound server's client", "libcanberra-pulse"},
     // fontconfig maps its caches of the installed fonts once it has read its setup
     {"the font setup", "fontconfig/"},
 };
