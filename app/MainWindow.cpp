@@ -5,13 +5,13 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 
-#include <future>
-
 #include "app/BannerArt.h"
-#include "app/MainWindowArt.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
@@ -20,11 +20,10 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
-#include "common/DecimalSeparator.h"
 #include "common/widgets/AccessibleControl.h"
-#include "common/widgets/CaptionImage.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OutlinedTitle.h"
 #include "common/widgets/SkinImage.h"
 #include "common/widgets/WidgetColours.h"
 #include "common/widgets/WindowButton.h"
@@ -33,8 +32,6 @@
 
 namespace tilora {
 namespace {
-
-const QString kCaptionsResource = QStringLiteral(":/tilora/app/captions.store");
 
 SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
     auto* image = new SkinImage(parent);
@@ -45,17 +42,20 @@ SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
 
 }  // namespace
 
+QFont ForUnitScalePicture(QFont font) {
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
 // The controls are made in their stacking order: later ones lie above earlier ones.
-MainWindow::MainWindow(QWidget* parent) : MainWindow(UnpackMainWindowArt(QThread::currentThread()), parent) {}
-
-MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(art.release()), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
-    m_artStore->setParent(this);
-    SetDecimalSeparator(u'.');
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
+    m_artStore->setObjectName(QStringLiteral("artStore"));
+    LoadMainWindowArt(*m_artStore);
     setWindowTitle(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
     // Wayland takes a window's mask as its input region only; there the holes
@@ -69,25 +69,15 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
 
-    // The fixed texts come drawn: no font is needed before the first frame.
-    Store captions;
-    LoadEmbeddedStore(kCaptionsResource, captions);
-    // The banner's layers are decoded on the other core while the controls are
-    // made; only their bytes go there, the stores stay on this thread.
-    std::future<BannerLayers> layers =
-        std::async(std::launch::async | std::launch::deferred,
-                   [logo = TakePngItem(*m_artStore, items::kLogo), title = TakePngItem(captions, items::kTitleLayer)] {
-                       return BannerLayers{DecodePngItem(logo), DecodePngItem(title)};
-                   });
     CreateBanner();
-    CreateToolbar(captions);
+    CreateToolbar();
     CreateWindowButtons();
     CreateStripAndLogo();
     CreateBoard();
-    CreatePreviews(captions);
+    CreatePreviews();
     QImage banner = LoadBitmapItem(*m_artStore, items::kBanner);
     CutBannerHoles(banner);
-    PaintBanner(std::move(banner), layers.get());
+    PaintBanner(std::move(banner));
 }
 
 MainWindow::~MainWindow() = default;
@@ -128,7 +118,7 @@ void MainWindow::CreateStripAndLogo() {
 // over it, the enlarged preview shows that picture over the board. Assistive
 // technology, which has no pointer to hover with, presses the thumbnail to
 // show the enlarged preview and again to hide it.
-void MainWindow::CreatePreviews(Store& captions) {
+void MainWindow::CreatePreviews() {
     auto* enlargedBox = new QFrame(this);
     enlargedBox->setObjectName(QStringLiteral("enlargedPreviewBox"));
     enlargedBox->setGeometry(layout::kEnlargedPreviewBoxRect);
@@ -164,14 +154,13 @@ void MainWindow::CreatePreviews(Store& captions) {
     };
     OfferAsControl(m_thumbnail, {QAccessible::Button, toggleEnlarged, {}});
 
-    std::vector<QImage> drawings;
-    for (const auto& item : items::kThumbnailCaptions) {
-        QImage drawing = LoadBitmapItem(captions, item.name);
-        drawing.setDevicePixelRatio(item.scale);
-        drawings.push_back(std::move(drawing));
-    }
-    auto* caption = new CaptionImage(std::move(drawings), layout::kThumbnailCaptionRect, thumbnailBox);
+    auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);
     caption->setObjectName(QStringLiteral("thumbnailCaption"));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setGeometry(layout::kThumbnailCaptionRect);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
+    SetTextColour(caption, layout::kThumbnailCaptionColour);
 }
 
 // The banner's key-coloured pixels become the window's see-through holes.
@@ -180,10 +169,24 @@ void MainWindow::CutBannerHoles(QImage& banner) {
     ClearKeyPixels(banner, layout::kWindowKeyColour);
 }
 
-// The logo and the title are painted into the banner picture once.
-void MainWindow::PaintBanner(QImage banner, const BannerLayers& layers) {
-    PaintLayer(banner, layers.logo, m_logo->pos());
-    PaintLayer(banner, layers.title, layout::kTitleLayerRect.topLeft());
+// The logo and the title are painted into the banner picture once. The
+// title is drawn on a see-through layer first and laid over the banner as a
+// whole, as the logo is: its letters' edges blend with the banner once.
+void MainWindow::PaintBanner(QImage banner) {
+    QImage title(layout::kTitleLayerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    title.fill(Qt::transparent);
+    {
+        QPainter painter(&title);
+        painter.translate(-layout::kTitleLayerRect.topLeft());
+        PaintOutlinedTitle(painter, {texts::kBannerTitle, ForUnitScalePicture(PixelFont(kVerdana, layout::kTitleFontPx, true)),
+                                     layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
+                                     layout::kTitlePosition});
+    }
+    {
+        QPainter painter(&banner);
+        painter.drawImage(m_logo->pos(), LoadPngItem(*m_artStore, items::kLogo));
+        painter.drawImage(layout::kTitleLayerRect.topLeft(), title);
+    }
     m_banner->SetPicture(banner);
 }
 

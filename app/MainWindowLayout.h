@@ -41,8 +41,8 @@ inline constexpr int kPreviewBevelWidth = 1;
 inline constexpr QColor kThumbnailCaptionColour{242, 242, 242};
 inline constexpr int kThumbnailCaptionFontPx = 11;  // Arial 8 pt
 
-// The banner title, painted into the banner picture once; drawn when the
-// program is built on a layer that covers kTitleLayerRect of the banner.
+// The banner title, painted into the banner picture once, from a layer that
+// covers kTitleLayerRect of the banner.
 inline constexpr QRect kTitleLayerRect{112, 0, 200, 60};
 inline constexpr int kTitleFontPx = 43;  // Verdana 32 pt bold
 inline constexpr QColor kTitleOutlineColour{54, 54, 54};

@@ -4,7 +4,10 @@
 // error in the error box itself; the current puzzle then stays as it was.
 #include <QApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
 #include <QUrl>
 
 #include "app/ErrorHandler.h"
@@ -14,15 +17,37 @@
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
-#include "app/PrintLauncher.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
+#include "common/widgets/Fonts.h"
 #include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
+#include "print/PicturePrinter.h"
 
 namespace tilora {
+namespace {
+
+// A tool button's face: the blank face with the caption on it, a dark shadow
+// one pixel right of and below the caption, which is light, or yellow when
+// lit. Both are centred by the caption's measured size.
+QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit) {
+    QImage face = blankFace.convertToFormat(QImage::Format_RGB32);
+    const QFont font = ForUnitScalePicture(PixelFont(kVerdana, layout::kToolCaptionFontPx, true));
+    const QFontMetrics metrics(font);
+    const int x = layout::kToolButtonSize.width() / 2 - metrics.horizontalAdvance(caption) / 2;
+    const int y = layout::kToolButtonSize.height() / 2 - metrics.height() / 2;
+    QPainter painter(&face);
+    painter.setFont(font);
+    painter.setPen(layout::kToolShadowColour);
+    painter.drawText(x + 1, y + 1 + metrics.ascent(), caption);
+    painter.setPen(lit ? layout::kToolCaptionHoverColour : layout::kToolCaptionColour);
+    painter.drawText(x, y + metrics.ascent(), caption);
+    return face;
+}
+
+}  // namespace
 
 QString FirstLocalFile(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
@@ -30,22 +55,22 @@ QString FirstLocalFile(const QMimeData& data) {
     return urls.constFirst().toLocalFile();
 }
 
-void MainWindow::CreateToolbar(Store& captions) {
+void MainWindow::CreateToolbar() {
     const struct {
         const char* name;
         const QString& caption;
-        const items::ToolFaces& faces;
         QRect place;
         void (MainWindow::*handler)();
     } buttons[] = {
-        {"openButton", texts::kOpenButton, items::kOpenFaces, layout::kOpenButtonRect, &MainWindow::OpenPictureFromDisk},
-        {"galleryButton", texts::kGalleryButton, items::kGalleryFaces, layout::kGalleryButtonRect, &MainWindow::OpenGallery},
-        {"printButton", texts::kPrintButton, items::kPrintFaces, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
-        {"levelButton", texts::kLevelButton, items::kLevelFaces, layout::kLevelButtonRect, &MainWindow::OpenSettings},
+        {"openButton", texts::kOpenButton, layout::kOpenButtonRect, &MainWindow::OpenPictureFromDisk},
+        {"galleryButton", texts::kGalleryButton, layout::kGalleryButtonRect, &MainWindow::OpenGallery},
+        {"printButton", texts::kPrintButton, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
+        {"levelButton", texts::kLevelButton, layout::kLevelButtonRect, &MainWindow::OpenSettings},
     };
+    const QImage blankFace = LoadBitmapItem(*m_artStore, items::kBlankToolButton);
     for (const auto& b : buttons) {
-        // Its face carries its caption, drawn when the program is built; the caption names it.
-        auto* button = new WindowButton(LoadBitmapItem(captions, b.faces.plain), LoadBitmapItem(captions, b.faces.lit),
+        // Its face carries its caption, which also names it.
+        auto* button = new WindowButton(DrawToolFace(blankFace, b.caption, false), DrawToolFace(blankFace, b.caption, true),
                                         b.place, this);
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(b.caption);
@@ -85,7 +110,10 @@ void MainWindow::OpenGallery() {
 }
 
 void MainWindow::PrintPuzzlePicture() {
-    RunShowingErrors([this] { PrintInModule(this, m_game->Picture(), m_printer); });
+    RunShowingErrors([this] {
+        if (!m_printer) m_printer = std::make_unique<QPrinter>();
+        PrintPicture(this, m_game->Picture(), *m_printer);
+    });
 }
 
 // The panel's artwork is read first: artwork that cannot be read leaves no half-made panel.

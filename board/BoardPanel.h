@@ -46,7 +46,7 @@ public:
     // piece ends and the whole board is painted anew.
     void ShowNewPuzzle();
 
-    PuzzleBoard& Board() { return m_board; }
+    // The pieces shown, as assistive technology counts them.
     const PuzzleBoard& Board() const { return m_board; }
 
     // The topmost piece under the keyboard's cursor; nullptr when none.

@@ -93,7 +93,6 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     const int columns = picture.width() / CellWidth();
     m_rows = picture.height() / CellHeight();
     m_lastColumn = columns - 1;
-    m_lastRow = m_rows - 1;
     const size_t pieces = size_t(columns) * size_t(m_rows);
     m_grid.reserve(pieces);
     m_stack.reserve(pieces);
@@ -145,8 +144,7 @@ const JointMask& PuzzleBoard::LevelMask(JointKind kind, int variant, int side) c
 Piece& PuzzleBoard::NewPiece(int column, int row) {
     const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
     const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
-    QString hint = QString::number(column) + u',' + QString::number(row);
-    m_stack.push_back(std::unique_ptr<Piece>(new Piece(std::move(hint), QImage(), QPoint(left, top))));
+    m_stack.push_back(std::unique_ptr<Piece>(new Piece(column, row, QPoint(left, top))));
     m_grid.push_back(m_stack.back().get());
     return *m_stack.back();
 }
@@ -272,8 +270,8 @@ bool PuzzleBoard::RaisePiece(Piece& piece) {
 bool PuzzleBoard::SnapToNeighbours(Piece& p) {
     p.m_pos = WithinReach(p.Rect());
     const QPoint dropped = p.m_pos;
-    const int c = PieceColumn(p);
-    const int r = PieceRow(p);
+    const int c = p.Column();
+    const int r = p.Row();
     bool joined = false;
     const auto joinAt = [&](QPoint topLeft) {
         p.m_pos = topLeft;
@@ -289,7 +287,7 @@ bool PuzzleBoard::SnapToNeighbours(Piece& p) {
     if (r > 0 && (n = FindPiece(c, r - 1)) && IsNear(p.Top() - p.Height() + kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
         joinAt({n->Left(), n->Top() + n->Height() - kJointBand});
-    if (r + 1 <= m_lastRow && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
+    if (r + 1 < m_rows && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
         joinAt({n->Left(), n->Top() - n->Height() + kJointBand});
     if (joined && !IsWithinReach(p.Rect())) {

@@ -26,8 +26,6 @@ public:
     // (scattering, joint variants, turns) comes from `random`.
     PuzzleBoard(Store& masks, RandomInt random);
 
-    void SetRandom(RandomInt random) { m_random = std::move(random); }
-
     // Cuts the picture into one piece per cell of the grid of the settings'
     // level, column by column, scatters them and, when the settings say so,
     // turns some. The pieces of the earlier puzzle are removed first. Throws
@@ -37,7 +35,7 @@ public:
     // Removes every piece and forgets the board picture.
     void ClearBoard();
 
-    // The piece whose hint is "column,row"; nullptr when there is none.
+    // The piece cut from that column and row of the grid; nullptr when there is none.
     Piece* FindPiece(int column, int row) const;
     // The topmost piece whose rectangle contains the point; nullptr if none.
     Piece* PieceAt(QPoint point) const;
@@ -66,7 +64,7 @@ public:
     int CellWidth() const;
     int CellHeight() const;
     int LastColumn() const { return m_lastColumn; }
-    int LastRow() const { return m_lastRow; }
+    int LastRow() const { return m_rows - 1; }
 
 private:
     enum class JointKind { Side, Bottom };
@@ -111,7 +109,6 @@ private:
     int m_rows = 0;
     int m_level;  // the level whose grid the cell size follows
     int m_lastColumn = -1;
-    int m_lastRow = -1;
     QImage m_boardPicture;
 };
 

@@ -45,7 +45,6 @@ const QString kBodyHtmlScript = QStringLiteral("document.body ? document.body.in
 GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_makePuzzle(std::move(makePuzzle)), m_site(site) {
     PrepareGalleryAccessibility();  // before the window is named, and before the browser starts
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFixedSize(layout::kWindowSize);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));

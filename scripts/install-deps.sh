@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-webengine-dev qt6-image-formats-plugins
   libqt6svg6 qt6-qpa-plugins
-  zlib1g-dev libdeflate-dev libjpeg62-turbo-dev libpng-dev libcurl4-openssl-dev libmicrohttpd-dev
+  zlib1g-dev libjpeg62-turbo-dev libpng-dev libcurl4-openssl-dev libmicrohttpd-dev
   libcanberra-dev libcanberra-pulse
   libwmf-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -171,10 +171,10 @@ TEST_F(SettingsPanelTest, ConfirmCutsExactlyThePictureThePuzzleWasMadeFrom) {
 TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzle) {
     const QColor colour(30, 140, 90);
     window->Game().NewPuzzle(BoardPicture(colour));
-    BoardPanel& board = *BoardWidget();
-    board.Board().MovePiece(*board.Board().FindPiece(1, 2), {400, 300});
-    std::vector<std::pair<QString, QPoint>> before;
-    for (const auto& piece : board.Board().Pieces()) before.emplace_back(piece->Hint(), piece->Pos());
+    PuzzleBoard& board = window->Game().Board();
+    board.MovePiece(*board.FindPiece(1, 2), {400, 300});
+    std::vector<std::pair<QPoint, QPoint>> before;
+    for (const auto& piece : board.Pieces()) before.emplace_back(QPoint(piece->Column(), piece->Row()), piece->Pos());
 
     DamageArtwork(QStringLiteral("sb21.png"), QByteArrayLiteral("not a picture"));  // a medium puzzle's side joint
 
@@ -183,8 +183,8 @@ TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzl
     ConfirmSettings({2, false});
     EXPECT_EQ(answerer.seen, 1);
     EXPECT_FALSE(panel->isVisible());
-    std::vector<std::pair<QString, QPoint>> after;
-    for (const auto& piece : board.Board().Pieces()) after.emplace_back(piece->Hint(), piece->Pos());
+    std::vector<std::pair<QPoint, QPoint>> after;
+    for (const auto& piece : board.Pieces()) after.emplace_back(QPoint(piece->Column(), piece->Row()), piece->Pos());
     EXPECT_EQ(after, before);
     EXPECT_EQ(window->Game().Picture().pixelColor(419, 309), colour);
     EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);

@@ -56,6 +56,8 @@ TEST_F(ToolButtons, CaptionsLightUpYellowWhileTheMouseIsOverThem) {
         const auto [first, last] = InkColumns(normal, blank);
         // centred by its measured width; side bearings and the shadow shift the ink a little
         EXPECT_LE(std::abs(first - (101 - last)), 3) << "caption centred across";
+        EXPECT_GT(first, 0) << "the caption fits its button";
+        EXPECT_LT(last, 101) << "the caption fits its button";
 
         Enter(button);
         const QImage lit = button->Picture();

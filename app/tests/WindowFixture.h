@@ -91,7 +91,7 @@ protected:
         stored->SetCompression(CompressionLevel::None);
         stored->LoadFromStream(&damaged);
     }
-    int Pieces() const { return int(BoardWidget()->Board().Pieces().size()); }
+    int Pieces() const { return int(window->Game().Board().Pieces().size()); }
 
     // Opens the settings panel with the level button, ticks the settings and
     // confirms them, as the child does.
