@@ -5,12 +5,14 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 
+#include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
@@ -20,10 +22,10 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
-#include "common/widgets/AccessibleControl.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/OutlinedTitle.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "common/widgets/WidgetColours.h"
 #include "common/widgets/WindowButton.h"
@@ -57,6 +59,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_artStore->setObjectName(QStringLiteral("artStore"));
     LoadMainWindowArt(*m_artStore);
     setWindowTitle(texts::kAppTitle);
+    // Assistive technology sees a frame of the program's name, minimised too
+    // (Qt names a minimised window by its icon text otherwise).
+    InstallAccessibleRoles();
+    setAccessibleName(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
     // Wayland takes a window's mask as its input region only; there the holes
     // are shown see-through by the window's own transparency.
@@ -75,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
     CreateStripAndLogo();
     CreateBoard();
     CreatePreviews();
+    SetFocusOrder();
     QImage banner = LoadBitmapItem(*m_artStore, items::kBanner);
     CutBannerHoles(banner);
     PaintBanner(std::move(banner));
@@ -93,13 +100,13 @@ void MainWindow::CreateWindowButtons() {
                                    LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(texts::kCloseName);
-    connect(close, &SkinImage::clicked, this, &QWidget::close);
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
     auto* minimise =
         new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
                          LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
     minimise->setAccessibleName(texts::kMinimiseName);
-    connect(minimise, &SkinImage::clicked, this, &QWidget::showMinimized);
+    connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
 }
 
 // The logo itself is painted into the banner; its control is the click area
@@ -111,16 +118,18 @@ void MainWindow::CreateStripAndLogo() {
     m_logo = new WindowButton(layout::kLogoRect, this);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
-    connect(m_logo, &SkinImage::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl(ConfiguredSiteRootUrl()))); });
+    connect(m_logo, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl(ConfiguredSiteRootUrl()))); });
 }
 
 // The thumbnail in the banner follows the board picture; while the mouse is
-// over it, the enlarged preview shows that picture over the board. Assistive
-// technology, which has no pointer to hover with, presses the thumbnail to
-// show the enlarged preview and again to hide it.
+// over it, the enlarged preview shows that picture over the board. The
+// keyboard and assistive technology, which have no pointer to hover with,
+// press the thumbnail to show the enlarged preview and again to hide it; a
+// click does nothing.
 void MainWindow::CreatePreviews() {
     auto* enlargedBox = new QFrame(this);
     enlargedBox->setObjectName(QStringLiteral("enlargedPreviewBox"));
+    enlargedBox->setAccessibleName(texts::kThumbnailCaption);
     enlargedBox->setGeometry(layout::kEnlargedPreviewBoxRect);
     enlargedBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
     enlargedBox->setLineWidth(layout::kPreviewBevelWidth);
@@ -134,25 +143,27 @@ void MainWindow::CreatePreviews() {
     thumbnailBox->setObjectName(QStringLiteral("thumbnailBox"));
     thumbnailBox->setGeometry(layout::kThumbnailBoxRect);
     FillBackground(thumbnailBox, layout::kPreviewBoxColour);
-    m_thumbnail = MakeImage(thumbnailBox, QStringLiteral("thumbnail"), layout::kThumbnailRect);
+    m_thumbnail = new SkinButton(thumbnailBox);
+    m_thumbnail->setObjectName(QStringLiteral("thumbnail"));
+    m_thumbnail->setGeometry(layout::kThumbnailRect);
     m_thumbnail->SetFit(PictureFit::Proportional);
+    m_thumbnail->SetPressedByMouse(false);
     m_thumbnail->setCursor(Qt::PointingHandCursor);
     m_thumbnail->setAccessibleName(texts::kThumbnailCaption);
-    connect(m_game, &PuzzleGame::puzzleChanged, m_thumbnail, &SkinImage::SetPicture);
+    connect(m_game, &PuzzleGame::puzzleChanged, m_thumbnail, &SkinButton::SetPicture);
     // A copy taken on every showing, so the enlarged view shows the current picture.
     const auto showEnlarged = [this] {
         m_enlargedPreview->SetPicture(m_thumbnail->Picture());
         m_enlargedPreviewBox->show();
     };
-    connect(m_thumbnail, &SkinImage::entered, this, showEnlarged);
-    connect(m_thumbnail, &SkinImage::left, m_enlargedPreviewBox, &QWidget::hide);
-    const auto toggleEnlarged = [this, showEnlarged] {
+    connect(m_thumbnail, &SkinButton::entered, this, showEnlarged);
+    connect(m_thumbnail, &SkinButton::left, m_enlargedPreviewBox, &QWidget::hide);
+    connect(m_thumbnail, &QAbstractButton::clicked, this, [this, showEnlarged] {
         if (m_enlargedPreviewBox->isVisible())
             m_enlargedPreviewBox->hide();
         else
             showEnlarged();
-    };
-    OfferAsControl(m_thumbnail, {QAccessible::Button, toggleEnlarged, {}});
+    });
 
     auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);
     caption->setObjectName(QStringLiteral("thumbnailCaption"));
@@ -161,6 +172,37 @@ void MainWindow::CreatePreviews() {
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     caption->setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
     SetTextColour(caption, layout::kThumbnailCaptionColour);
+}
+
+// Tab goes along the banner from left to right, then down to the board;
+// Shift+Tab goes back. The window itself holds the focus at first, so no
+// control shows the focus before the keyboard moves it.
+void MainWindow::SetFocusOrder() {
+    static const char* const kOrder[] = {"galleryButton", "openButton", "printButton", "levelButton", "thumbnail",
+                                         "logo",          "minimiseButton", "closeButton", "board"};
+    QWidget* previous = nullptr;
+    for (const char* name : kOrder) {
+        auto* control = findChild<QWidget*>(QLatin1String(name));
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+    SetFocusRings(this, layout::kFocusRing);
+    setFocus();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+    if (m_settingsPanel && m_settingsPanel->isVisible())
+        m_settingsPanel->GoBack();
+    else
+        m_enlargedPreviewBox->hide();
+}
+
+// While the settings panel is open, Tab and Shift+Tab go round its controls only.
+bool MainWindow::focusNextPrevChild(bool next) {
+    if (!m_settingsPanel || !m_settingsPanel->isVisible()) return QWidget::focusNextPrevChild(next);
+    m_settingsPanel->MoveFocus(next);
+    return true;
 }
 
 // The banner's key-coloured pixels become the window's see-through holes.

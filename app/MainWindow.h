@@ -26,6 +26,7 @@ class JoinSoundPlayer;
 class PictureOpenDialog;
 class PuzzleGame;
 class SettingsPanel;
+class SkinButton;
 class SkinImage;
 class Store;
 class WindowButton;
@@ -71,6 +72,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Escape closes the settings panel as "Powrót" does, or the enlarged preview.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The skin (MainWindow.cpp): banner, window buttons, strip, logo, previews.
@@ -78,6 +82,7 @@ private:
     void CreateWindowButtons();
     void CreateStripAndLogo();
     void CreatePreviews();
+    void SetFocusOrder();
     void CutBannerHoles(QImage& banner);
     void PaintBanner(QImage banner);
 
@@ -118,7 +123,7 @@ private:
     SettingsPanel* m_settingsPanel = nullptr;
     QWidget* m_enlargedPreviewBox = nullptr;
     SkinImage* m_enlargedPreview = nullptr;
-    SkinImage* m_thumbnail = nullptr;
+    SkinButton* m_thumbnail = nullptr;
 
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
     std::unique_ptr<QPrinter> m_printer;        // made on first print; keeps the choices made in its dialog

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "common/widgets/FocusRing.h"
+
 namespace tilora::layout {
 
 // The window.
@@ -40,6 +42,11 @@ inline constexpr QColor kPreviewBoxColour{200, 22, 22};
 inline constexpr int kPreviewBevelWidth = 1;
 inline constexpr QColor kThumbnailCaptionColour{242, 242, 242};
 inline constexpr int kThumbnailCaptionFontPx = 11;  // Arial 8 pt
+
+// The ring round the control that has the keyboard focus: the banner's dark
+// outline outside, the toolbar's lit yellow inside, so that one of them
+// stands out on the red skin, the pictures and the settings panel alike.
+inline constexpr FocusRing kFocusRing{QColor(20, 20, 20), QColor(255, 238, 23), 2};
 
 // The banner title, painted into the banner picture once, from a layer that
 // covers kTitleLayerRect of the banner.

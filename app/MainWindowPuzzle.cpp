@@ -22,6 +22,7 @@
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
 #include "print/PicturePrinter.h"
@@ -74,7 +75,7 @@ void MainWindow::CreateToolbar() {
                                         b.place, this);
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(b.caption);
-        connect(button, &SkinImage::clicked, this, b.handler);
+        connect(button, &QAbstractButton::clicked, this, b.handler);
         if (b.handler == &MainWindow::OpenGallery) PrepareGalleryWhilePointing(button, this);
     }
 }
@@ -121,6 +122,7 @@ SettingsPanel* MainWindow::EnsureSettingsPanel() {
     if (m_settingsPanel) return m_settingsPanel;
     const SettingsPanelArt art = LoadSettingsPanelArt(*m_artStore);
     m_settingsPanel = new SettingsPanel(art, m_board);
+    SetFocusRings(m_settingsPanel, layout::kFocusRing);
     connect(m_settingsPanel, &SettingsPanel::settingsConfirmed, this, &MainWindow::ApplySettings);
     return m_settingsPanel;
 }

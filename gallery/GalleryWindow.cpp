@@ -58,6 +58,7 @@ GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, cons
     BuildBrowser();
     BuildBanner();
     BuildLoadingCover();
+    SetFocusRings(this, layout::kFocusRing);
 
     // No context menu in the page, whatever opens it (right double-click, menu key, long touch).
     m_browserView->setContextMenuPolicy(Qt::NoContextMenu);
@@ -146,13 +147,13 @@ void GalleryWindow::BuildBanner() {
                                      this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setAccessibleName(texts::kCloseName);
-    connect(m_closeButton, &SkinImage::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
 
     // No picture of its own: the logo painted into the banner shows through.
     m_logo = new WindowButton(layout::kLogoRect, this);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
-    connect(m_logo, &SkinImage::clicked, this, &GalleryWindow::OpenHomePage);
+    connect(m_logo, &QAbstractButton::clicked, this, &GalleryWindow::OpenHomePage);
 }
 
 // The default web browser shows the home page; a failure to start one shows nothing.

@@ -37,10 +37,11 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # no symbols), and its engine deletes some objects through a base of another
 # size; so its window tests (and the game's gallery window driven from
 # outside, built or installed) run with those two checks off. Every other
-# memory error and undefined behaviour still fails them. The play-through
-# runs in the normal build only.
+# memory error and undefined behaviour still fails them. The play-throughs
+# (by mouse and by keyboard) and the assistive-technology client's test,
+# which drive the game from outside, run in the normal build only.
 BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryKeyboardTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery|InstalledGame\.)'
-headless ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\."
+headless ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\.|^AtSpi\.|^Keyboard\."
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:new_delete_type_mismatch=0" \

@@ -43,10 +43,11 @@ protected:
     void MakePuzzle() {
         window->Game().NewPuzzle(BoardPicture(Qt::darkCyan));
         board = Find<BoardPanel>(*window, QStringLiteral("board"));
-        for (const auto& piece : board->Board().Pieces())
-            board->Board().MovePiece(*piece, {3000 + PieceColumn(*piece) * 400, 3000 + PieceRow(*piece) * 400});
-        board->Board().MovePiece(*board->Board().FindPiece(1, 1), {300, 300});
-        board->Board().MovePiece(*board->Board().FindPiece(2, 1), {600, 400});
+        PuzzleBoard& pieces = window->Game().Board();
+        for (const auto& piece : pieces.Pieces())
+            pieces.MovePiece(*piece, {3000 + piece->Column() * 400, 3000 + piece->Row() * 400});
+        pieces.MovePiece(*pieces.FindPiece(1, 1), {300, 300});
+        pieces.MovePiece(*pieces.FindPiece(2, 1), {600, 400});
         board->update();
     }
     // Mouse events at board points, through the window as the system sends them.

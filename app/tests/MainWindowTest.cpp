@@ -170,7 +170,7 @@ TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
     EXPECT_EQ(Find<SkinImage>(fresh, QStringLiteral("sideStrip"))->Picture(), LoadBitmapItem(store, "tlo2"));
     EXPECT_EQ(Find<SkinImage>(*fresh.EnsureSettingsPanel(), QStringLiteral("settingsBackground"))->Picture(),
               LoadBitmapItem(store, "oknotrudnosci"));
-    EXPECT_TRUE(Find<SkinImage>(fresh, QStringLiteral("thumbnail"))->Picture().isNull());
+    EXPECT_TRUE(Find<SkinButton>(fresh, QStringLiteral("thumbnail"))->Picture().isNull());
     EXPECT_TRUE(fresh.Game().Picture().isNull());
     EXPECT_FALSE(fresh.Game().HasPuzzle());
     EXPECT_EQ(fresh.Game().AppliedSettings(), (CutSettings{1, false}));

@@ -46,7 +46,7 @@ TEST_F(ToolButtons, CaptionsLightUpYellowWhileTheMouseIsOverThem) {
     ASSERT_EQ(CountColour(blank, kCaption) + CountColour(blank, kHovered) + CountColour(blank, kShadow), 0);
 
     for (const char* name : {"galleryButton", "openButton", "printButton", "levelButton"}) {
-        auto* button = Control<SkinImage>(QLatin1String(name));
+        auto* button = Control<SkinButton>(QLatin1String(name));
         SCOPED_TRACE(button->accessibleName().toStdString());
         const QImage normal = button->Picture();
         EXPECT_EQ(normal.size(), QSize(102, 32));
@@ -78,7 +78,7 @@ TEST_F(ToolButtons, WindowButtonsSwapTheirPictures) {
     } cases[] = {{"closeButton", "zamknij0.bmp", "zamknij1.bmp"},
                  {"minimiseButton", "minimalizuj0.bmp", "minimalizuj1.bmp"}};
     for (const auto& c : cases) {
-        auto* button = Control<SkinImage>(QLatin1String(c.button));
+        auto* button = Control<SkinButton>(QLatin1String(c.button));
         const QImage normal = LoadBitmapItem(ArtStore(), c.normal);
         const QImage lit = LoadBitmapItem(ArtStore(), c.lit);
         ASSERT_NE(normal, lit);
@@ -93,7 +93,7 @@ TEST_F(ToolButtons, WindowButtonsSwapTheirPictures) {
 using Preview = WindowTest;
 
 TEST_F(Preview, ShowsAFreshCopyOfTheBoardPictureOnEveryEntry) {
-    SkinImage* thumbnail = Thumbnail();
+    SkinButton* thumbnail = Thumbnail();
     QWidget* box = Control(QStringLiteral("enlargedPreviewBox"));
     auto* enlarged = Control<SkinImage>(QStringLiteral("enlargedPreview"));
     Enter(thumbnail);  // no puzzle yet: the box shows empty

@@ -16,6 +16,7 @@
 #include "board/BoardPanel.h"
 #include "board/tests/CutSettingsPrinter.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "store/Store.h"
 
@@ -79,7 +80,7 @@ protected:
         return Find<T>(*window, name);
     }
     BoardPanel* BoardWidget() const { return Control<BoardPanel>(QStringLiteral("board")); }
-    SkinImage* Thumbnail() const { return Control<SkinImage>(QStringLiteral("thumbnail")); }
+    SkinButton* Thumbnail() const { return Control<SkinButton>(QStringLiteral("thumbnail")); }
     Store& ArtStore() const { return *Find<Store>(*window, QStringLiteral("artStore")); }
     // Replaces the bytes of the window's artwork item by bytes that are no picture.
     void DamageArtwork(const QString& item, const QByteArray& bytes) {

@@ -29,7 +29,7 @@ QSize CoreOnBoard(QRect piece) {
     const QSize on = CoreOnBoard(piece.Rect());
     if (on.width() >= std::min(40, core.width()) && on.height() >= std::min(40, core.height()))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << piece.Hint().toStdString() << " at " << piece.Left() << ","
+    return ::testing::AssertionFailure() << "column " << piece.Column() << " row " << piece.Row() << " at " << piece.Left() << ","
                                          << piece.Top() << " " << piece.Width() << "x" << piece.Height()
                                          << " shows " << on.width() << "x" << on.height() << " of its core";
 }
@@ -37,8 +37,8 @@ QSize CoreOnBoard(QRect piece) {
 // Every piece far off the board, so that no drop meets a neighbour.
 void ParkAll(PuzzleBoard& board) {
     for (const auto& piece : board.Pieces())
-        board.MovePiece(*board.FindPiece(PieceColumn(*piece), PieceRow(*piece)),
-                        {5000 + PieceColumn(*piece) * 300, 5000 + PieceRow(*piece) * 300});
+        board.MovePiece(*board.FindPiece(piece->Column(), piece->Row()),
+                        {5000 + piece->Column() * 300, 5000 + piece->Row() * 300});
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ TEST_F(PuzzleBoardTest, TheSolidCoreIsNeverSeeThrough) {
             int seeThrough = 0;
             for (int y = 20; y < picture.height() - 20; ++y)
                 for (int x = 20; x < picture.width() - 20; ++x) seeThrough += picture.pixel(x, y) == qRgb(255, 254, 253);
-            EXPECT_EQ(seeThrough, 0) << "level " << l.level << " piece " << piece->Hint().toStdString();
+            EXPECT_EQ(seeThrough, 0) << "level " << l.level << " piece in column " << piece->Column() << " row " << piece->Row();
         }
     }
 }
