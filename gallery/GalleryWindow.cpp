@@ -16,8 +16,8 @@
 #include "gallery/GalleryWindowLayout.h"
 #include "gallery/GalleryWindowTexts.h"
 #include "gallery/LoadingCover.h"
-#include "gallery/PictureLinkHighlight.h"
 #include "gallery/PictureDownload.h"
+#include "gallery/PictureLinkHighlight.h"
 #include "store/Store.h"
 
 #include <QApplication>
