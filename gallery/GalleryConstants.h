@@ -64,6 +64,11 @@ inline constexpr char kGetMethod[] = "GET";
 inline constexpr char kHeadMethod[] = "HEAD";
 inline constexpr char kAllowedMethods[] = "GET, HEAD";
 
+// --- Accessibility -----------------------------------------------------------
+// Qt WebEngine on Linux builds no accessible tree of its pages, even for an
+// active screen reader, unless this variable is set (to any value).
+inline constexpr char kBrowserAccessibilityVariable[] = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
+
 // --- The window's timing ---------------------------------------------------
 inline constexpr auto kCoverTimerInterval = 100ms;
 // How long a picture click waits for the download before the window shows

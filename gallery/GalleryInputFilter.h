@@ -3,6 +3,8 @@
 // while the gallery window exists: the mouse wheel is dropped everywhere, and
 // keys and the right mouse button are dropped for everything inside the
 // browser view (the page gets its input through child widgets of the view).
+// The keys go to the gallery window instead, which leads the keyboard
+// through the page's pictures itself. Inside the view touches only tap.
 #include <QObject>
 #include <QPointer>
 
@@ -13,7 +15,7 @@ namespace tilora {
 class GalleryInputFilter : public QObject {
     Q_OBJECT
 public:
-    GalleryInputFilter(QWidget* browserView, QObject* parent);
+    GalleryInputFilter(QWidget* browserView, QWidget* keyTaker);
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
@@ -22,6 +24,7 @@ private:
     bool InsideBrowser(const QObject* target) const;
 
     QPointer<QWidget> m_browserView;
+    QPointer<QWidget> m_keyTaker;
 };
 
 }  // namespace tilora

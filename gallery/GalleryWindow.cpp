@@ -7,6 +7,7 @@
 #include "common/widgets/OutlinedTitle.h"
 #include "common/widgets/WidgetColours.h"
 #include "common/widgets/WindowButton.h"
+#include "gallery/GalleryAccessibility.h"
 #include "gallery/GalleryConstants.h"
 #include "gallery/GalleryInputFilter.h"
 #include "gallery/GalleryPage.h"
@@ -16,10 +17,12 @@
 #include "gallery/GalleryWindowTexts.h"
 #include "gallery/LoadingCover.h"
 #include "gallery/PictureDownload.h"
+#include "gallery/PictureLinkHighlight.h"
 #include "store/Store.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -41,10 +44,13 @@ const QString kBodyHtmlScript = QStringLiteral("document.body ? document.body.in
 
 GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_makePuzzle(std::move(makePuzzle)), m_site(site) {
+    PrepareGalleryAccessibility();  // before the window is named, and before the browser starts
     setModal(true);
     setFixedSize(layout::kWindowSize);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     FillBackground(this, layout::kWindowColour);
+    setWindowTitle(texts::kWindowName);
+    setAccessibleName(texts::kWindowName);
 
     m_galleryArt = new Store(this);
     LoadGalleryWindowArt(*m_galleryArt);
@@ -77,6 +83,30 @@ void GalleryWindow::showEvent(QShowEvent* event) {
 void GalleryWindow::hideEvent(QHideEvent* event) {
     qApp->removeEventFilter(m_inputFilter);
     QDialog::hideEvent(event);
+}
+
+void GalleryWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        m_linkHighlight->Step(1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        m_linkHighlight->Step(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_linkHighlight->Pick();
+        break;
+    case Qt::Key_Escape:
+        close();  // as the close button does
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 // --- Kept between openings --------------------------------------------------
@@ -141,6 +171,7 @@ void GalleryWindow::BuildBrowser() {
     m_browserView->setObjectName(QStringLiteral("browserView"));
     m_browserView->setGeometry(layout::kBrowserRect);
     m_page = new GalleryPage(m_site.pageUrl, m_browserView);
+    m_linkHighlight = new PictureLinkHighlight(m_page);
     // A failed load leaves an empty page: the browser's own error page names
     // the host it could not reach and would pass for the gallery.
     m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);

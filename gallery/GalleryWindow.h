@@ -2,7 +2,8 @@
 // The gallery window: the maker's on-line picture gallery in an embedded
 // browser under a banner. A click on a gallery picture downloads it, hands
 // the JPEG bytes to the callback that makes a new puzzle of it, and closes
-// the window.
+// the window. The keyboard picks a picture too: the arrows move a highlight
+// through the page's pictures, Enter picks the highlighted one, Escape closes.
 #include "common/MakePuzzleFromJpeg.h"
 #include "gallery/GallerySite.h"
 
@@ -19,6 +20,7 @@ class GalleryInputFilter;
 class GalleryPage;
 class LoadingCover;
 class PictureDownload;
+class PictureLinkHighlight;
 class Store;
 class WindowButton;
 
@@ -41,6 +43,8 @@ protected:
     // The input filter works only while the window shows.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Keys meant for the page come here too (GalleryInputFilter).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildBanner();
@@ -69,6 +73,7 @@ private:
     QWidget* m_browserHolder = nullptr;
     QWebEngineView* m_browserView = nullptr;
     GalleryPage* m_page = nullptr;
+    PictureLinkHighlight* m_linkHighlight = nullptr;
     LoadingCover* m_loadingCover = nullptr;
     QTimer* m_coverTimer = nullptr;
     GalleryInputFilter* m_inputFilter = nullptr;

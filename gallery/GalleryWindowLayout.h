@@ -36,6 +36,11 @@ inline constexpr QRect kLoadingTextRect{16, 252, 601, 16};
 inline constexpr QRect kRetryTextRect{16, 288, 601, 49};
 inline constexpr int kCoverFontPx = 13;  // Tahoma 10 pt bold
 inline constexpr QColor kRetryTextColour{196, 98, 0};
+// The keyboard's highlight around a picture link of the page: thick and
+// bright, so that a child sees it on every picture and on the page.
+inline constexpr int kHighlightWidthPx = 6;
+inline constexpr int kHighlightOffsetPx = 3;
+inline constexpr QColor kHighlightColour{255, 64, 0};
 
 // The banner title: the dark copies, drawn in this order, then the light one on top.
 inline constexpr int kTitleFontPx = 35;  // Verdana 26 pt bold

@@ -23,6 +23,7 @@ inline const QString kOutOfMemoryText = QStringLiteral("Za mało pamięci, aby p
 // Names that assistive technology (a screen reader) says for the controls
 // that show no text of their own; the retry text is named by its text.
 inline const QString kCloseName = QStringLiteral("Zamknij");
+inline const QString kWindowName = kBannerTitle;  // the window is named as its banner says
 inline const QString kHomePageName = QStringLiteral("Strona internetowa");
 
 }  // namespace tilora::gallery::texts

@@ -40,7 +40,7 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # memory error and undefined behaviour still fails them. The play-throughs
 # (by mouse and by keyboard) and the assistive-technology client's test,
 # which drive the game from outside, run in the normal build only.
-BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery|InstalledGame\.)'
+BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryKeyboardTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery|InstalledGame\.)'
 headless ctest --preset asan -j2 -E "$BROWSER_TESTS|^Desktops/PlayThrough\.|^AtSpi\.|^Keyboard\."
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.

@@ -1,6 +1,8 @@
-// The gallery window's controls as assistive technology sees them through
-// Qt's accessibility interface: named in Polish from the window's texts,
-// buttons, and their press actions doing what a click does.
+// The gallery window as assistive technology sees it through Qt's
+// accessibility interface: a window named "Obrazki"; its controls named in
+// Polish from the window's texts, buttons, and their press actions doing what
+// a click does; the page's picture links named by their pictures, the one a
+// screen reader focuses picked by Enter.
 #include "common/tests/UrlRecorder.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
@@ -12,8 +14,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QWebEngineView>
 
 #include <functional>
 
@@ -21,6 +27,7 @@ namespace tilora {
 namespace {
 
 using testkit::Child;
+using testkit::Evaluate;
 using testkit::kLoadTimeoutMs;
 using testkit::SiteOn;
 using testkit::WaitForGallery;
@@ -73,6 +80,71 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
         Press(control);
         c.expectPressed();
     }
+}
+
+TEST_F(GalleryWindowTest, TheWindowIsAWindowNamedAsItsBanner) {
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.data());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Obrazki"));
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    testkit::CloseAndWait(window);
+}
+
+// The first link below `node` whose name holds `name`, searched depth first.
+QAccessibleInterface* FindLink(QAccessibleInterface* node, const QString& name) {
+    if (!node) return nullptr;
+    if (node->role() == QAccessible::Link && node->text(QAccessible::Name).contains(name)) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = FindLink(node->child(i), name)) return found;
+    return nullptr;
+}
+
+// What a desktop with a screen reader has: the accessibility bus runs (its
+// launcher started on this test's session bus) and Qt's accessibility is on
+// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON in this program's environment); Qt turns
+// it on once it has reached that bus.
+void StartAssistiveTechnology() {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("dbus-send"),
+                                {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                 QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                 QStringLiteral("org.a11y.Bus.GetAddress")}),
+              0);
+    ASSERT_TRUE(WaitUntil([] { return QAccessible::isActive(); }, kLoadTimeoutMs));
+}
+
+TEST_F(GalleryWindowTest, PagePictureLinksAreNamedByTheirPicturesAndTheFocusedOneIsPicked) {
+    ASSERT_NO_FATAL_FAILURE(StartAssistiveTechnology());
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
+    WaitForGallery(window);
+    const QStringList names =
+        Evaluate(window, "Array.from(document.querySelectorAll('.obrazek img'), img => img.alt)").toStringList();
+    ASSERT_GE(names.size(), 2);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Child<QWebEngineView>(window, "browserView"));
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(WaitUntil([&] { return FindLink(view, name) != nullptr; }, kLoadTimeoutMs));
+    }
+
+    // The browser's links offer the focus, and no press of their own: the
+    // screen reader focuses the link it reads, the highlight goes there, and
+    // its Enter picks that picture.
+    const QString href = Evaluate(window, "document.querySelectorAll('.obrazek a')[1].getAttribute('href')").toString();
+    QAccessibleInterface* link = FindLink(view, names[1]);
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    ASSERT_TRUE(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    link->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(WaitUntil([&] { return Evaluate(window, "document.querySelectorAll('.obrazek a')[1].style.outline")
+                                           .toString()
+                                           .contains("solid"); },
+                          kLoadTimeoutMs));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+    QFile picture(kSiteDir + href);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made, QList<QByteArray>{picture.readAll()});
 }
 
 }  // namespace

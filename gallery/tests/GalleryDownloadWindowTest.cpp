@@ -281,5 +281,28 @@ TEST_F(GalleryDownloadWindowTest, TouchGesturesNeitherScrollNorZoomButATapPicksA
     EXPECT_EQ(made, QList<QByteArray>{jpeg});
 }
 
+// A page too busy to answer the browser in time, as on a loaded machine, or
+// a swipe that comes as the page appears: the browser then lets the finger
+// scroll whatever the page asks for, unless no finger move reaches it.
+TEST_F(GalleryDownloadWindowTest, SwipeWhileThePageIsBusyDoesNotScrollAndATapStillPicks) {
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
+    WaitForGallery(window);
+    QWindow* handle = window->windowHandle();
+
+    Evaluate(window, "setTimeout(() => { const end = performance.now() + 1500; while (performance.now() < end); }, 0)");
+    Swipe(handle, touchScreen, {{PagePoint(window, QPoint(400, 450)), PagePoint(window, QPoint(400, 50))}});
+    RunEventLoopFor(kQuietMs);
+    EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
+    ASSERT_TRUE(made.isEmpty());  // the swipe counted as no tap
+
+    const QPoint picture = ElementCentre(window, "#obrazek");
+    QTest::touchEvent(handle, touchScreen).press(0, picture);
+    RunEventLoopFor(kTouchStepMs);
+    QTest::touchEvent(handle, touchScreen).release(0, picture);
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+    EXPECT_EQ(made, QList<QByteArray>{jpeg});
+}
+
 }  // namespace
 }  // namespace tilora

@@ -166,9 +166,12 @@ TEST_F(GalleryWindowTest, InsideThePageTheWheelKeysAndRightButtonDoNothing) {
     QTest::keyClick(window->windowHandle(), Qt::Key_End);
     QTest::keyClick(window->windowHandle(), Qt::Key_A);
     Click(window, empty, Qt::LeftButton);  // proves input does reach the page
-    RunEventLoopFor(kQuietMs);
+    // Input reaches the page in order, and a busy page takes its time: once
+    // the left click has arrived, anything let through before it has too.
+    const auto seen = [&] { return Evaluate(window, "window.seen.join(',')").toString().toStdString(); };
+    EXPECT_TRUE(WaitUntil([&] { return !seen().empty(); }, kLoadTimeoutMs));
 
-    EXPECT_EQ(Evaluate(window, "window.seen.join(',')").toString().toStdString(), "mousedown0");
+    EXPECT_EQ(seen(), "mousedown0");
     EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     CloseAndWait(window);

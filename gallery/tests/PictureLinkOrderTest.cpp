@@ -1,0 +1,27 @@
+// The keyboard's order through the gallery page's picture links.
+#include "gallery/PictureLinkOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace tilora {
+namespace {
+
+PageLink Link(int index, const char* address, qreal left, qreal top, qreal width = 120, qreal height = 90) {
+    return {index, QString::fromLatin1(address), QRectF(left, top, width, height)};
+}
+
+TEST(PictureLinkOrder, PicturesGoRowByRowFromTheTopEachRowFromTheLeft) {
+    const QList<PageLink> links = {
+        Link(0, "http://g/tapetki/c.jpg", 30, 120),
+        Link(1, "http://g/tapetki/b.jpg", 170, 10),
+        Link(2, "http://g/strona.html", 10, 0),             // no picture
+        Link(3, "http://g/tapetki/a.jpg", 30, 14),           // a little lower, still the first row
+        Link(4, "http://g/tapetki/ukryty.jpg", 0, 0, 0, 0),  // not shown
+        Link(5, "http://g/tapetki/d.jpg", 170, 120),
+        Link(6, "http://g/tapetki/e.jpg", 10, 56),           // its top below the first row's middle: a row of its own
+    };
+    EXPECT_EQ(PictureLinksInReadingOrder(links), (QList<int>{3, 1, 6, 0, 5}));
+}
+
+}  // namespace
+}  // namespace tilora
