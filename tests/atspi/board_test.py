@@ -34,8 +34,7 @@ def check(condition, message):
 
 def open_picture(desktop, app, main, path):
     tree.press(tree.find(main, "Otwórz", "push button"))
-    dialog = wait_until(lambda: next((w for w in app if w is not None and w.name == "Otwórz"
-                                      and "showing" in tree.states(w)), None), TIMEOUT_S, "the open dialog")
+    dialog = tree.wait_for_window(app, "Otwórz", TIMEOUT_S)
     desktop.type_text(path)
     desktop.key("Return")
     wait_until(lambda: "showing" not in tree.states(dialog), TIMEOUT_S, "the dialog closes")

@@ -4,13 +4,16 @@ Every step is driven by key events only (xdotool, on the focused window); the
 test reads what happened through the accessibility tree and the screen. The
 steps are one list, played in order.
 
-    dbus-run-session -- /usr/bin/python3 keyboard_play_test.py TILORA LOG_DIR
+    dbus-run-session -- /usr/bin/python3 keyboard_play_test.py TILORA LOG_DIR SITE_DIR
+
+SITE_DIR is the demo gallery the game serves (build/site).
 """
 import subprocess
 import sys
 
 import board
 from desktop import Desktop, TestFailure, wait_until
+import gallery
 import tree
 
 STEP_TIMEOUT_S = 120.0
@@ -36,10 +39,14 @@ class Play:
         """How many pixels of the board show the picture's colour."""
         return board.colour_pixels(self.desktop.screenshot(shot_name), self.board.rect(), board.PICTURE_COLOUR)
 
+    def shown_picture(self):
+        """The gallery's picture the thumbnail shows."""
+        name, distances = gallery.shown_picture(gallery.thumbnail_shot(self.desktop, self.main, "thumbnail"), self.gallery)
+        print("  the thumbnail's distance from each picture:", ", ".join("%s %.3f" % d for d in distances.items()))
+        return name
+
     def wait_for_window(self, name):
-        return wait_until(lambda: next((w for w in self.app if w is not None and w.name == name
-                                        and "showing" in tree.states(w)), None),
-                          STEP_TIMEOUT_S, "the window %r" % name)
+        return tree.wait_for_window(self.app, name, STEP_TIMEOUT_S)
 
 
 def open_picture(play):
@@ -113,6 +120,28 @@ def choose_100_pieces(play):
         raise TestFailure("the board was not cut again")
 
 
+def pick_from_gallery(play):
+    """Enter on "Pobierz"; in the gallery the arrows highlight the second
+    picture and Enter picks it: it becomes the puzzle, with as many pieces."""
+    play.tab_to("Pobierz")
+    play.desktop.key("Return")
+    window = tree.wait_for_window(play.app, gallery.GALLERY_NAME, STEP_TIMEOUT_S)
+    links = gallery.wait_for_links(window, [name for name, _ in play.gallery], STEP_TIMEOUT_S)
+    wait_until(lambda: "active" in tree.states(window), STEP_TIMEOUT_S, "the gallery takes the keyboard")
+    for index, key in enumerate(["Right", "Right"]):
+        play.desktop.key(key)
+        board.wait_for_screen(play.desktop, "gallery-highlight", lambda shot: gallery.highlight_fault(shot, links, index),
+                              STEP_TIMEOUT_S, "the highlight on picture %d" % (index + 1))
+    pieces = play.board.accessible.description
+    play.desktop.key("Return")
+    wait_until(lambda: "showing" not in tree.states(window), STEP_TIMEOUT_S, "the gallery closes")
+    picked = play.gallery[1][0]
+    wait_until(lambda: play.picture_pixels("gallery-puzzle") == 0 and play.shown_picture() == picked,
+               STEP_TIMEOUT_S, "%r the puzzle" % picked)
+    if play.board.accessible.description != pieces:
+        raise TestFailure("the picked picture was cut as %r, not as %r" % (play.board.accessible.description, pieces))
+
+
 def end_with_zamknij(play):
     """Enter on "Zamknij" ends the game."""
     play.tab_to("Zamknij")
@@ -122,16 +151,15 @@ def end_with_zamknij(play):
         raise TestFailure("the game ended with %s" % play.game.returncode)
 
 
-# The play, step by step: the gallery's steps (Enter on "Pobierz", the
-# arrows, Enter) go before end_with_zamknij.
-STEPS = [open_picture, join_two_pieces, turn_a_piece, choose_100_pieces, end_with_zamknij]
+STEPS = [open_picture, join_two_pieces, turn_a_piece, choose_100_pieces, pick_from_gallery, end_with_zamknij]
 
 
-def main(program, log_dir):
+def main(program, log_dir, site_dir):
     with Desktop(log_dir, openbox=True) as desktop:
         game = desktop.start_game(program)
         play = Play(desktop, game, log_dir)
         play.picture = board.make_picture(log_dir)
+        play.gallery = gallery.pictures(site_dir)
         wait_until(lambda: "active" in tree.states(play.main), STEP_TIMEOUT_S, "the window takes the keyboard")
         for step in STEPS:
             print("step:", step.__name__)
@@ -141,7 +169,7 @@ def main(program, log_dir):
 
 if __name__ == "__main__":
     try:
-        main(sys.argv[1], sys.argv[2])
+        main(sys.argv[1], sys.argv[2], sys.argv[3])
     except TestFailure as failure:
         print("FAILED:", failure)
         sys.exit(1)

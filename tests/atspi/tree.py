@@ -87,6 +87,12 @@ def tab_to(desktop, window, name, timeout_s):
     raise TestFailure("Tab never reached %r" % name)
 
 
+def wait_for_window(app, name, timeout_s):
+    """The game's shown top-level window of that name, once it is there."""
+    return wait_until(lambda: next((w for w in app if w is not None and w.name == name and "showing" in states(w)), None),
+                      timeout_s, "the window %r" % name)
+
+
 def windows(app):
     """The game's top-level windows: (role, name) of each."""
     return [(role(w), w.name) for w in app if w is not None]
