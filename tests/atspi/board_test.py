@@ -23,7 +23,8 @@ TIMEOUT_S = 120.0
 # piece 20 pixels wider and higher for the strips it shares with its neighbours.
 GRID = 5
 PIECE_SIZE = (188, 144)
-# Just outside the cursor's ring, 40 pixels wide, round the piece's middle.
+# The cursor's ring, 40 pixels wide: its light line, and how far its dark one reaches.
+RING_LIGHT = (255, 255, 255)
 RING_REACH = 23
 
 
@@ -40,8 +41,8 @@ def open_picture(desktop, app, main, path):
     wait_until(lambda: "showing" not in tree.states(dialog), TIMEOUT_S, "the dialog closes")
 
 
-def pixel(shot, x, y):
-    return board.colour_pixels(shot, (x, y, 1, 1), board.PICTURE_COLOUR) == 1
+def pixel(shot, x, y, colour=board.PICTURE_COLOUR):
+    return board.colour_pixels(shot, (x, y, 1, 1), colour) == 1
 
 
 def next_cell(cell, step):
@@ -72,18 +73,23 @@ def read_focused_piece(desktop, plansza, shot_name, cursor=None):
     x = min(max(x, board_rect[0]), board_rect[0] + board_rect[2] - 1)
     y = min(max(y, board_rect[1]), board_rect[1] + board_rect[3] - 1)
     check(board.inside((x, y, 1, 1), rect), "the cursor (%d, %d) lies on the piece %r" % (x, y, rect))
-    board.wait_for_screen(desktop, shot_name, lambda shot: ring_fault(shot, x, y, rect, board_rect), TIMEOUT_S,
-                          "the cursor's ring round the piece's part under the cursor")
+    on_middle = cursor is None
+    board.wait_for_screen(desktop, shot_name, lambda shot: ring_fault(shot, x, y, rect, board_rect, on_middle),
+                          TIMEOUT_S, "the cursor's ring round the piece's part under the cursor")
     return piece
 
 
-def ring_fault(shot, x, y, rect, board_rect):
-    """What is wrong with the cursor's ring round (x, y) on the piece at rect; None when nothing is."""
-    if not pixel(shot, x, y):
+def ring_fault(shot, x, y, rect, board_rect, on_middle):
+    """What is wrong with the cursor's ring round (x, y) on the piece at
+    rect; None when nothing is. A piece is under the cursor where its
+    rectangle is, see-through corners too: only at its middle is the
+    picture sure to show at the cursor."""
+    if on_middle and not pixel(shot, x, y):
         return "the screen shows no picture at the cursor (%d, %d)" % (x, y)
+    # The ring's light line runs 20 pixels from the cursor.
     ring = [(x + dx, y + dy) for dx, dy in ((-20, 0), (20, 0), (0, -20), (0, 20))
             if board.inside((x + dx, y + dy, 1, 1), board_rect)]
-    if not ring or any(pixel(shot, px, py) for px, py in ring):
+    if not ring or not all(pixel(shot, px, py, RING_LIGHT) for px, py in ring):
         return "no ring is drawn round (%d, %d)" % (x, y)
     # Points of the piece's solid middle, without the strips its joints cut into.
     core = (rect[0] + board.JOINT_BAND, rect[1] + board.JOINT_BAND,
