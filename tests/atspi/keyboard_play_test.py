@@ -17,6 +17,8 @@ import gallery
 import tree
 
 STEP_TIMEOUT_S = 120.0
+# The focus ring of the skin's controls: a dark band along the edges, a light one inside it, 2 px each.
+RING_OUTER, RING_INNER, RING_BAND = (20, 20, 20), (255, 238, 23), 2
 
 
 class Play:
@@ -58,6 +60,22 @@ def open_picture(play):
     play.desktop.key("Return")
     wait_until(lambda: "showing" not in tree.states(dialog) if dialog else True, STEP_TIMEOUT_S, "the dialog closes")
     wait_until(lambda: play.picture_pixels("puzzle") > 0, STEP_TIMEOUT_S, "the pieces on the board")
+    # The focus is back on "Otwórz", and the keyboard player sees it there.
+    wait_until(lambda: tree.focused_control(play.main) == "Otwórz", STEP_TIMEOUT_S, "the focus back on \"Otwórz\"")
+    board.wait_for_screen(play.desktop, "puzzle", lambda shot: focus_ring_fault(shot, "Otwórz", play.main),
+                          STEP_TIMEOUT_S, "the focus ring on \"Otwórz\"")
+
+
+def focus_ring_fault(shot, name, window):
+    """What is wrong with the focus ring along the named control's edges; None when nothing is."""
+    x, y, width, height = tree.extents(tree.find(window, name))
+    corners = [(x, y), (x + width - 1, y), (x, y + height - 1), (x + width - 1, y + height - 1)]
+    for cx, cy in corners:
+        inward = (cx + (RING_BAND if cx == x else -RING_BAND), cy + (RING_BAND if cy == y else -RING_BAND))
+        if not (board.colour_pixels(shot, (cx, cy, 1, 1), RING_OUTER) and
+                board.colour_pixels(shot, inward + (1, 1), RING_INNER)):
+            return "no focus ring at the corner (%d, %d) of %r" % (cx, cy, name)
+    return None
 
 
 def join_two_pieces(play):
