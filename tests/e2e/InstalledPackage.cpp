@@ -39,6 +39,16 @@ QString AptGet(const QStringList& arguments, const QString& folder = QDir::rootP
     return {};
 }
 
+// Whether dpkg holds anything of the package: installed, or its settings kept.
+bool KnownToDpkg() {
+    QProcess query;
+    query.start(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${db:Status-Status}"), kPackageName});
+    query.waitForFinished();
+    const QByteArray status = query.readAllStandardOutput();
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 && !status.isEmpty() &&
+           status != "not-installed";
+}
+
 }  // namespace
 
 InstalledPackage::InstalledPackage(QString packageFile) : m_packageFile(std::move(packageFile)) {
@@ -54,7 +64,7 @@ InstalledPackage::InstalledPackage(QString packageFile) : m_packageFile(std::mov
     }
     // What an earlier run left installed goes first, so that the game found
     // afterwards is this package's.
-    m_error = AptGet({QStringLiteral("purge"), kPackageName});
+    if (KnownToDpkg()) m_error = AptGet({QStringLiteral("purge"), kPackageName});
 }
 
 QString InstalledPackage::Install() {
