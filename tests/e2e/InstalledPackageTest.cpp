@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "intake/tests/IntakeFixtures.h"
@@ -35,7 +37,6 @@ namespace {
 
 constexpr int kStartTimeoutMs = 90000;  // generous on a busy machine
 const QString kGame = QStringLiteral("/usr/games/tilora");
-constexpr QPoint kPrintButton{389, 86};  // "Drukuj", 338..440 x 70..102
 // The print dialog's file name when none is chosen: print.pdf in the home folder.
 const QString kPrintedFile = QStringLiteral("print.pdf");
 // The metafile: a blue rectangle on a white page, and how much of the board
@@ -44,11 +45,16 @@ constexpr QRgb kMetafileBlue = qRgb(0, 0, 255);
 constexpr double kBlueOnBoard = 0.05;
 
 // What Debian itself leaves under /usr on purpose once the package is gone:
-// the caches that the icon and menu triggers rebuild for every package, and
-// Python's byte code that other programs on the machine make as they run.
+// the caches that the icon and menu triggers rebuild for every package.
+const QString kKeptCaches[] = {QStringLiteral("/usr/share/icons/hicolor/icon-theme.cache"),
+                               QStringLiteral("/usr/share/applications/mimeinfo.cache")};
+// Python's byte code, which other programs on the machine make as they run
+// (the game has no Python), lies in folders of this name.
+const QString kPythonByteCode = QStringLiteral("/__pycache__");
+
 bool KeptOnPurpose(const QString& path) {
-    return path == QLatin1String("/usr/share/icons/hicolor/icon-theme.cache") ||
-           path == QLatin1String("/usr/share/applications/mimeinfo.cache") || path.contains(QLatin1String("/__pycache__"));
+    return std::find(std::begin(kKeptCaches), std::end(kKeptCaches), path) != std::end(kKeptCaches) ||
+           path.contains(kPythonByteCode);
 }
 
 // One line of a text file that begins with `start`, or an empty text.
