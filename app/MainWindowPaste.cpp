@@ -12,24 +12,10 @@
 #include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
 #include "app/PuzzleGame.h"
+#include "intake/PictureFormats.h"
 #include "intake/PictureReaderChoice.h"
 
 namespace tilora {
-namespace {
-
-// The encoded pictures a paste takes, by their clipboard type, with the file
-// name extension whose reader reads them; lossless ones first.
-const struct {
-    QLatin1StringView mimeType;
-    QLatin1StringView extension;
-} kPastedFormats[] = {
-    {QLatin1StringView("image/png"), QLatin1StringView("png")},
-    {QLatin1StringView("image/bmp"), QLatin1StringView("bmp")},
-    {QLatin1StringView("image/jpeg"), QLatin1StringView("jpg")},
-    {QLatin1StringView("image/gif"), QLatin1StringView("gif")},
-};
-
-}  // namespace
 
 // Whatever part of the window has the keyboard focus, the window takes the paste.
 void MainWindow::CreatePasteShortcut() {
@@ -39,7 +25,8 @@ void MainWindow::CreatePasteShortcut() {
 }
 
 // A copied picture file comes before the bytes that may come with it: the
-// file is the picture as it was made. Text, web addresses, other files,
+// file is the picture as it was made. Of the encoded pictures, the table of
+// formats' preferred type is taken. Text, web addresses, other files,
 // folders and anything else do nothing.
 void MainWindow::PastePicture() {
     if (!TakesPictures()) return;
@@ -50,11 +37,11 @@ void MainWindow::PastePicture() {
         OpenPuzzleFile(file);
         return;
     }
-    for (const auto& format : kPastedFormats) {
-        if (!data->hasFormat(format.mimeType)) continue;
-        const QByteArray bytes = data->data(format.mimeType);
+    for (const PastedType& type : PastedTypes()) {
+        if (!data->hasFormat(type.clipboardType)) continue;
+        const QByteArray bytes = data->data(type.clipboardType);
         if (bytes.isEmpty()) continue;
-        RunShowingErrors([&] { m_game->NewPuzzleFromBytes(bytes, format.extension); });
+        RunShowingErrors([&] { m_game->NewPuzzleFromBytes(bytes, type.extension); });
         return;
     }
 }

@@ -25,12 +25,12 @@
 namespace {
 
 using namespace tilora;
-using testing::HttpReply;
-using testing::HttpRequest;
-using testing::LoopbackHttpServer;
-using testing::RunEventLoopFor;
-using testing::SiteOn;
-using testing::WaitUntil;
+using testkit::HttpReply;
+using testkit::HttpRequest;
+using testkit::LoopbackHttpServer;
+using testkit::RunEventLoopFor;
+using testkit::SiteOn;
+using testkit::WaitUntil;
 
 constexpr qint64 kPictureBytes = 1024 * 1024;
 constexpr int kTimeoutMs = 20000;
@@ -64,7 +64,7 @@ const QByteArray kPage = R"(<!DOCTYPE html><html><body style="margin:0">
 HttpReply Route(const HttpRequest& request) {
     if (request.path == "/tapetki/duzy.jpg") return {200, "image/jpeg", BigJpeg(), {}, false, -1};
     if (request.path == "/duzy/") return {200, "text/html", kPage, {}, false, -1};
-    return testing::FileReply(QStringLiteral(TILORA_SITE_DIR), request.path);
+    return testkit::FileReply(QStringLiteral(TILORA_SITE_DIR), request.path);
 }
 
 // The embedded browser ends the whole process when it starts as root with its

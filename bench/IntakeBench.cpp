@@ -1,6 +1,7 @@
 // Picture intake speed and memory on a 24-megapixel camera photo, with
 // libjpeg-turbo's own scaled decode (djpeg, the floor), vipsthumbnail and
-// ImageMagick doing the same job in the same run for comparison.
+// ImageMagick doing the same job in the same run for comparison; and the
+// open dialog's arrow keys and preview on that photo.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -23,11 +24,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLabel>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include "bench/ProcessTimes.h"
 #include "intake/JpegDecoder.h"
 #include "intake/PictureIntake.h"
+#include "intake/PictureOpenDialog.h"
+#include "intake/PicturePreviewLoader.h"
 
 namespace {
 
@@ -254,5 +264,113 @@ void PeakMemoryOpeningPhoto(benchmark::State& state) {
     }
 }
 BENCHMARK(PeakMemoryOpeningPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The open dialog's preview, as a parent browsing a folder of camera photos
+// meets it: a real dialog on a folder with the photo and a small picture;
+// the arrow keys go back and forth between them.
+struct PreviewFolder {
+    QTemporaryDir dir;
+    PreviewFolder() {
+        QFile::copy(PhotoPath(), dir.filePath(QStringLiteral("1-photo.jpg")));
+        QFile::copy(TinyPath(), dir.filePath(QStringLiteral("2-small.jpg")));
+    }
+};
+
+// The dialog on the folder, shown, its list holding both files with the
+// first one highlighted; null when the list does not come.
+QTreeView* ShowFolder(QFileDialog& dialog, const QString& folder) {
+    dialog.setDirectory(folder);
+    dialog.show();
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view || !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, kToolTimeoutMs))
+        return nullptr;
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0, view->rootIndex()));
+    return view;
+}
+
+// Milliseconds from an arrow key to its row shown: the key handled and the
+// list painted anew.
+double ArrowKeyMs(QTreeView& view, Qt::Key key) {
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&view, key);
+    QCoreApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Waits until the dialog's preview is reported, and gives the milliseconds
+// since `clock` started.
+double PreviewShownMs(tilora::PictureOpenDialog& dialog, const QElapsedTimer& clock) {
+    auto* loader = dialog.findChild<tilora::PicturePreviewLoader*>();
+    QEventLoop shown;
+    QObject::connect(loader, &tilora::PicturePreviewLoader::previewReady, &shown, &QEventLoop::quit);
+    QTimer::singleShot(kToolTimeoutMs, &shown, &QEventLoop::quit);
+    shown.exec();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// An arrow key in the picture-open dialog, each step between the photo and
+// the small picture, beside the same key in Qt's bare file dialog (no
+// preview) on the same folder, and beside a frame (16.7 ms). Each key is
+// measured once the previous preview has come.
+void ArrowKeyInOpenDialog(benchmark::State& state) {
+    PreviewFolder folder;
+    for (auto _ : state) {
+        tilora::PictureOpenDialog dialog;
+        QFileDialog bare;
+        bare.setOption(QFileDialog::DontUseNativeDialog);
+        QTreeView* ours = ShowFolder(dialog, folder.dir.path());
+        QTreeView* floor = ShowFolder(bare, folder.dir.path());
+        if (!ours || !floor) return state.SkipWithError("the dialog listed no files");
+        std::vector<double> oursMs, bareMs;
+        for (int run = 0; run < kRunsEach; ++run)
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+                QElapsedTimer clock;
+                clock.start();
+                oursMs.push_back(ArrowKeyMs(*ours, key));
+                PreviewShownMs(dialog, clock);
+                bareMs.push_back(ArrowKeyMs(*floor, key));
+            }
+        state.counters["ours_ms"] = Median(oursMs);
+        state.counters["ours_max_ms"] = *std::max_element(oursMs.begin(), oursMs.end());
+        state.counters["bare_dialog_ms"] = Median(bareMs);
+        state.counters["frame_ms"] = 1000.0 / 60;
+    }
+}
+BENCHMARK(ArrowKeyInOpenDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The photo's preview in the dialog, from the arrow key onto it to the
+// preview shown, beside `djpeg -scale 1/8` of the same file (its start-up,
+// measured on the tiny picture, taken off), alternating.
+void PhotoPreviewBesideDjpeg(benchmark::State& state) {
+    PreviewFolder folder;
+    const PeerTool djpeg{"djpeg", QStringLiteral("djpeg"), {"-scale", "1/8", "-outfile", "/dev/null", "%1"}};
+    for (auto _ : state) {
+        tilora::PictureOpenDialog dialog;
+        QTreeView* view = ShowFolder(dialog, folder.dir.path());
+        if (!view) return state.SkipWithError("the dialog listed no files");
+        std::vector<double> oursMs, djpegMs;
+        QTest::keyClick(view, Qt::Key_Down);  // onto the small picture
+        for (int run = 0; run < kRunsEach; ++run) {
+            QElapsedTimer settle;
+            PreviewShownMs(dialog, settle);
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClick(view, Qt::Key_Up);  // onto the photo
+            oursMs.push_back(PreviewShownMs(dialog, clock));
+            if (dialog.findChild<QLabel*>(tilora::kPicturePreviewName)->pixmap().isNull())
+                return state.SkipWithError("the photo showed no preview");
+            QTest::keyClick(view, Qt::Key_Down);
+            const Times whole = RunPeer(djpeg, PhotoPath()), startUp = RunPeer(djpeg, TinyPath());
+            if (whole.wallMs < 0 || startUp.wallMs < 0) return state.SkipWithError("djpeg failed or is missing");
+            djpegMs.push_back((whole - startUp).wallMs);
+        }
+        state.counters["ours_ms"] = Median(oursMs);
+        state.counters["djpeg_ms"] = Median(djpegMs);
+        state.counters["ours_per_djpeg"] = Median(oursMs) / Median(djpegMs);
+    }
+}
+BENCHMARK(PhotoPreviewBesideDjpeg)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

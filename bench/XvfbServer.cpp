@@ -12,11 +12,6 @@
 namespace tilora::bench {
 namespace {
 
-const QStringList kXvfbArguments = {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                    QStringLiteral("0"),          QStringLiteral("1280x1024x24"),
-                                    QStringLiteral("-br"),        QStringLiteral("-nolisten"),
-                                    QStringLiteral("tcp")};
-constexpr int kXvfbStartMs = 10000;
 constexpr int kEventPollMs = 50;
 constexpr int kFramePollUs = 500;
 // Reading a large area costs the X server a copy: it is read less often.
@@ -27,14 +22,9 @@ constexpr uint32_t kRgbBits = 0xFFFFFF;
 
 }  // namespace
 
-XvfbServer::XvfbServer() {
-    m_process.start(QStringLiteral("Xvfb"), kXvfbArguments);
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_process.canReadLine() && clock.elapsed() < kXvfbStartMs) m_process.waitForReadyRead(100);
-    const QByteArray number = m_process.readLine().trimmed();
-    if (number.isEmpty()) return;
-    m_display = ":" + number;
+XvfbServer::XvfbServer() : m_server({QStringLiteral("-br")}) {
+    if (!m_server.Ready()) return;
+    m_display = m_server.Display();
     m_connection = xcb_connect(m_display.constData(), nullptr);
     if (xcb_connection_has_error(m_connection)) return;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
@@ -45,7 +35,6 @@ XvfbServer::XvfbServer() {
 
 XvfbServer::~XvfbServer() {
     if (m_connection) xcb_disconnect(m_connection);
-    StopProcess(m_process);
 }
 
 QProcessEnvironment XvfbServer::environment() const {

@@ -13,6 +13,8 @@
 #include <QRgb>
 #include <QStringList>
 
+#include "tests/xserver/XvfbProcess.h"
+
 namespace tilora::bench {
 
 inline constexpr int kMaxWaitMs = 10000;  // give up on a program that never shows or settles
@@ -62,7 +64,7 @@ private:
     double colourShare(const QRect& area, QRgb colour);
     bool xdotool(const QStringList& arguments);
 
-    QProcess m_process;
+    xserver::XvfbProcess m_server;
     QByteArray m_display;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_NONE;

@@ -31,8 +31,12 @@ function(tilora_add_test)
   if(T_PLATFORM)
     set(extra_args EXTRA_ARGS -platform ${T_PLATFORM})
   endif()
+  # A parameterised test is named by its suite's name generator alone: the
+  # printed parameter stays out of the CTest name, which stays short and the
+  # same from build to build.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     ${extra_args}
     ${properties}
     DISCOVERY_MODE PRE_TEST)

@@ -11,6 +11,7 @@
 
 #include "common/TiloraError.h"
 #include "intake/IntakeLimits.h"
+#include "intake/PictureFormats.h"
 #include "intake/PictureIntake.h"
 #include "store/Store.h"
 #include "store/StoreContainer.h"
@@ -132,9 +133,9 @@ const std::vector<FuzzTarget>& FuzzTargets() {
             {QStringLiteral("store_container"), ReadContainerInput},
             {QStringLiteral("stored_item"), ReadStoredItemInput},
         };
-        for (const char* extension : {"bmp", "png", "gif", "ico", "jpg", "emf", "wmf"}) {
-            const QString ext = QString::fromLatin1(extension);
-            list.push_back({QStringLiteral("picture_") + ext, [ext](const QByteArray& bytes) { OpenPictureInput(bytes, ext); }});
+        for (const PictureFormat& format : PictureFormats()) {
+            const QString extension = format.extensions[0];
+            list.push_back({format.fuzzTarget, [extension](const QByteArray& bytes) { OpenPictureInput(bytes, extension); }});
         }
         return list;
     }();

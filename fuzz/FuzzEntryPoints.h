@@ -31,7 +31,9 @@ void ReadStoredItemInput(const QByteArray& bytes);
 // QGuiApplication (the metafile readers draw text).
 void OpenPictureInput(const QByteArray& bytes, const QString& extension);
 
-// The fuzz targets, by the name of their seed and regression folders.
+// The fuzz targets, by the name of their seed and regression folders: the
+// two store targets, then one for each picture format of the table of
+// formats (PictureFormats.h), named there.
 struct FuzzTarget {
     QString name;
     std::function<void(const QByteArray&)> run;

@@ -256,6 +256,6 @@ QImage ReadBitmap(const QByteArray& bytes, QSize*) { return ReadBitmapFile(bytes
 
 }  // namespace
 
-const PictureReader kBitmapReader{{"bmp"}, LooksLikeBitmap, ReadBitmap};
+const PictureReader kBitmapReader{LooksLikeBitmap, ReadBitmap};
 
 }  // namespace tilora

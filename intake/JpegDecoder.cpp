@@ -229,6 +229,6 @@ QImage ReadJpegForBoard(const QByteArray& bytes, QSize* ownSize) { return Decode
 
 }  // namespace
 
-const PictureReader kJpegReader{{"jpg", "jpeg"}, LooksLikeJpeg, ReadJpegForBoard};
+const PictureReader kJpegReader{LooksLikeJpeg, ReadJpegForBoard};
 
 }  // namespace tilora

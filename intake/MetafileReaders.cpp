@@ -65,7 +65,7 @@ QImage RenderEnhancedMetafile(const QByteArray& bytes) { return DrawInModule(kDr
 
 QImage RenderWindowsMetafile(const QByteArray& bytes) { return DrawInModule(kDrawWindowsMetafileName, bytes); }
 
-const PictureReader kEnhancedMetafileReader{{"emf"}, LooksLikeEnhancedMetafile, ReadEnhancedMetafile};
-const PictureReader kWindowsMetafileReader{{"wmf"}, LooksLikeWindowsMetafile, ReadWindowsMetafile};
+const PictureReader kEnhancedMetafileReader{LooksLikeEnhancedMetafile, ReadEnhancedMetafile};
+const PictureReader kWindowsMetafileReader{LooksLikeWindowsMetafile, ReadWindowsMetafile};
 
 }  // namespace tilora

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "board/BitmapOps.h"
 #include "common/TiloraError.h"
 #include "intake/IntakeLimits.h"
@@ -43,21 +45,20 @@ QByteArray ReadWholeFile(const QString& fileName) {
 // A JPEG file, most often a large photo, handed to libjpeg in pieces as it
 // decodes instead of read whole first (for a 12-MB photo, 10 MB less peak
 // memory and a few per cent of its open): the same limits and errors as
-// ReadWholeFile.
-QImage ReadJpegFile(const QString& fileName, QSize* ownSize) {
+// ReadWholeFile. `decode` is the decoder at the size wanted.
+template <typename Decode>
+QImage ReadJpegFile(const QString& fileName, const Decode& decode) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) RefuseUnreadableFile(fileName, file);
     RefuseOversizedFile(file.size());
     qint64 handed = 0;
-    return ReadJpegFileForBoard(
-        [&](char* buffer, qint64 capacity) {
-            const qint64 read = file.read(buffer, capacity);
-            if (read < 0 || file.error() != QFileDevice::NoError) RefuseUnreadableFile(fileName, file);
-            handed += read;
-            RefuseOversizedFile(handed);
-            return read;
-        },
-        ownSize);
+    return decode([&](char* buffer, qint64 capacity) {
+        const qint64 read = file.read(buffer, capacity);
+        if (read < 0 || file.error() != QFileDevice::NoError) RefuseUnreadableFile(fileName, file);
+        handed += read;
+        RefuseOversizedFile(handed);
+        return read;
+    });
 }
 
 // Puts the picture on a white page: opaque pixels keep their colour,
@@ -98,7 +99,8 @@ QImage LoadWithOwnSize(const QString& fileName, QSize& ownSize) {
     const PictureReader& reader = ReaderForFileName(fileName);
     return ReadFlattened(
         [&](QSize* own) {
-            return &reader == &kJpegReader ? ReadJpegFile(fileName, own) : reader.read(ReadWholeFile(fileName), own);
+            if (&reader != &kJpegReader) return reader.read(ReadWholeFile(fileName), own);
+            return ReadJpegFile(fileName, [&](const JpegFileReader& file) { return ReadJpegFileForBoard(file, own); });
         },
         ownSize);
 }
@@ -114,6 +116,21 @@ QImage MakeBoardPicture(QImage picture, const QSize& ownSize) {
 QImage LoadPictureFile(const QString& fileName) {
     QSize ownSize;
     return LoadWithOwnSize(fileName, ownSize);
+}
+
+QImage LoadPicturePreview(const QString& fileName, const QSize& size) {
+    const PictureReader& reader = ReaderForFileName(fileName);
+    QImage picture;
+    if (&reader == &kJpegReader) {
+        // Both sides at least the box's shorter one: enough for any proportions.
+        const int minimumSide = std::min(size.width(), size.height());
+        picture = ReadJpegFile(fileName, [&](const JpegFileReader& file) { return DecodeJpegFile(file, minimumSide); });
+    } else {
+        picture = reader.read(ReadWholeFile(fileName), nullptr);
+    }
+    const QImage fitted = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (fitted.isNull()) RefuseUnallocatedPicture(size.width(), size.height());
+    return FlattenOnWhite(fitted);
 }
 
 void TurnToLandscape(QImage& picture, const QSize& ownSize) {

@@ -38,6 +38,14 @@ QImage MakeBoardPictureFromJpeg(const QByteArray& bytes);
 // OpenPictureFile.
 QImage LoadPictureFile(const QString& fileName);
 
+// The picture of a file as the open dialog's preview shows it: as
+// LoadPictureFile reads it, scaled to fit within size with its proportions
+// kept, never turned. A JPEG is decoded only as large as that needs
+// (libjpeg's scaled decoding: a 24-megapixel photo at 1/8). Same errors as
+// LoadPictureFile, the size-limit error for a picture too large to decode
+// among them.
+QImage LoadPicturePreview(const QString& fileName, const QSize& size);
+
 // Turns a portrait picture a quarter turn counter-clockwise; landscape and
 // square pictures stay as they are. Portrait means that the file's own
 // picture, of ownSize, is narrower than high: a big JPEG decoded at a

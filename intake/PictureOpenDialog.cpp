@@ -1,13 +1,12 @@
 #include "intake/PictureOpenDialog.h"
 
 #include <QCompleter>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "intake/PictureIntake.h"
-#include "common/TiloraError.h"
+#include "intake/PictureFormats.h"
+#include "intake/PicturePreviewLoader.h"
 
 namespace tilora {
 namespace {
@@ -16,7 +15,30 @@ constexpr QSize kPreviewSize(240, 180);
 // Qt's file dialog names its file name field so.
 const QString kFileNameFieldName = QStringLiteral("fileNameEdit");
 
+// "*.jpg;*.jpeg": the patterns of a format's extensions.
+QString Patterns(const PictureFormat& format) {
+    QStringList patterns;
+    for (const QLatin1StringView extension : format.extensions)
+        if (!extension.isEmpty()) patterns << QStringLiteral("*.") + extension;
+    return patterns.join(QLatin1Char(';'));
+}
+
+// "description (patterns)|patterns"
+QString Choice(const QString& description, const QString& patterns) {
+    return QStringLiteral("%1 (%2)|%2").arg(description, patterns);
+}
+
 }  // namespace
+
+QString PictureFilterText() {
+    QStringList every, choices;
+    for (const PictureFormat& format : PictureFormats()) {
+        every << Patterns(format);
+        choices << Choice(format.name, Patterns(format));
+    }
+    choices.prepend(Choice(kAllPicturesChoice, every.join(QLatin1Char(';'))));
+    return choices.join(QLatin1Char('|'));
+}
 
 QStringList NameFiltersFromFilterText(const QString& filterText) {
     const QStringList parts = filterText.split(QLatin1Char('|'));
@@ -33,7 +55,7 @@ QStringList NameFiltersFromFilterText(const QString& filterText) {
 }
 
 PictureOpenDialog::PictureOpenDialog(QWidget* parent, const QString& filterText)
-    : QFileDialog(parent), m_preview(new QLabel(this)) {
+    : QFileDialog(parent), m_preview(new QLabel(this)), m_loader(nullptr) {
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
@@ -47,19 +69,22 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent, const QString& filterText)
     m_preview->setFrameShape(QFrame::StyledPanel);
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(m_preview, 0, grid->columnCount(), grid->rowCount(), 1);
-    connect(this, &QFileDialog::currentChanged, this, &PictureOpenDialog::ShowPreview);
+    m_loader = new PicturePreviewLoader(m_preview->contentsRect().size(), this);
+    connect(m_loader, &PicturePreviewLoader::previewReady, this, &PictureOpenDialog::ShowPreview);
+    connect(this, &QFileDialog::currentChanged, this, &PictureOpenDialog::AskForPreview);
 }
 
-void PictureOpenDialog::ShowPreview(const QString& path) {
+// The preview of the file highlighted before is no longer true: it goes at once.
+void PictureOpenDialog::AskForPreview(const QString& path) {
     m_preview->clear();
-    if (!QFileInfo(path).isFile()) return;
-    try {
-        const QImage picture = LoadPictureFile(path);
-        m_preview->setPixmap(QPixmap::fromImage(
-            picture.scaled(m_preview->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    } catch (const TiloraError&) {
-        // not a picture we can read: the preview stays empty
-    }
+    m_loader->Request(path);
+}
+
+void PictureOpenDialog::ShowPreview(const QImage& preview) {
+    if (preview.isNull())
+        m_preview->clear();
+    else
+        m_preview->setPixmap(QPixmap::fromImage(preview));
 }
 
 // The name field's completion list is a window of its own, and it opens

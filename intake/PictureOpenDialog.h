@@ -6,11 +6,17 @@ class QLabel;
 
 namespace tilora {
 
-// The choices of the picture-open dialog: description and pattern list
-// pairs, separated by "|"; the first choice is selected when it opens.
-inline const QString kPictureFilterText = QStringLiteral(
-    "Wszystie (*.bmp;*.jpg;*.png;*.gif)|*.bmp;*.jpg;*.png;*.gif|BMP (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|"
-    "PNG (*.png)|*.png|GIF (*.gif)|*.gif");
+class PicturePreviewLoader;
+
+// The first choice of the picture-open dialog, which shows every format.
+inline constexpr QLatin1StringView kAllPicturesChoice{"Wszystkie"};
+
+// The choices of the picture-open dialog, made from the table of formats
+// (PictureFormats.h): description and pattern list pairs, separated by "|".
+// The first choice, selected when the dialog opens, takes every format's
+// extensions; one choice for each format follows.
+QString PictureFilterText();
+inline const QString kPictureFilterText = PictureFilterText();
 
 // Turns a "description|patterns|description|patterns" filter text into Qt
 // name filters, "description (pattern pattern)". A description's own
@@ -22,8 +28,10 @@ QStringList NameFiltersFromFilterText(const QString& filterText);
 inline const QString kPicturePreviewName = QStringLiteral("picturePreview");
 
 // The picture-open dialog: Qt's own file dialog with a preview beside the
-// file list that shows the selected picture scaled to fit, and nothing for
-// a file that is not a picture.
+// file list that shows the highlighted picture scaled to fit, and nothing
+// for a file that is not a picture. The preview is made on a worker thread
+// (PicturePreviewLoader): the list answers at once, and the preview follows
+// when it is ready.
 class PictureOpenDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -32,9 +40,11 @@ public:
     void done(int result) override;
 
 private:
-    void ShowPreview(const QString& path);
+    void AskForPreview(const QString& path);
+    void ShowPreview(const QImage& preview);
 
     QLabel* m_preview;
+    PicturePreviewLoader* m_loader;
 };
 
 }  // namespace tilora

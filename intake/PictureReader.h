@@ -3,18 +3,13 @@
 #include <QImage>
 #include <QSize>
 
-#include <array>
-#include <string_view>
-
 namespace tilora {
 
-// One picture format the intake reads: the file name extensions that choose
-// it, how its content is told apart in a file without extension, and how its
-// bytes become a picture. Each format's file defines its reader; the choice
-// among them is made in one place (PictureReaderChoice.h).
+// How the intake reads one picture format: how its content is told apart in
+// a file without extension, and how its bytes become a picture. Each
+// format's file defines its reader; the table of formats (PictureFormats.h)
+// gives each its extensions.
 struct PictureReader {
-    // Lower case, without the dot; an unused place stays empty.
-    std::array<std::string_view, 2> extensions;
     // True when the bytes start the way this format's files do; nullptr for
     // a format that is chosen by its extension only.
     bool (*recognises)(const QByteArray& bytes);

@@ -3,42 +3,34 @@
 #include <QFileInfo>
 
 #include "common/TiloraError.h"
-#include "intake/BitmapReader.h"
-#include "intake/JpegDecoder.h"
-#include "intake/MetafileReader.h"
+#include "intake/PictureFormats.h"
 #include "intake/QtPictureReader.h"
 
 namespace tilora {
 namespace {
 
-// Every format, in the order in which a file without extension is matched
-// against their content; an icon is known by its extension only.
-const PictureReader* const kReaders[] = {
-    &kJpegReader,             &kBitmapReader,          &kPngReader, &kGifReader,
-    &kEnhancedMetafileReader, &kWindowsMetafileReader, &kIconReader,
-};
-
+// A file without extension is matched against each format's content in the
+// table's order (their signatures do not overlap); an icon is known by its
+// extension only.
 QImage ReadByContent(const QByteArray& bytes, QSize* ownSize) {
-    for (const PictureReader* reader : kReaders)
-        if (reader->recognises && reader->recognises(bytes)) return reader->read(bytes, ownSize);
+    for (const PictureFormat& format : PictureFormats())
+        if (format.reader->recognises && format.reader->recognises(bytes)) return format.reader->read(bytes, ownSize);
     return ReadWithQt(bytes, QByteArray());
 }
 
-const PictureReader kByContentReader{{}, nullptr, ReadByContent};
+const PictureReader kByContentReader{nullptr, ReadByContent};
 
-bool HasExtension(const PictureReader& reader, const QString& extension) {
-    for (const std::string_view known : reader.extensions)
-        if (!known.empty() &&
-            extension.compare(QLatin1StringView(known.data(), qsizetype(known.size())), Qt::CaseInsensitive) == 0)
-            return true;
+bool HasExtension(const PictureFormat& format, const QString& extension) {
+    for (const QLatin1StringView known : format.extensions)
+        if (!known.isEmpty() && extension.compare(known, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 // Null for an extension no reader takes.
 const PictureReader* FindReader(const QString& extension) {
     if (extension.isEmpty()) return &kByContentReader;
-    for (const PictureReader* reader : kReaders)
-        if (HasExtension(*reader, extension)) return reader;
+    for (const PictureFormat& format : PictureFormats())
+        if (HasExtension(format, extension)) return format.reader;
     return nullptr;
 }
 

@@ -78,8 +78,8 @@ QImage ReadIcon(const QByteArray& bytes, QSize*) {
 
 }  // namespace
 
-const PictureReader kPngReader{{"png"}, LooksLikePng, ReadPng};
-const PictureReader kGifReader{{"gif"}, LooksLikeGif, ReadGif};
-const PictureReader kIconReader{{"ico"}, nullptr, ReadIcon};
+const PictureReader kPngReader{LooksLikePng, ReadPng};
+const PictureReader kGifReader{LooksLikeGif, ReadGif};
+const PictureReader kIconReader{nullptr, ReadIcon};
 
 }  // namespace tilora

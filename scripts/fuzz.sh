@@ -12,8 +12,6 @@ source "$(dirname "$0")/env.sh"
 SECONDS_EACH="${1:-60}"
 shift || true
 BUILD="${TILORA_FUZZ_BUILD:-$TILORA_ROOT/build-fuzz}"
-ALL_TARGETS=(store_container stored_item picture_bmp picture_png picture_gif picture_ico picture_jpg picture_emf picture_wmf)
-if [ $# -gt 0 ]; then TARGETS=("$@"); else TARGETS=("${ALL_TARGETS[@]}"); fi
 SANITIZE="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
 CC=clang CXX=clang++ cmake -S "$TILORA_ROOT" -B "$BUILD" -G Ninja \
@@ -23,6 +21,10 @@ CC=clang CXX=clang++ cmake -S "$TILORA_ROOT" -B "$BUILD" -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE" >/dev/null
 # The artwork generator runs during the build; its process is not fuzzed.
 ASAN_OPTIONS=detect_leaks=0 nice -n 19 cmake --build "$BUILD" --target fuzzers -j2
+
+FUZZER="$BUILD/bin/tilora-fuzz"
+# Every target, as the fuzzer itself names them from the table of formats.
+if [ $# -gt 0 ]; then TARGETS=("$@"); else mapfile -t TARGETS < <(TILORA_FUZZ_TARGET=list "$FUZZER"); fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
@@ -35,7 +37,7 @@ for target in "${TARGETS[@]}"; do
   crashes="$BUILD/crashes/$target"
   mkdir -p "$corpus" "$crashes"
   echo "== $target: ${SECONDS_EACH}s"
-  if ! nice -n 19 "$BUILD/bin/fuzz_$target" "$corpus" "$TILORA_ROOT/fuzz/seeds/$target" \
+  if ! TILORA_FUZZ_TARGET="$target" nice -n 19 "$FUZZER" "$corpus" "$TILORA_ROOT/fuzz/seeds/$target" \
       -max_total_time="$SECONDS_EACH" -max_len=65536 -rss_limit_mb=4096 -timeout=120 \
       -artifact_prefix="$crashes/" -print_final_stats=1; then
     failed+=("$target")

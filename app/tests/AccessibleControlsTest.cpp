@@ -10,7 +10,6 @@
 
 #include <functional>
 
-#include "app/MainWindowTexts.h"
 #include "app/tests/WindowFixture.h"
 #include "common/tests/UrlRecorder.h"
 #include "SiteAddresses.h"
@@ -71,7 +70,7 @@ struct ControlCase {
 // in which each press leaves the window ready for the next.
 TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
     ModalCloser modals;
-    testing::UrlRecorder browser;
+    testkit::UrlRecorder browser;
     // A build for a maker's site opens its home page; the demo build has none
     // before its gallery is served, and the logo then opens nothing.
     const QString home = HomePageUrl(ConfiguredSiteRootUrl());
@@ -84,66 +83,66 @@ TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
     QWidget* preview = Control(QStringLiteral("enlargedPreviewBox"));
 
     const ControlCase cases[] = {
-        {"openButton", false, texts::kOpenButton, QAccessible::Button,
+        {"openButton", false, QStringLiteral("Otwórz"), QAccessible::Button,
          [&](QWidget*) { EXPECT_EQ(modals.shown, QStringLiteral("tilora::PictureOpenDialog")); }},
-        {"galleryButton", false, texts::kGalleryButton, QAccessible::Button,
+        {"galleryButton", false, QStringLiteral("Pobierz"), QAccessible::Button,
          [&](QWidget*) { EXPECT_EQ(galleryClicks.count(), 1); }},
-        {"printButton", false, texts::kPrintButton, QAccessible::Button,
+        {"printButton", false, QStringLiteral("Drukuj"), QAccessible::Button,
          [&](QWidget*) { EXPECT_FALSE(modals.shown.isEmpty()); }},  // the printer dialog, or the box saying there is none
-        {"levelButton", false, texts::kLevelButton, QAccessible::Button,
+        {"levelButton", false, QStringLiteral("Trudność"), QAccessible::Button,
          [&](QWidget*) { EXPECT_TRUE(Panel()->isVisible()); }},
-        {"easyMark", true, texts::kEasyLevel, QAccessible::RadioButton,
+        {"easyMark", true, QStringLiteral("Łatwy (25 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
              EXPECT_EQ(Panel()->Choice().level, 1);
              EXPECT_TRUE(Checked(mark));
          }},
-        {"mediumMark", true, texts::kMediumLevel, QAccessible::RadioButton,
+        {"mediumMark", true, QStringLiteral("Średni (100 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
              EXPECT_EQ(Panel()->Choice().level, 2);
              EXPECT_TRUE(Checked(mark));
              EXPECT_FALSE(Checked(PanelPart("easyMark")));
          }},
-        {"hardMark", true, texts::kHardLevel, QAccessible::RadioButton,
+        {"hardMark", true, QStringLiteral("Trudny (400 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
              EXPECT_EQ(Panel()->Choice().level, 3);
              EXPECT_TRUE(Checked(mark));
              EXPECT_FALSE(Checked(PanelPart("mediumMark")));
          }},
-        {"turnNoMark", true, texts::kTurnNoName, QAccessible::RadioButton,
+        {"turnNoMark", true, QStringLiteral("Obróć puzzle: NIE"), QAccessible::RadioButton,
          [&](QWidget* mark) {
              EXPECT_FALSE(Panel()->Choice().rotate);
              EXPECT_TRUE(Checked(mark));
          }},
-        {"turnYesMark", true, texts::kTurnYesName, QAccessible::RadioButton,
+        {"turnYesMark", true, QStringLiteral("Obróć puzzle: TAK"), QAccessible::RadioButton,
          [&](QWidget* mark) {
              EXPECT_TRUE(Panel()->Choice().rotate);
              EXPECT_TRUE(Checked(mark));
              EXPECT_FALSE(Checked(PanelPart("turnNoMark")));
          }},
-        {"confirmButton", true, texts::kConfirmButton, QAccessible::Button,
+        {"confirmButton", true, QStringLiteral("Zatwierdź"), QAccessible::Button,
          [&](QWidget*) {
              EXPECT_FALSE(Panel()->isVisible());
              EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));
          }},
-        {"backButton", true, texts::kBackButton, QAccessible::Button,
+        {"backButton", true, QStringLiteral("Powrót"), QAccessible::Button,
          [&](QWidget*) {
              EXPECT_FALSE(Panel()->isVisible());
              EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));  // the easy level ticked before is dropped
          }},
-        {"thumbnail", false, texts::kThumbnailCaption, QAccessible::Button,
+        {"thumbnail", false, QStringLiteral("Podgląd"), QAccessible::Button,
          [&](QWidget* thumbnail) {
              EXPECT_TRUE(preview->isVisible());  // no pointer to hover with: one press shows it, the next hides it
              Actions(thumbnail)->doAction(QAccessibleActionInterface::pressAction());
              EXPECT_FALSE(preview->isVisible());
          }},
-        {"logo", false, texts::kHomePageName, QAccessible::Button,
+        {"logo", false, QStringLiteral("Strona internetowa"), QAccessible::Button,
          [&](QWidget*) { EXPECT_EQ(browser.opened, homeOpened); }},
-        {"minimiseButton", false, texts::kMinimiseName, QAccessible::Button,
+        {"minimiseButton", false, QStringLiteral("Minimalizuj"), QAccessible::Button,
          [&](QWidget*) {
              EXPECT_TRUE(window->isMinimized());
              window->showNormal();
          }},
-        {"closeButton", false, texts::kCloseName, QAccessible::Button,
+        {"closeButton", false, QStringLiteral("Zamknij"), QAccessible::Button,
          [&](QWidget*) { EXPECT_FALSE(window->isVisible()); }},
     };
     for (const ControlCase& c : cases) {

@@ -26,11 +26,12 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::Click;
-using testing::ElementCentre;
-using testing::Evaluate;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::Click;
+using testkit::ElementCentre;
+using testkit::Evaluate;
+using testkit::WaitUntil;
+using testkit::WheelCounter;
 
 constexpr int kBrowserStartMs = 60000;  // the browser's first start, on a busy machine
 constexpr int kGuardMs = 3 * kBrowserStartMs;
@@ -113,22 +114,10 @@ TEST_F(GalleryReopeningTest, AfterAPictureBecameThePuzzlePobierzOpensTheGalleryA
     OpenGallery([](QDialog* gallery) { gallery->close(); });
 }
 
-// Counts the wheel turns it receives.
-class WheelCounter : public QWidget {
-public:
-    int turns = 0;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override {
-        ++turns;
-        event->accept();
-    }
-};
-
 TEST_F(GalleryReopeningTest, PointingWithoutAPressLeavesTheGameAsItWas) {
     PointAtGallery();
     Leave(Control(QStringLiteral("galleryButton")));
-    testing::RunEventLoopFor(testing::kQuietMs);
+    testkit::RunEventLoopFor(testkit::kQuietMs);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(KeptGallery(*window)->isHidden());
 
@@ -182,10 +171,10 @@ TEST_F(GalleryReopeningTest, APointerCrossingPobierzOnItsWayElsewhereMakesNothin
                          Qt::NoModifier);
         QCoreApplication::sendEvent(button, &move);
         sinceMove.restart();
-        testing::RunEventLoopFor(5);
+        testkit::RunEventLoopFor(5);
     }
     Leave(button);
-    testing::RunEventLoopFor(testing::kQuietMs);
+    testkit::RunEventLoopFor(testkit::kQuietMs);
     if (stillWhenMade >= kGalleryPrepareDelay.count()) GTEST_SKIP() << "the test stalled " << stillWhenMade << " ms";
     EXPECT_EQ(stillWhenMade, -1) << "made while the pointer moved, " << stillWhenMade << " ms after a move";
     EXPECT_EQ(KeptGallery(*window), nullptr) << "the gallery was made for a pointer that never rested on it";

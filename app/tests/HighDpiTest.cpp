@@ -38,9 +38,9 @@ bool DoubledExactly(const QImage& unit, const QImage& scaled, const QRect& area,
 
 TEST_F(HighDpi, TheWindowIsTwiceAsLargeInDevicePixelsWithItsArtworkCleanlyDoubled) {
     ASSERT_EQ(window->windowHandle()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
-    EXPECT_EQ(window->size(), layout::kWindowSize);
+    EXPECT_EQ(window->size(), QSize(1018, 764));
     const QImage scaled = AtScreenScale(*window);
-    EXPECT_EQ(scaled.size(), layout::kWindowSize * kScale);
+    EXPECT_EQ(scaled.size(), QSize(1018, 764) * kScale);
 
     // The banner (title and logo painted into it), the strip and the tool
     // buttons are pictures: each logical pixel becomes a clean 2 x 2 block.

@@ -97,7 +97,7 @@ TEST_F(Printing, TheFirstPressLoadsPrintingWhichSaysWhenThereIsNothingToPrint) {
     answerer.ArmOnce();
     QTest::mouseClick(Control(QStringLiteral("printButton")), Qt::LeftButton);
     EXPECT_EQ(answerer.seen, 1);
-    EXPECT_EQ(answerer.text, print::kNoPictureText);
+    EXPECT_EQ(answerer.text, QStringLiteral("Nie ma jeszcze obrazka do wydrukowania. Otwórz obrazek albo pobierz go z galerii."));
     EXPECT_EQ(answerer.caption, QStringLiteral("Tilora"));
 }
 

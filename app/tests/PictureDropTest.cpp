@@ -25,13 +25,12 @@ struct DragAnswer {
 
 class PictureDrop : public PictureArrival {
 protected:
-    // Drags the data from a file manager (which offers copy and move) over
-    // the board, moves it a little and lets it go; then lets the window
-    // finish what the drop started.
-    DragAnswer Drop(const QMimeData& data) {
+    // Drags the data from a file manager (which offers copy and move, or only
+    // a move while Shift is held) over the board, moves it a little and lets
+    // it go; then lets the window finish what the drop started.
+    DragAnswer Drop(const QMimeData& data, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
         QWindow* handle = window->windowHandle();
         const QPoint over = layout::kBoardRect.center();
-        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent enter(over, offered, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(handle, &enter);
         QDragMoveEvent move(over + QPoint(5, 5), offered, &data, Qt::LeftButton, {});
@@ -92,6 +91,25 @@ TEST_F(PictureDrop, TheFirstDroppedLocalFileIsOpenedAsIfChosenWithOtworz) {
             EXPECT_EQ(answerer.text, brokenError);
         }
     }
+}
+
+// The game only ever copies a dropped file: a drag that offers only a move
+// (Shift held in a file manager) is refused, since taking it could make the
+// file manager delete the file; one that offers a copy is taken as a copy.
+TEST_F(PictureDrop, AFileOfferedOnlyToBeMovedIsRefused) {
+    QMimeData data;
+    data.setUrls({WritePicture("zielony.png", kGreen, "PNG")});
+    MakeCurrentPuzzle();
+    const DragAnswer moved = Drop(data, Qt::MoveAction);
+    EXPECT_FALSE(moved.entered);
+    EXPECT_FALSE(moved.moved);
+    EXPECT_FALSE(moved.dropped);
+    ExpectBoard(kCurrent);
+
+    const DragAnswer copied = Drop(data, Qt::CopyAction);
+    EXPECT_TRUE(copied.dropped);
+    EXPECT_EQ(copied.action, Qt::CopyAction);
+    ExpectBoard(kGreen);
 }
 
 // While the settings panel or a modal window (the gallery window, a dialog,

@@ -1,5 +1,6 @@
 #include "app/tests/WindowFixture.h"
 #include "art/ItemImages.h"
+#include "common/tests/NearColour.h"
 
 namespace tilora {
 namespace {
@@ -9,10 +10,7 @@ const QColor kHovered(255, 238, 23);
 const QColor kShadow(14, 14, 14);
 
 // Equal but for the rounding of a pixel that the letter covers almost whole.
-bool Near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
-           std::abs(a.blue() - b.blue()) <= 3;
-}
+constexpr int kCoverRounding = 3;
 
 // Every pixel of the shadow has the caption one pixel up and left of it:
 // the shadow is the caption moved one pixel right and down.
@@ -23,7 +21,7 @@ void ExpectShadowBelowRightOfCaption(const QImage& face, const QColor& caption) 
         for (int x = 1; x < pixels.width(); ++x)
             if (pixels.pixel(x, y) == kShadow.rgb()) {
                 ++shadow;
-                EXPECT_TRUE(Near(pixels.pixelColor(x - 1, y - 1), caption)) << x << "," << y;
+                EXPECT_TRUE(testkit::Near(pixels.pixelColor(x - 1, y - 1), caption, kCoverRounding)) << x << "," << y;
             }
     EXPECT_GT(shadow, 0);
 }

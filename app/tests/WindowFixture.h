@@ -14,6 +14,7 @@
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
 #include "board/BoardPanel.h"
+#include "board/tests/CutSettingsPrinter.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/SkinImage.h"
 #include "store/Store.h"

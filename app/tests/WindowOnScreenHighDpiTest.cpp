@@ -29,7 +29,7 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The whole banner on the screen: the window centred on a half-size screen would start left of it.
     window.move(0, 0);
-    const QRect placed(QPoint(0, 0), layout::kWindowSize * kScale);
+    const QRect placed(QPoint(0, 0), QSize(1018, 764) * kScale);
     EXPECT_EQ(ClientAreaOnceItIs(window, placed), placed);
 
     // Every device pixel of a see-through banner pixel shows the root window.

@@ -89,7 +89,7 @@ void DragOnScreen(const QString& button, QPoint from, QPoint to) {
 
 QPoint PointInsideHole(const QImage& banner) {
     const QImage pixels = banner.convertToFormat(QImage::Format_RGB32);
-    const QColor key = layout::kWindowKeyColour;
+    const QColor key(221, 48, 134);  // the window's see-through colour
     QPoint hole(-1, -1);
     for (int y = 0; y < pixels.height() && hole.x() < 0; ++y)
         for (int x = 0; x < pixels.width() && hole.x() < 0; ++x)

@@ -1,5 +1,7 @@
 #include "art/tests/ArtTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 
@@ -27,6 +29,13 @@ const std::vector<DecodedItem>& AllPictures() {
         return all;
     }();
     return pictures;
+}
+
+void ExpectSameAsQt(const QImage& ours, const QImage& qts) {
+    ASSERT_FALSE(ours.isNull());
+    ASSERT_FALSE(qts.isNull());
+    EXPECT_EQ(ours.format(), qts.format());
+    EXPECT_EQ(ours, qts);
 }
 
 }  // namespace tilora::test

@@ -59,7 +59,7 @@ TEST(EncodePngRgba, KeepsEveryAlphaLevel) {
 
 TEST(WindowKeyColour, StrayKeyPixelsMoveOffItButTheHoleStays) {
     QImage picture(4, 1, QImage::Format_ARGB32);
-    picture.setPixel(0, 0, kWindowKey);                 // stray, opaque
+    picture.setPixel(0, 0, qRgb(221, 48, 134));         // stray, opaque: the window's key
     picture.setPixel(1, 0, qRgba(221, 48, 134, 90));    // stray, partly clear
     picture.setPixel(2, 0, qRgb(221, 49, 134));         // not the key
     picture.setPixel(3, 0, qRgb(0, 0, 0));              // becomes the hole
@@ -73,7 +73,7 @@ TEST(WindowKeyColour, StrayKeyPixelsMoveOffItButTheHoleStays) {
     EXPECT_EQ(picture.pixel(0, 0), qRgb(221, 49, 134));
     EXPECT_EQ(picture.pixel(1, 0), qRgba(221, 49, 134, 90));
     EXPECT_EQ(picture.pixel(2, 0), qRgb(221, 49, 134));
-    EXPECT_EQ(picture.pixel(3, 0), kWindowKey);
+    EXPECT_EQ(picture.pixel(3, 0), qRgb(221, 48, 134));
 }
 
 TEST(JointMaskGeometry, TabThatCannotHaveItsExtentsIsRefused) {

@@ -12,8 +12,6 @@
 namespace tilora {
 namespace {
 
-QImage ReadByQt(const QByteArray& file) { return QImage::fromData(file, "BMP"); }
-
 // A bitmap file of random pixels: 14-byte file header, 40-byte information
 // header, rows padded to four bytes, bottom-up unless topDown.
 QByteArray MakeBitmap(int width, int height, int bits, bool topDown, unsigned seed) {
@@ -34,13 +32,8 @@ QByteArray MakeBitmap(int width, int height, int bits, bool topDown, unsigned se
     return file;
 }
 
-void ExpectSameAsQt(const QByteArray& file) {
-    const QImage ours = ReadPlainBitmap(file);
-    const QImage qts = ReadByQt(file);
-    ASSERT_FALSE(ours.isNull());
-    ASSERT_FALSE(qts.isNull());
-    EXPECT_EQ(ours.format(), qts.format());
-    EXPECT_EQ(ours, qts);
+void ExpectReadAsQtReadsIt(const QByteArray& file) {
+    test::ExpectSameAsQt(ReadPlainBitmap(file), QImage::fromData(file, "BMP"));
 }
 
 TEST(PlainBitmap, EveryBitmapOfTheBuiltInStoresReadsAsQtReadsIt) {
@@ -51,7 +44,7 @@ TEST(PlainBitmap, EveryBitmapOfTheBuiltInStoresReadsAsQtReadsIt) {
             const QByteArray file = test::ItemBytes(*store, name);
             if (!file.startsWith("BM")) continue;
             SCOPED_TRACE(name.toStdString());
-            ExpectSameAsQt(file);
+            ExpectReadAsQtReadsIt(file);
             ++bitmaps;
         }
     EXPECT_GT(bitmaps, 10);
@@ -68,7 +61,7 @@ TEST(PlainBitmap, PaddedRowsEitherWayUpReadAsQtReadsThem) {
     unsigned seed = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.bits << (c.topDown ? " top-down" : ""));
-        ExpectSameAsQt(MakeBitmap(c.width, c.height, c.bits, c.topDown, seed++));
+        ExpectReadAsQtReadsIt(MakeBitmap(c.width, c.height, c.bits, c.topDown, seed++));
     }
 }
 

@@ -12,12 +12,12 @@
 namespace tilora {
 namespace {
 
-void ExpectSameAsQt(const QByteArray& file) {
+// Read into ARGB32 whatever kind of pixels the file holds.
+void ExpectReadAsQtReadsIt(const QByteArray& file) {
     QString error;
     const QImage ours = ReadPngPicture(file, &error);
     ASSERT_FALSE(ours.isNull()) << error.toStdString();
-    EXPECT_EQ(ours.format(), QImage::Format_ARGB32);
-    EXPECT_EQ(ours, QImage::fromData(file, "PNG").convertToFormat(QImage::Format_ARGB32));
+    test::ExpectSameAsQt(ours, QImage::fromData(file, "PNG").convertToFormat(QImage::Format_ARGB32));
 }
 
 QByteArray EncodeByQt(const QImage& image) {
@@ -44,7 +44,7 @@ TEST(PngPicture, EveryPngOfTheBuiltInStoresReadsAsQtReadsIt) {
             const QByteArray file = test::ItemBytes(*store, name);
             if (!file.startsWith("\x89PNG")) continue;
             SCOPED_TRACE(name.toStdString());
-            ExpectSameAsQt(file);
+            ExpectReadAsQtReadsIt(file);
             ++pngs;
         }
     EXPECT_GT(pngs, 30);
@@ -57,7 +57,7 @@ TEST(PngPicture, EveryKindOfPixelReadsAsQtReadsIt) {
     for (const QImage::Format format : formats)
         for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(64, 33)}) {
             SCOPED_TRACE(testing::Message() << "format " << format << ", " << size.width() << "x" << size.height());
-            ExpectSameAsQt(EncodeByQt(RandomPicture(size, format, seed++)));
+            ExpectReadAsQtReadsIt(EncodeByQt(RandomPicture(size, format, seed++)));
         }
 }
 

@@ -15,7 +15,7 @@
 
 using tilora::ResampleBilinear;
 using tilora::RotateQuarter;
-using tilora::testing::PlainQuarterTurn;
+using tilora::testkit::PlainQuarterTurn;
 
 namespace {
 

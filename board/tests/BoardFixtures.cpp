@@ -3,7 +3,7 @@
 #include <memory>
 #include <random>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 QRgb NumberedColour(int x, int y) {
     // Distinct for every pixel of the board picture, and never the colour key.
@@ -42,4 +42,4 @@ QImage PlainQuarterTurn(int angle, const QImage& source) {
     return turned;
 }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

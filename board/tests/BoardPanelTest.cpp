@@ -13,11 +13,11 @@
 #include <memory>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 namespace {
 
-const QRgb kBoard = board::kPanelColour;
+const QRgb kBoard = kBoardColour;
 const CutSettings kEasy{1, false};
 
 // A level-1 board on screen; every piece parked far off the board except
@@ -79,7 +79,7 @@ TEST_F(BoardPanelTest, PaintsPiecesBottomFirstAndLeavesKeyedPixelsSeeThrough) {
     // A cut-away pixel of the lower piece's left joint.
     QPoint keyed(-1, -1);
     for (int y = 0; y < lower.Height() && keyed.x() < 0; ++y)
-        if (lower.Picture().pixel(5, y) == board::kColourKey) keyed = {5, y};
+        if (lower.Picture().pixel(5, y) == kPieceKey) keyed = {5, y};
     ASSERT_GE(keyed.y(), 0);
 
     const QImage screen = panel->grab().toImage();
@@ -144,7 +144,7 @@ TEST_F(BoardPanelTest, FingerDragMovesAndSnapsAPieceAsTheMouseDoes) {
 // held still never turns.
 TEST_F(BoardPanelTest, FingerHeldStillTurnsThePieceOnlyWhenItDoesNotMove) {
     const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
-    const int longPressWait = board::kLongPressMs + 200;
+    const int longPressWait = kLongPressMs + 200;
 
     Piece& held = Place(1, 1, {300, 300});
     QTest::touchEvent(window, touchScreen.get()).press(0, {310, 310}, window);

@@ -10,7 +10,7 @@
 #include "board/PuzzleBoard.h"
 #include "board/tests/BoardFixtures.h"
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 class PuzzleBoardTest : public ::testing::Test {
 protected:
@@ -28,4 +28,4 @@ struct LevelCase {
 inline constexpr LevelCase kLevels[] = {{1, 168, 124, 4, 25}, {2, 84, 62, 9, 100}, {3, 42, 31, 19, 400}};
 
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

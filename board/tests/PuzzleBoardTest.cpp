@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 TEST_F(PuzzleBoardTest, ScatterStaysInItsRangeAndDrawsInOrder) {
     struct Case { RandomInt random; QPoint position; };
@@ -152,7 +152,7 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
 
 TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {
     QImage picture = NumberedPicture();
-    picture.setPixel(5, 5, board::kColourKey);
+    picture.setPixel(5, 5, kPieceKey);
     auto board = Build(1, LowestDraw(), picture);
     EXPECT_EQ(board->BoardPicture(), picture);
 }

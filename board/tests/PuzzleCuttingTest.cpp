@@ -19,20 +19,20 @@
 #include <vector>
 
 using namespace tilora;
-using namespace tilora::testing;
+using namespace tilora::testkit;
 
 namespace {
 
 // The picture as the pieces show it: pixels of the colour key all but unchanged.
 QRgb ShownColour(const QImage& picture, int x, int y) {
     const QRgb colour = picture.pixel(x, y);
-    return colour == board::kColourKey ? board::kNudgedKey : colour;
+    return colour == kPieceKey ? kNudgedPieceKey : colour;
 }
 
 // Where a piece lies, in picture coordinates, when the puzzle is assembled.
 QPoint GridPlace(const PuzzleBoard& board, const Piece& piece) {
-    return {PieceColumn(piece) * board.CellWidth() - board::kPictureInset,
-            PieceRow(piece) * board.CellHeight() - board::kPictureInset};
+    return {PieceColumn(piece) * board.CellWidth() - kPieceInset,
+            PieceRow(piece) * board.CellHeight() - kPieceInset};
 }
 
 // Lays every piece at its grid place and counts, per pixel, how many pieces
@@ -48,7 +48,7 @@ struct Assembly {
 };
 
 Assembly Assemble(const PuzzleBoard& board) {
-    const int inset = board::kPictureInset;
+    const int inset = kPieceInset;
     Assembly a{QRect(-inset, -inset, (board.LastColumn() + 1) * board.CellWidth() + 2 * inset,
                      (board.LastRow() + 1) * board.CellHeight() + 2 * inset), {}, {}};
     a.count.assign(size_t(a.area.width() * a.area.height()), 0);
@@ -72,7 +72,7 @@ Assembly Assemble(const PuzzleBoard& board) {
 // panel paints them: the part of the board the picture covers.
 QImage PaintAssembled(const PuzzleBoard& board) {
     QImage canvas(board.BoardPicture().size(), QImage::Format_RGB32);
-    canvas.fill(board::kPanelColour);
+    canvas.fill(kBoardColour);
     QPainter painter(&canvas);
     for (const auto& piece : board.Pieces()) painter.drawImage(GridPlace(board, *piece), piece->Shown());
     return canvas;
@@ -116,7 +116,7 @@ std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, 
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const QPoint at(c * level.cellWidth - 10 + x, r * level.cellHeight - 10 + y);
-                    bitmap.setPixel(x, y, picture.rect().contains(at) ? ShownColour(picture, at.x(), at.y()) : board::kColourKey);
+                    bitmap.setPixel(x, y, picture.rect().contains(at) ? ShownColour(picture, at.x(), at.y()) : kPieceKey);
                 }
             pieces.push_back({bitmap, {left, top}});
             PlainPiece& piece = pieces.back();
@@ -152,7 +152,7 @@ QImage PlainShown(const QImage& picture) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb p = picture.pixel(x, y);
-            shown.setPixel(x, y, (p & RGB_MASK) == (board::kColourKey & RGB_MASK) ? 0 : p | 0xFF000000);
+            shown.setPixel(x, y, (p & RGB_MASK) == (kPieceKey & RGB_MASK) ? 0 : p | 0xFF000000);
         }
     return shown;
 }
@@ -199,7 +199,7 @@ TEST_F(PuzzleBoardTest, FindPieceFiveZeroIsNoneOnLevelOne) {
 TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
     QImage picture = NumberedPicture();
     for (int y = 200; y < 210; ++y)
-        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, board::kColourKey);
+        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, kPieceKey);
     for (const auto& k : kLevels) {
         for (unsigned seed : {1u, 2u}) {
             auto board = Build(k.level, SeededDraw(seed), picture);
@@ -226,7 +226,7 @@ TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
             EXPECT_EQ(paintedWrong, 0) << "level " << k.level;
         }
     }
-    EXPECT_EQ(picture.pixel(300, 200), board::kColourKey);
+    EXPECT_EQ(picture.pixel(300, 200), kPieceKey);
 }
 
 // The parts of the edge pieces beyond the picture are key-coloured, exactly
@@ -235,7 +235,7 @@ TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
 TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
     for (const auto& k : kLevels) {
         auto board = Build(k.level, SeededDraw(4));
-        const int inset = board::kPictureInset;
+        const int inset = kPieceInset;
         for (const auto& piece : board->Pieces()) {
             const int c = PieceColumn(*piece), r = PieceRow(*piece);
             const QRect inside = QRect(GridPlace(*board, *piece), piece->Picture().size())
@@ -249,7 +249,7 @@ TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
             for (int y = 0; y < piece->Height(); ++y)
                 for (int x = 0; x < piece->Width(); ++x)
                     if (!inside.contains(x, y))
-                        opaqueOutside += piece->Picture().pixel(x, y) != board::kColourKey || qAlpha(piece->Shown().pixel(x, y)) != 0;
+                        opaqueOutside += piece->Picture().pixel(x, y) != kPieceKey || qAlpha(piece->Shown().pixel(x, y)) != 0;
             EXPECT_EQ(opaqueOutside, 0) << "level " << k.level << " piece " << piece->Hint().toStdString();
         }
     }
@@ -261,10 +261,10 @@ TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
     board->MovePiece(joined, {300, 100});
     QPoint cutAway(-1, -1);  // a cut-away pixel of the left joint of (1, 1)
     for (int y = 0; y < joined.Height() && cutAway.x() < 0; ++y)
-        if (joined.Picture().pixel(1, y) == board::kColourKey) cutAway = {1, y};
+        if (joined.Picture().pixel(1, y) == kPieceKey) cutAway = {1, y};
     ASSERT_GE(cutAway.y(), 0);
     EXPECT_EQ(board->PieceAt(joined.Pos() + cutAway), &joined);
-    EXPECT_EQ(corner.Picture().pixel(2, 2), board::kColourKey);
+    EXPECT_EQ(corner.Picture().pixel(2, 2), kPieceKey);
     EXPECT_EQ(board->PieceAt(corner.Pos() + QPoint(2, 2)), &corner);
 }
 
@@ -292,10 +292,10 @@ void ExpectPlainCutting(const PuzzleBoard& board, const QImage& picture, const L
 // every other, so that only the order in which a piece takes its masks
 // decides its pixels.
 void AddOverlappingMasks(Store& store) {
-    const QSize pieceSize(168 + board::kJointBand, 124 + board::kJointBand);
+    const QSize pieceSize(168 + kPieceOverlap, 124 + kPieceOverlap);
     int pattern = 0;
     for (const char kind : {'b', 'd'})
-        for (int variant = board::kFirstVariant; variant <= board::kLastVariant; ++variant)
+        for (int variant = 1; variant <= 3; ++variant)  // the three variants of every joint
             for (const int side : {0, 1}) {
                 ++pattern;
                 QImage mask(pieceSize, QImage::Format_ARGB32);
@@ -320,7 +320,7 @@ void AddOverlappingMasks(Store& store) {
 // with and without turning, on every level.
 TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
     QImage picture = NumberedPicture();
-    for (int x = 0; x < 840; x += 7) picture.setPixel(x, 100, board::kColourKey);
+    for (int x = 0; x < 840; x += 7) picture.setPixel(x, 100, kPieceKey);
     for (const auto& k : kLevels)
         for (const bool rotate : {false, true}) {
             const unsigned seed = unsigned(k.level * 10 + rotate);
@@ -356,7 +356,7 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
         const int variant = k.drawnVariant;
         auto board = Build(k.level, [variant](int low, int high) { return high == 3 ? variant : low; });
         const Piece& p = *board->FindPiece(1, 1);  // has neighbours on all four sides
-        const int w = p.Width(), h = p.Height(), band = board::kJointBand;
+        const int w = p.Width(), h = p.Height(), band = kPieceOverlap;
         const int y0 = k.level == 3 ? -10 : 0;
         struct Strip { char kind; int side; QRect area; QPoint maskAt; };
         const Strip strips[] = {
@@ -373,7 +373,7 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
                 for (int x = s.area.left(); x <= s.area.right(); ++x) {
                     const QPoint m = QPoint(x, y) - s.maskAt;
                     const bool maskOpaque = mask.rect().contains(m) && qAlpha(mask.pixel(m)) == 255;
-                    const bool keyed = p.Picture().pixel(x, y) == board::kColourKey;
+                    const bool keyed = p.Picture().pixel(x, y) == kPieceKey;
                     differences += maskOpaque != keyed;
                 }
             EXPECT_EQ(differences, 0) << name.toStdString() << " on level " << k.level;

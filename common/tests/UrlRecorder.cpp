@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 UrlRecorder::UrlRecorder(QStringList schemes) : m_schemes(std::move(schemes)) {
     for (const QString& scheme : m_schemes) QDesktopServices::setUrlHandler(scheme, this, "Open");
@@ -14,4 +14,4 @@ UrlRecorder::~UrlRecorder() {
 
 void UrlRecorder::Open(const QUrl& url) { opened << url; }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     QStringList m_schemes;
 };
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <ostream>
 
@@ -41,6 +42,14 @@ TEST_P(FuzzRegression, EveryKeptInputIsReadWithoutCrashing) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         GetParam().run(file.readAll());
     }
+}
+
+// The store targets and one a picture format, in the table's order.
+TEST(FuzzTargetNames, EveryFormatHasItsTarget) {
+    QStringList names;
+    for (const FuzzTarget& target : FuzzTargets()) names << target.name;
+    EXPECT_EQ(names, QStringList({"store_container", "stored_item", "picture_bmp", "picture_jpg", "picture_png",
+                                  "picture_gif", "picture_ico", "picture_emf", "picture_wmf"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression, testing::ValuesIn(FuzzTargets()),

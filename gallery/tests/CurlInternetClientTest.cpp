@@ -18,12 +18,12 @@ namespace tilora {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::HttpReply;
-using testing::HttpRequest;
-using testing::kKiB;
-using testing::LoopbackHttpServer;
-using testing::Pattern;
-using testing::Picture;
+using testkit::HttpReply;
+using testkit::HttpRequest;
+using testkit::kKiB;
+using testkit::LoopbackHttpServer;
+using testkit::Pattern;
+using testkit::Picture;
 
 // Forwards to the real client and notes what the loop asked of it.
 class RecordingClient : public InternetClient {
@@ -53,6 +53,15 @@ private:
 };
 
 const Sleeper kNoPause = [](std::chrono::milliseconds) {};
+
+// The limits a family's game keeps, as promised: a picture of at most 64 MiB,
+// a whole download within 30 seconds, a read waiting at most 10 seconds, and
+// no stretch of 10 seconds below 300 bytes a second.
+constexpr qint64 kPromisedPictureBytes = 64LL * 1024 * 1024;
+constexpr auto kPromisedDownloadTime = 30000ms;
+constexpr auto kPromisedReceiveTimeout = 10000ms;
+constexpr long kPromisedLowestSpeed = 300;
+constexpr auto kPromisedLowSpeedWindow = 10s;
 
 HttpReply Routes(const HttpRequest& request) {
     const QByteArray& path = request.path;
@@ -92,7 +101,7 @@ TEST(CurlDownload, WholeBodiesArriveInOrderInReadsOfAtMost1024Bytes) {
 
 TEST(CurlDownload, AddressesThatCannotBeFetchedFailWithNothingStored) {
     LoopbackHttpServer server(Routes);
-    const testing::RefusingPort refusing;
+    const testkit::RefusingPort refusing;
     const struct {
         const char* name;
         QString url;
@@ -213,8 +222,8 @@ TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenAnnounced) {
         qint64 announced;
         bool answered;
     } cases[] = {
-        {gallery::kMaxPictureBytes, true},
-        {gallery::kMaxPictureBytes + 1, false},
+        {kPromisedPictureBytes, true},
+        {kPromisedPictureBytes + 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.announced);
@@ -233,6 +242,29 @@ TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenAnnounced) {
     }
 }
 
+// The real size limit at its edge, counted: a body that announces no length
+// is taken whole at exactly 64 MiB and given up one byte past it.
+TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenCounted) {
+    const QByteArray atTheLimit = Pattern(kPromisedPictureBytes + 1).chopped(1);
+    LoopbackHttpServer server([&](const HttpRequest& request) {
+        HttpReply reply = Picture(request.path == "/past.jpg" ? atTheLimit + 'x' : atTheLimit);
+        reply.chunked = true;
+        return reply;
+    });
+    for (const char* path : {"/at.jpg", "/past.jpg"}) {
+        SCOPED_TRACE(path);
+        const bool whole = QByteArray(path) == "/at.jpg";
+        RecordingClient client;  // the product's own limits
+        QBuffer stream;
+        stream.open(QIODevice::WriteOnly);
+        EXPECT_EQ(DownloadToStream(server.Url(path), stream, client, kNoPause), whole);
+        EXPECT_LE(stream.size(), kPromisedPictureBytes);
+        if (whole) {
+            EXPECT_TRUE(stream.data() == atTheLimit) << "the body arrived whole and in order";
+        }
+    }
+}
+
 // The whole download's real time limit at its edge, on a clock of the test's
 // that stands still except where the server moves it on, before each piece of
 // the body, to an equal share of the time at which the last piece comes. So
@@ -240,14 +272,14 @@ TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenAnnounced) {
 // share stays under the receive time-out, which reads the same clock.
 TEST(DownloadLimits, TheRealTimeLimitHoldsAtItsEdge) {
     constexpr int kPieces = 5;
-    static_assert(gallery::kDownloadTimeLimit / kPieces < gallery::kReceiveTimeout);
+    static_assert(kPromisedDownloadTime / kPieces < kPromisedReceiveTimeout);
     const struct {
         const char* name;
         std::chrono::milliseconds lastPieceAt;
         bool whole;
     } cases[] = {
-        {"last piece a millisecond before the limit", gallery::kDownloadTimeLimit - 1ms, true},
-        {"last piece at the limit", gallery::kDownloadTimeLimit, false},
+        {"last piece a millisecond before the limit", kPromisedDownloadTime - 1ms, true},
+        {"last piece at the limit", kPromisedDownloadTime, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,9 +317,11 @@ TEST(DownloadLimits, TheRealLowestSpeedHoldsOverAScaledWindow) {
         long bytesPerSecond;
         bool whole;
     } cases[] = {
-        {"twice the lowest speed", 2 * gallery::kLowSpeedBytesPerSecond, true},
-        {"half the lowest speed", gallery::kLowSpeedBytesPerSecond / 2, false},
+        {"twice the lowest speed", 2 * kPromisedLowestSpeed, true},
+        {"half the lowest speed", kPromisedLowestSpeed / 2, false},
     };
+    // The window libcurl measures over is the one scaled down here.
+    ASSERT_EQ(DownloadLimits().lowSpeedTime, kPromisedLowSpeedWindow);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 size = kSeconds * c.bytesPerSecond;

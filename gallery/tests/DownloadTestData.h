@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 inline constexpr qint64 kKiB = 1024;
 inline constexpr int kWaitMs = 15000;
@@ -19,4 +19,4 @@ inline QByteArray Pattern(qint64 size) {
 
 inline HttpReply Picture(const QByteArray& body) { return {200, "image/jpeg", body, {}, false, -1}; }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

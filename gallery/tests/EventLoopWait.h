@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 inline constexpr int kPollIntervalMs = 2;
 
@@ -31,4 +31,4 @@ template <typename Ready> bool WaitUntil(Ready ready, int timeoutMs) {
 // Runs the event loop for a while, e.g. to see that nothing happens.
 inline void RunEventLoopFor(int ms) { WaitUntil([] { return false; }, ms); }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

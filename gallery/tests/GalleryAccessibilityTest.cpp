@@ -3,7 +3,6 @@
 // buttons, and their press actions doing what a click does.
 #include "common/tests/UrlRecorder.h"
 #include "gallery/GalleryWindow.h"
-#include "gallery/GalleryWindowTexts.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/GalleryWindowFixture.h"
@@ -20,11 +19,11 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::kLoadTimeoutMs;
-using testing::SiteOn;
-using testing::WaitForGallery;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::kLoadTimeoutMs;
+using testkit::SiteOn;
+using testkit::WaitForGallery;
+using testkit::WaitUntil;
 
 void Press(QWidget* control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -40,22 +39,23 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
     auto* retry = Child<QLabel>(window, "retryText");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
-    testing::UrlRecorder browser;
+    testkit::UrlRecorder browser;
 
     const struct {
         const char* objectName;
         QString name;
         std::function<void()> expectPressed;
     } cases[] = {
-        {"logo", gallery::texts::kHomePageName,
+        {"logo", QStringLiteral("Strona internetowa"),
          [&] { EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))}); }},
-        {"retryText", gallery::texts::kRetryText,
+        {"retryText", QStringLiteral("Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
+                       "z internetem i spróbuj ponownie, kliknij tutaj."),
          [&] {
              EXPECT_TRUE(retry->isHidden());
              WaitForGallery(window);
              EXPECT_EQ(pagesWithoutHost, 2);
          }},
-        {"closeButton", gallery::texts::kCloseName, [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
+        {"closeButton", QStringLiteral("Zamknij"), [&] { EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objectName);

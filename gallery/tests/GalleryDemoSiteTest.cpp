@@ -20,13 +20,13 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::Click;
-using testing::Evaluate;
-using testing::kLoadTimeoutMs;
-using testing::PagePoint;
-using testing::WaitForGallery;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::Click;
+using testkit::Evaluate;
+using testkit::kLoadTimeoutMs;
+using testkit::PagePoint;
+using testkit::WaitForGallery;
+using testkit::WaitUntil;
 
 constexpr QSize kSmallestTarget{120, 90};
 constexpr int kSmallestGap = 8;

@@ -1,19 +1,16 @@
 // The gallery window while a picture downloads and against pages that try to
 // do more than show pictures: the real embedded browser under X, with pages
 // and pictures served on loopback.
-#include "gallery/GalleryConstants.h"
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 #include "gallery/tests/LoopbackSite.h"
+#include "intake/tests/IntakeFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -26,40 +23,31 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::Click;
-using testing::CloseAndWait;
-using testing::ElementCentre;
-using testing::Evaluate;
-using testing::HttpReply;
-using testing::HttpRequest;
-using testing::kLoadTimeoutMs;
-using testing::kQuietMs;
-using testing::LoopbackHttpServer;
-using testing::MessageBoxWatcher;
-using testing::PagePoint;
-using testing::RunEventLoopFor;
-using testing::SiteOn;
-using testing::WaitForGallery;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::Click;
+using testkit::CloseAndWait;
+using testkit::ElementCentre;
+using testkit::Evaluate;
+using testkit::HttpReply;
+using testkit::HttpRequest;
+using testkit::kLoadTimeoutMs;
+using testkit::kQuietMs;
+using testkit::LoopbackHttpServer;
+using testkit::MessageBoxWatcher;
+using testkit::PagePoint;
+using testkit::RunEventLoopFor;
+using testkit::SiteOn;
+using testkit::WaitForGallery;
+using testkit::WaitUntil;
 
 // Well under the receive time-out, which would end a stalled download by itself.
-constexpr int kPromptMs = int(gallery::kReceiveTimeout.count() / 2);
+constexpr int kPromptMs = 10000 / 2;  // half the 10-second receive time-out
 constexpr int kTouchStepMs = 16;
 constexpr int kGatePollMs = 10;
 constexpr int kTouchSteps = 12;
 // A picture click the page took closes the window well within this.
 constexpr int kClickAgainAfterMs = 3000;
 constexpr int kClicksOnTheNextPicture = 3;
-
-QByteArray SmallJpeg() {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(30, 140, 200));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpg").write(image);
-    return buffer.data();
-}
 
 // A page of the test's own, carrying the server's host name, with links at
 // fixed places and a record of the context-menu events it sees.
@@ -103,7 +91,7 @@ protected:
 
 
     QPointer<GalleryWindow> Open(const GallerySite& site) {
-        return testing::OpenGallery(site, testing::JpegOnlyMaker(made, refusals));
+        return testkit::OpenGallery(site, testkit::JpegOnlyMaker(made, refusals));
     }
 
     int RequestsFor(const QByteArray& path) const {
@@ -116,7 +104,7 @@ protected:
         const QCursor* cursor = QApplication::overrideCursor();
         return Child<QWidget>(window, "loadingCover")->isVisible() &&
                Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazka...") && cursor &&
-               cursor->shape() == gallery::kDownloadCursor;
+               cursor->shape() == Qt::BusyCursor;
     }
 
     static bool BackToTheGallery(QWidget* window) {
@@ -124,7 +112,7 @@ protected:
                Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
     }
 
-    const QByteArray jpeg = SmallJpeg();
+    const QByteArray jpeg = fixtures::EncodeJpeg(fixtures::Quarters(64, 48));
     std::atomic<int> galleryPageRequests{0};
     std::atomic<bool> gateOpen{false};
     QByteArray failingPage;  // served at the gallery's address before the gallery itself
@@ -174,7 +162,7 @@ TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTh
     MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#zepsuty"));
     ASSERT_TRUE(WaitUntil([&] { return !refusals.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(refusals, QStringList{testing::kNoJpegText});
+    EXPECT_EQ(refusals, QStringList{testkit::kNoJpegText});
     EXPECT_TRUE(boxes.texts.isEmpty()) << "the maker alone tells of the refusal";
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(WaitUntil([&] { return BackToTheGallery(window); }, kLoadTimeoutMs));

@@ -17,8 +17,10 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWheelEvent>
+#include <QWidget>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 inline constexpr int kLoadTimeoutMs = 15000;
 inline constexpr int kQuietMs = 1000;  // how long nothing must happen to count as "did nothing"
@@ -112,4 +114,16 @@ private:
     QTimer m_poll;
 };
 
-}  // namespace tilora::testing
+// A window beside the gallery that counts the wheel turns it receives.
+class WheelCounter : public QWidget {
+public:
+    int turns = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        ++turns;
+        event->accept();
+    }
+};
+
+}  // namespace tilora::testkit

@@ -41,7 +41,7 @@ inline const QByteArray kLinksPage = R"(<!DOCTYPE html><html><head><meta charset
 // The window tests' server: the demo gallery site and the pages of the tests.
 class GalleryWindowTest : public ::testing::Test {
 protected:
-    testing::HttpReply Route(const testing::HttpRequest& request) {
+    testkit::HttpReply Route(const testkit::HttpRequest& request) {
         if (request.path == "/bez-hosta/") {
             const QByteArray body = carryHostOnRetry && ++pagesWithoutHost > 1 ? "<p>127.0.0.1</p>" : "<p>Strona zastępcza</p>";
             return {200, "text/html; charset=utf-8", "<html><body>" + body + "</body></html>", {}, false, -1};
@@ -49,17 +49,17 @@ protected:
         if (request.path == "/testy/") return {200, "text/html; charset=utf-8", kLinksPage, {}, false, -1};
         if (request.path == "/tapetki/zepsuty.jpg")
             return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
-        return testing::FileReply(kSiteDir, request.path);
+        return testkit::FileReply(kSiteDir, request.path);
     }
 
     // Opens the gallery window non-blocking (the program opens it modally).
     GalleryWindow* Open(const GallerySite& site) {
-        return testing::OpenGallery(site, testing::JpegOnlyMaker(made, refusals));
+        return testkit::OpenGallery(site, testkit::JpegOnlyMaker(made, refusals));
     }
 
     bool carryHostOnRetry = false;
     std::atomic<int> pagesWithoutHost{0};
-    testing::LoopbackHttpServer server{[this](const testing::HttpRequest& request) { return Route(request); }};
+    testkit::LoopbackHttpServer server{[this](const testkit::HttpRequest& request) { return Route(request); }};
     QList<QByteArray> made;  // what the make-puzzle callback received
     QStringList refusals;    // the errors it reported
 };

@@ -27,21 +27,22 @@
 namespace tilora {
 namespace {
 
-using testing::Child;
-using testing::Click;
-using testing::CloseAndWait;
-using testing::ElementCentre;
-using testing::Evaluate;
-using testing::HttpRequest;
-using testing::kLoadTimeoutMs;
-using testing::kQuietMs;
-using testing::LoopbackHttpServer;
-using testing::MessageBoxWatcher;
-using testing::PagePoint;
-using testing::RunEventLoopFor;
-using testing::SiteOn;
-using testing::WaitForGallery;
-using testing::WaitUntil;
+using testkit::Child;
+using testkit::Click;
+using testkit::CloseAndWait;
+using testkit::ElementCentre;
+using testkit::Evaluate;
+using testkit::HttpRequest;
+using testkit::kLoadTimeoutMs;
+using testkit::kQuietMs;
+using testkit::LoopbackHttpServer;
+using testkit::MessageBoxWatcher;
+using testkit::PagePoint;
+using testkit::RunEventLoopFor;
+using testkit::SiteOn;
+using testkit::WaitForGallery;
+using testkit::WaitUntil;
+using testkit::WheelCounter;
 
 TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
@@ -79,9 +80,9 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
 }
 
 TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
-    const testing::RefusingPort refusing;
+    const testkit::RefusingPort refusing;
     const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(refusing.Port());
-    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), testing::kLoopbackHost});
+    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), testkit::kLoopbackHost});
     EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
     CloseAndWait(window);
@@ -136,7 +137,7 @@ TEST_F(GalleryWindowTest, HtmlServedAsAPictureIsRefusedAndKeepsTheWindowOpen) {
     MessageBoxWatcher boxes;
     Click(window, ElementCentre(window, "#broken"));
     ASSERT_TRUE(WaitUntil([&] { return !refusals.isEmpty(); }, kLoadTimeoutMs));
-    EXPECT_EQ(refusals, QStringList{testing::kNoJpegText});
+    EXPECT_EQ(refusals, QStringList{testkit::kNoJpegText});
     EXPECT_TRUE(boxes.texts.isEmpty()) << "the maker alone tells of the refusal";
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(made.front().startsWith("<html>"));
@@ -172,17 +173,6 @@ TEST_F(GalleryWindowTest, InsideThePageTheWheelKeysAndRightButtonDoNothing) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     CloseAndWait(window);
 }
-
-class WheelCounter : public QWidget {
-public:
-    int turns = 0;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override {
-        ++turns;
-        event->accept();
-    }
-};
 
 TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
     WheelCounter other;
@@ -224,7 +214,7 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
 
     // The logo opens the home page and leaves the window open.
     {
-        testing::UrlRecorder browser;
+        testkit::UrlRecorder browser;
         QTest::mouseClick(handle, Qt::LeftButton, {}, Child<QWidget>(window, "logo")->geometry().center());
         EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
     }

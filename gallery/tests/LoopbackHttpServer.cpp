@@ -12,7 +12,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 namespace {
 
@@ -183,4 +183,4 @@ HttpReply FileReply(const QString& root, const QByteArray& path) {
     return HttpReply{200, ContentTypeOf(local), file.readAll(), {}, false, -1};
 }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 struct HttpRequest {
     QByteArray method;
@@ -86,4 +86,4 @@ private:
 // Serves the files below `root` (an index.html for folder addresses); 404 otherwise.
 HttpReply FileReply(const QString& root, const QByteArray& path);
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

@@ -3,7 +3,7 @@
 #include "gallery/GalleryWindow.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 
-namespace tilora::testing {
+namespace tilora::testkit {
 
 // The host name the loopback pages carry, which makes them the gallery.
 inline const QString kLoopbackHost = QStringLiteral("127.0.0.1");
@@ -13,4 +13,4 @@ inline GallerySite SiteOn(const LoopbackHttpServer& server, const QString& pageP
     return GallerySite{QUrl(server.Url(pagePath)), QUrl(server.Url(QStringLiteral("/"))), kLoopbackHost};
 }
 
-}  // namespace tilora::testing
+}  // namespace tilora::testkit

@@ -1,5 +1,4 @@
 // A picture download on its worker thread: its notice, its result and its cancel.
-#include "gallery/GalleryConstants.h"
 #include "gallery/PictureDownload.h"
 #include "gallery/tests/DownloadTestData.h"
 #include "gallery/tests/EventLoopWait.h"
@@ -15,14 +14,14 @@ namespace tilora {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::HttpReply;
-using testing::HttpRequest;
-using testing::kKiB;
-using testing::kWaitMs;
-using testing::LoopbackHttpServer;
-using testing::Pattern;
-using testing::Picture;
-using testing::WaitUntil;
+using testkit::HttpReply;
+using testkit::HttpRequest;
+using testkit::kKiB;
+using testkit::kWaitMs;
+using testkit::LoopbackHttpServer;
+using testkit::Pattern;
+using testkit::Picture;
+using testkit::WaitUntil;
 
 // A download on its worker thread, cancelled while the server holds it.
 TEST(PictureDownloadThread, CancelEndsAStalledDownloadAtOnceWithoutAResult) {
@@ -38,8 +37,8 @@ TEST(PictureDownloadThread, CancelEndsAStalledDownloadAtOnceWithoutAResult) {
     QElapsedTimer clock;
     clock.start();
     delete download;
-    // Ended by the cancel, not by the receive time-out that would end it too.
-    EXPECT_LT(clock.elapsed(), gallery::kReceiveTimeout.count() / 2);
+    // Ended by the cancel, not by the 10-second receive time-out that would end it too.
+    EXPECT_LT(clock.elapsed(), 10000 / 2);
     EXPECT_FALSE(ended);
 }
 

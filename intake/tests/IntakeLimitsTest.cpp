@@ -38,8 +38,7 @@ TEST_F(IntakeLimitsTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
 // that claims the size (the picture at the limit gets past the size check and
 // is refused only for its missing pixels, before any pixel memory is taken).
 TEST_F(IntakeLimitsTest, TheRealPictureSizeLimitHoldsAtItsEdge) {
-    constexpr qint64 kSide = 10000;
-    static_assert(kSide * kSide == kMaxPicturePixels);
+    constexpr qint64 kSide = 10000;  // 100,000,000 pixels: the limit itself
     const auto tooLarge = [](qint64 width, qint64 height) {
         return QStringLiteral("Obrazek jest za duży: %1 x %2 pikseli (najwyżej 100 megapikseli).").arg(width).arg(height);
     };
@@ -60,6 +59,25 @@ TEST_F(IntakeLimitsTest, TheRealPictureSizeLimitHoldsAtItsEdge) {
     }
 }
 
+// The size check counts pixels, whatever the shape: exactly 100,000,000 is
+// allowed, exactly 100,000,001 (17 x 5,882,353) is not.
+TEST_F(IntakeLimitsTest, TheRealPictureSizeLimitIsOneHundredMillionPixelsExactly) {
+    struct Case { qint64 width, height; bool accepted; };
+    const Case cases[] = {
+        {20000, 5000, true},      {1, 100'000'000, true},  {100'000'000, 1, true},
+        {17, 5'882'353, false},   {5'882'353, 17, false},  {100'000'001, 1, false},
+        {1, 100'000'001, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_EQ(ErrorText([&] { RefuseOversizedPicture(c.width, c.height); }),
+                  c.accepted ? QStringLiteral("<no error>")
+                             : QStringLiteral("Obrazek jest za duży: %1 x %2 pikseli (najwyżej 100 megapikseli).")
+                                   .arg(c.width)
+                                   .arg(c.height));
+    }
+}
+
 TEST_F(IntakeLimitsTest, OversizedVectorPicturesFitTheLimitInTheirProportions) {
     struct Case { qint64 width, height; QSize fitted; };
     const Case cases[] = {
@@ -73,7 +91,7 @@ TEST_F(IntakeLimitsTest, OversizedVectorPicturesFitTheLimitInTheirProportions) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         const QSize fitted = FitWithinPictureLimit(c.width, c.height);
         EXPECT_EQ(fitted, c.fitted);
-        EXPECT_LE(qint64(fitted.width()) * fitted.height(), kMaxPicturePixels);
+        EXPECT_LE(qint64(fitted.width()) * fitted.height(), 100'000'000);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "print/PicturePrinter.h"
 
 #include "common/TiloraError.h"
+#include "common/tests/NearColour.h"
 #include "print/PrintConstants.h"
 #include "print/tests/PdfInspection.h"
 
@@ -52,11 +53,7 @@ QImage QuarteredBoardPicture() {
 }
 
 // JPEG compression in the PDF shifts colours a little.
-bool Near(QRgb pixel, const QColor& expected) {
-    const int tolerance = 40;
-    return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
-           std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
-}
+constexpr int kJpegShift = 40;
 
 // Answers the first modal window that opens (a dialog's own event loop is
 // running then) with respond.
@@ -131,10 +128,10 @@ TEST_F(PicturePrinterTest, PrintsTheWholePictureOnceInTheTopLeftCornerAtTheFitte
         const QRect placed(QPoint(int(kMargins.left()), int(kMargins.top())), c.printed);
         EXPECT_EQ(InkBounds(page), placed);
         const int inset = 5;
-        EXPECT_TRUE(Near(page.pixel(placed.left() + inset, placed.top() + inset), kTopLeft));
-        EXPECT_TRUE(Near(page.pixel(placed.right() - inset, placed.top() + inset), kTopRight));
-        EXPECT_TRUE(Near(page.pixel(placed.left() + inset, placed.bottom() - inset), kBottomLeft));
-        EXPECT_TRUE(Near(page.pixel(placed.right() - inset, placed.bottom() - inset), kBottomRight));
+        EXPECT_TRUE(testkit::Near(QColor(page.pixel(placed.left() + inset, placed.top() + inset)), kTopLeft, kJpegShift));
+        EXPECT_TRUE(testkit::Near(QColor(page.pixel(placed.right() - inset, placed.top() + inset)), kTopRight, kJpegShift));
+        EXPECT_TRUE(testkit::Near(QColor(page.pixel(placed.left() + inset, placed.bottom() - inset)), kBottomLeft, kJpegShift));
+        EXPECT_TRUE(testkit::Near(QColor(page.pixel(placed.right() - inset, placed.bottom() - inset)), kBottomRight, kJpegShift));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
@@ -175,7 +172,7 @@ TEST_F(PicturePrinterTest, WithoutAPictureTheUserIsToldAndNoDialogShows) {
     ASSERT_TRUE(responder.SawModal());
     EXPECT_FALSE(wasPrintDialog);
     EXPECT_EQ(caption, "Tilora");
-    EXPECT_EQ(text, print::kNoPictureText);
+    EXPECT_EQ(text, QStringLiteral("Nie ma jeszcze obrazka do wydrukowania. Otwórz obrazek albo pobierz go z galerii."));
     EXPECT_FALSE(QFile::exists(pdfPath));
 }
 
@@ -216,7 +213,7 @@ TEST_F(PicturePrinterTest, AJobThatCannotBeginReportsItAndTheNextPrintWorks) {
         PrintBoardPicture(printer, QuarteredBoardPicture());
         FAIL() << "no error";
     } catch (const TiloraError& e) {
-        EXPECT_EQ(e.Text(), print::kCannotBeginToFileText.arg(unreachable));
+        EXPECT_EQ(e.Text(), QStringLiteral("Nie można rozpocząć drukowania do pliku \"%1\".").arg(unreachable));
     }
     EXPECT_NE(printer.printerState(), QPrinter::Active);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -235,7 +232,7 @@ TEST_F(PicturePrinterTest, AFailureInsideTheJobAbortsItAndRestoresTheCursor) {
         PrintBitmap(printer, unprintable, 100);
         FAIL() << "no error";
     } catch (const TiloraError& e) {
-        EXPECT_EQ(e.Text(), print::kOutOfMemoryText);
+        EXPECT_EQ(e.Text(), QStringLiteral("Za mało pamięci, aby wydrukować obrazek."));
     }
     EXPECT_NE(printer.printerState(), QPrinter::Active);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

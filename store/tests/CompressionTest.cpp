@@ -5,8 +5,10 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <ostream>
+#include <string>
+
 #include "store/Store.h"
-#include "store/StoreConstants.h"
 #include "store/tests/StoreTestData.h"
 
 namespace tilora {
@@ -31,10 +33,13 @@ QByteArray Compress2Prefixed(const QByteArray& plain, int level) {
 }
 
 struct LevelCase {
+    const char* name;
     CompressionLevel level;
     int zlibLevel;          // -2: stored plain
     QByteArray header;      // first bytes of the stored form
 };
+
+void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.name; }
 
 class LevelTest : public testing::TestWithParam<LevelCase> {};
 
@@ -64,10 +69,11 @@ TEST_P(LevelTest, StoresAsZlibAtItsLevelAndReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, LevelTest,
-                         testing::Values(LevelCase{CompressionLevel::None, -2, ""},
-                                         LevelCase{CompressionLevel::Fastest, 1, "\x78\x01"},
-                                         LevelCase{CompressionLevel::Default, -1, "\x78\x9C"},
-                                         LevelCase{CompressionLevel::Max, 9, "\x78\xDA"}));
+                         testing::Values(LevelCase{"clNone", CompressionLevel::None, -2, ""},
+                                         LevelCase{"clFastest", CompressionLevel::Fastest, 1, "\x78\x01"},
+                                         LevelCase{"clDefault", CompressionLevel::Default, -1, "\x78\x9C"},
+                                         LevelCase{"clMax", CompressionLevel::Max, 9, "\x78\xDA"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreCompression, ReEncodingVisitsEveryLevelAndKeepsTheBytes) {
     const QByteArray plain = SampleBytes(5000);
@@ -135,14 +141,14 @@ private:
 // The real cap of a compressed item at its edge, at every compression level;
 // the item keeps its bytes either way.
 TEST(StoreCompression, TheRealCompressedItemCapHoldsAtItsEdge) {
-    const QString cap = QString::number(store::kMaxCompressedPlainBytes);
+    const QString cap = QString::number(testdata::kCompressedItemLimit);
     const struct {
         qint64 size;
         QString error;
     } cases[] = {
-        {store::kMaxCompressedPlainBytes, "The item's source gave 0 of its " + cap + " bytes"},
-        {store::kMaxCompressedPlainBytes + 1, "A compressed item holds at most " + cap + " bytes, not " +
-                                                  QString::number(store::kMaxCompressedPlainBytes + 1)},
+        {testdata::kCompressedItemLimit, "The item's source gave 0 of its " + cap + " bytes"},
+        {testdata::kCompressedItemLimit + 1, "A compressed item holds at most " + cap + " bytes, not " +
+                                                  QString::number(testdata::kCompressedItemLimit + 1)},
     };
     const QByteArray kept = SampleBytes(100);
     for (const CompressionLevel level : {CompressionLevel::Fastest, CompressionLevel::Default, CompressionLevel::Max}) {

@@ -111,6 +111,8 @@ struct MalformedCase {
     const char* message;  // a part of the error text, offset included
 };
 
+void PrintTo(const MalformedCase& malformed, std::ostream* out) { *out << malformed.name; }
+
 std::vector<MalformedCase> MalformedContainers() {
     const QByteArray good = SmallContainer();
     QByteArray badUtf8 = good;

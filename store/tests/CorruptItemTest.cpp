@@ -6,7 +6,6 @@
 #include <QtEndian>
 
 #include "store/Store.h"
-#include "store/StoreConstants.h"
 #include "store/tests/StoreTestData.h"
 
 namespace tilora {
@@ -35,6 +34,8 @@ struct CorruptCase {
     QByteArray stored;
 };
 
+void PrintTo(const CorruptCase& corrupt, std::ostream* out) { *out << corrupt.what; }
+
 std::vector<CorruptCase> CorruptForms() {
     const QByteArray good = ZlibOf(2000, SampleBytes(2000));
     QByteArray badChecksum = good;
@@ -49,7 +50,7 @@ std::vector<CorruptCase> CorruptForms() {
         {"too short for a length", Zlib("ab")},
         {"more bytes than announced", ZlibOf(2000, SampleBytes(2001))},
         {"bomb beyond the announced length", ZlibOf(16, SampleBytes(16), kBombZeros)},
-        {"announces more than an item may hold compressed", ZlibOf(qint32(store::kMaxCompressedPlainBytes + 1), SampleBytes(2000))},
+        {"announces more than an item may hold compressed", ZlibOf(qint32(testdata::kCompressedItemLimit + 1), SampleBytes(2000))},
     };
 }
 
@@ -105,13 +106,15 @@ struct OversizeCase {
     QString reason;  // what the error says after naming the item
 };
 
+void PrintTo(const OversizeCase& oversize, std::ostream* out) { *out << oversize.what; }
+
 std::vector<OversizeCase> OversizeForms() {
-    const QString limit = QString::number(store::kMaxCompressedPlainBytes);
+    const QString limit = QString::number(testdata::kCompressedItemLimit);
     return {
         {"bomb", ZlibOf(16, SampleBytes(16), kBombZeros), "it inflates to more than the 16 bytes it announces"},
-        {"announced_beyond_the_limit", ZlibOf(qint32(store::kMaxCompressedPlainBytes + 1), {}, kBombZeros),
-         "it announces " + QString::number(store::kMaxCompressedPlainBytes + 1) + " plain bytes, more than the " + limit},
-        {"largest_announcement_taken_as_it_comes", ZlibOf(qint32(store::kMaxCompressedPlainBytes), SampleBytes(2000)),
+        {"announced_beyond_the_limit", ZlibOf(qint32(testdata::kCompressedItemLimit + 1), {}, kBombZeros),
+         "it announces " + QString::number(testdata::kCompressedItemLimit + 1) + " plain bytes, more than the " + limit},
+        {"largest_announcement_taken_as_it_comes", ZlibOf(qint32(testdata::kCompressedItemLimit), SampleBytes(2000)),
          "it holds 2000 of the " + limit + " bytes it announces"},
     };
 }

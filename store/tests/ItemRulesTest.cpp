@@ -74,7 +74,9 @@ TEST_P(RatioTest, StoreSumsItsItems) {
     EXPECT_EQ(store.Ratio(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, RatioTest, testing::Values(QChar(','), QChar('.')));
+INSTANTIATE_TEST_SUITE_P(Store, RatioTest, testing::Values(QChar(','), QChar('.')), [](const auto& info) {
+    return std::string(info.param == QChar(',') ? "decimal_comma" : "decimal_point");
+});
 
 TEST(StoreLoading, FileFieldsChangeOnlyWhileLoading) {
     Store store;

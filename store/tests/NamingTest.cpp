@@ -1,6 +1,8 @@
 // Item names: default names, renaming, look-up and index access.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,9 +16,14 @@ void AddNamed(Store& store, const QStringList& names) {
 }
 
 struct DefaultNameCase {
+    const char* name;
     QStringList existing;
     QString expected;
 };
+
+void PrintTo(const DefaultNameCase& names, std::ostream* out) { *out << names.name; }
+
+std::string CaseName(const testing::TestParamInfo<DefaultNameCase>& info) { return info.param.name; }
 
 class DefaultNameTest : public testing::TestWithParam<DefaultNameCase> {};
 
@@ -27,20 +34,22 @@ TEST_P(DefaultNameTest, NewItemTakesSmallestFreeNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, DefaultNameTest,
-                         testing::Values(DefaultNameCase{{}, "DaneItem1"},
-                                         DefaultNameCase{{"DaneItem1"}, "DaneItem2"},
-                                         DefaultNameCase{{"daneitem1"}, "DaneItem2"},
-                                         DefaultNameCase{{"DaneItem2"}, "DaneItem1"},
-                                         DefaultNameCase{{"DaneItem1", "DaneItem3"}, "DaneItem2"},
-                                         DefaultNameCase{{"tlo", "DANEITEM1", "DaneItem2"}, "DaneItem3"}));
+                         testing::Values(DefaultNameCase{"empty_store", {}, "DaneItem1"},
+                                         DefaultNameCase{"first_taken", {"DaneItem1"}, "DaneItem2"},
+                                         DefaultNameCase{"first_taken_in_lower_case", {"daneitem1"}, "DaneItem2"},
+                                         DefaultNameCase{"only_second_taken", {"DaneItem2"}, "DaneItem1"},
+                                         DefaultNameCase{"gap_between", {"DaneItem1", "DaneItem3"}, "DaneItem2"},
+                                         DefaultNameCase{"other_names_beside", {"tlo", "DANEITEM1", "DaneItem2"}, "DaneItem3"}),
+                         CaseName);
 
 // A name that only resembles a default name leaves its number free.
 INSTANTIATE_TEST_SUITE_P(LookAlike, DefaultNameTest,
-                         testing::Values(DefaultNameCase{{"DaneItem01"}, "DaneItem1"},
-                                         DefaultNameCase{{"DaneItem1x", "DaneItem", "xDaneItem1"}, "DaneItem1"},
-                                         DefaultNameCase{{"DaneItem1 "}, "DaneItem1"},
-                                         DefaultNameCase{{QString::fromUtf8("DaneItem１")}, "DaneItem1"},
-                                         DefaultNameCase{{"DaneItem99999999999", "DaneItem1"}, "DaneItem2"}));
+                         testing::Values(DefaultNameCase{"leading_zero", {"DaneItem01"}, "DaneItem1"},
+                                         DefaultNameCase{"more_or_less_than_a_number", {"DaneItem1x", "DaneItem", "xDaneItem1"}, "DaneItem1"},
+                                         DefaultNameCase{"trailing_space", {"DaneItem1 "}, "DaneItem1"},
+                                         DefaultNameCase{"fullwidth_digit", {QString::fromUtf8("DaneItem１")}, "DaneItem1"},
+                                         DefaultNameCase{"number_beyond_32_bits", {"DaneItem99999999999", "DaneItem1"}, "DaneItem2"}),
+                         CaseName);
 
 // Renames (to an empty `to`: deletions) applied to a store of DaneItem1 .. DaneItem4.
 struct ChangeCase {
@@ -48,6 +57,8 @@ struct ChangeCase {
     std::vector<std::pair<QString, QString>> changes;
     QString expected;
 };
+
+void PrintTo(const ChangeCase& changes, std::ostream* out) { *out << changes.name; }
 
 class DefaultNameAfterChangesTest : public testing::TestWithParam<ChangeCase> {};
 
@@ -84,10 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The order that indexes names agrees with QString::compare without regard to
 // case in every pair, ASCII or not, so equal names are found as equal.
-class NameOrderTest : public testing::TestWithParam<std::pair<QString, QString>> {};
+struct OrderCase {
+    const char* name;
+    QString a, b;
+};
+
+void PrintTo(const OrderCase& order, std::ostream* out) { *out << order.name; }
+
+class NameOrderTest : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(NameOrderTest, AgreesWithCaseInsensitiveCompare) {
-    const auto& [a, b] = GetParam();
+    const QString& a = GetParam().a;
+    const QString& b = GetParam().b;
     const int compared = a.compare(b, Qt::CaseInsensitive);
     const store::NameLess less;
     EXPECT_EQ(less(a, b), compared < 0);
@@ -95,14 +114,16 @@ TEST_P(NameOrderTest, AgreesWithCaseInsensitiveCompare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, NameOrderTest,
-                         testing::Values(std::pair<QString, QString>{"abc", "ABD"}, std::pair<QString, QString>{"TLO", "tlo"},
-                                         std::pair<QString, QString>{"_", "A"}, std::pair<QString, QString>{"[", "a"},
-                                         std::pair<QString, QString>{"Zebra", "apple"}, std::pair<QString, QString>{"abc", "AB"},
-                                         std::pair<QString, QString>{"", "a"},
-                                         std::pair<QString, QString>{QString::fromUtf8("żółw"), QString::fromUtf8("ŻÓŁW")},
-                                         std::pair<QString, QString>{"tlo", QString::fromUtf8("tló")},
-                                         std::pair<QString, QString>{QString::fromUtf8("Ktora"), QString::fromUtf8("\u212Atora")},
-                                         std::pair<QString, QString>{QString::fromUtf8("\u212A"), "l"}));
+                         testing::Values(OrderCase{"last_letter", "abc", "ABD"}, OrderCase{"case_only", "TLO", "tlo"},
+                                         OrderCase{"underscore_before_letters", "_", "A"},
+                                         OrderCase{"bracket_before_letters", "[", "a"},
+                                         OrderCase{"case_ignored_before_order", "Zebra", "apple"},
+                                         OrderCase{"prefix_first", "abc", "AB"}, OrderCase{"empty_first", "", "a"},
+                                         OrderCase{"polish_case_only", QString::fromUtf8("żółw"), QString::fromUtf8("ŻÓŁW")},
+                                         OrderCase{"accented_letter", "tlo", QString::fromUtf8("tló")},
+                                         OrderCase{"kelvin_sign", QString::fromUtf8("Ktora"), QString::fromUtf8("\u212Atora")},
+                                         OrderCase{"kelvin_sign_alone", QString::fromUtf8("\u212A"), "l"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreNaming, ClearedStoreStartsNamingAgain) {
     Store store;
@@ -119,11 +140,14 @@ TEST(StoreNaming, ConsecutiveNewItemsAreNumberedInOrder) {
 }
 
 struct RenameCase {
+    const char* name;
     QString from;
     QString to;
     bool fails;
     QString result;
 };
+
+void PrintTo(const RenameCase& rename, std::ostream* out) { *out << rename.name; }
 
 class RenameTest : public testing::TestWithParam<RenameCase> {};
 
@@ -147,11 +171,12 @@ TEST_P(RenameTest, RenamesOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, RenameTest,
-                         testing::Values(RenameCase{"tlo", "zamknij", false, "zamknij"},
-                                         RenameCase{"tlo", "TLO", false, "tlo"},
-                                         RenameCase{"tlo", "LEWO", true, "tlo"},
-                                         RenameCase{"lewo", "tlo", true, "lewo"},
-                                         RenameCase{"lewo", QString::fromUtf8("żółw"), false, QString::fromUtf8("żółw")}));
+                         testing::Values(RenameCase{"free_name", "tlo", "zamknij", false, "zamknij"},
+                                         RenameCase{"own_name_in_another_case", "tlo", "TLO", false, "tlo"},
+                                         RenameCase{"other_name_in_another_case", "tlo", "LEWO", true, "tlo"},
+                                         RenameCase{"other_name", "lewo", "tlo", true, "lewo"},
+                                         RenameCase{"polish_letters", "lewo", QString::fromUtf8("żółw"), false, QString::fromUtf8("żółw")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreNaming, FindItemIgnoresCaseAndReturnsNullWhenAbsent) {
     Store empty;

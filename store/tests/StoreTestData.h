@@ -11,6 +11,11 @@
 
 namespace tilora::testdata {
 
+// The store format's limits as promised, written out: the tests decide by
+// these numbers, never by the product's own constants.
+inline constexpr qint64 kItemLimit = 2147483647;                // bytes an item holds: 2^31 - 1
+inline constexpr qint64 kCompressedItemLimit = 268435456;        // plain bytes of a compressed item: 256 MiB
+
 // Deterministic bytes that compress somewhat, like picture data.
 inline QByteArray SampleBytes(int size) {
     QByteArray bytes(size, Qt::Uninitialized);

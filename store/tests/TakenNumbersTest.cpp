@@ -1,6 +1,8 @@
 // The set of taken numbers that default naming asks for its smallest gap.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "store/TakenNumbers.h"
@@ -14,6 +16,8 @@ struct StepsCase {
     std::vector<qint64> steps;
     qint64 smallestFree;
 };
+
+void PrintTo(const StepsCase& steps, std::ostream* out) { *out << steps.name; }
 
 class TakenNumbersTest : public testing::TestWithParam<StepsCase> {};
 

@@ -2,7 +2,6 @@
 // missing record gives the same bytes, and the same error for a bad stream.
 #include <gtest/gtest.h>
 
-#include "store/StoreConstants.h"
 #include "store/StoreError.h"
 #include "store/ZlibCodec.h"
 #include "store/tests/StoreTestData.h"
@@ -15,7 +14,7 @@ using testdata::ZlibOf;
 
 // Records around the true plain length n, none, and beyond what an item may hold.
 std::vector<qint64> RecordsAround(qint64 n) {
-    return {n, n - 1, n + 1, 0, -1, n * 2 + 7, store::kMaxCompressedPlainBytes + 1};
+    return {n, n - 1, n + 1, 0, -1, n * 2 + 7, testdata::kCompressedItemLimit + 1};
 }
 
 TEST(ZlibCodec, AnyRecordedLengthGivesTheSamePlainBytes) {

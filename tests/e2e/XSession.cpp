@@ -8,8 +8,6 @@
 namespace tilora::e2e {
 namespace {
 
-// The same screen as the test run's own server.
-const QString kScreenGeometry = QStringLiteral("1280x1024x24");
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kPollMs = 100;
 
@@ -31,7 +29,7 @@ XSession::XSession(WindowManager windowManager, const QString& logFile) {
 
 XSession::~XSession() {
     Desktop::Stop(m_windowManager);
-    Desktop::Stop(m_server);
+    m_server.reset();
     if (m_previousDisplay)
         qputenv("DISPLAY", *m_previousDisplay);
     else
@@ -39,31 +37,12 @@ XSession::~XSession() {
 }
 
 bool XSession::StartServer(const QString& logFile) {
-    // -displayfd: the server picks a free display and writes its number to us.
-    m_server.setStandardErrorFile(logFile, QIODevice::Append);
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), kScreenGeometry, QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray number;
-    while (!number.endsWith('\n') && m_server.state() != QProcess::NotRunning && clock.elapsed() < kStartTimeoutMs) {
-        m_server.waitForReadyRead(kPollMs);
-        number += m_server.readAllStandardOutput();
-    }
-    if (!number.endsWith('\n')) {
-        m_error = QStringLiteral("Xvfb did not start; see ") + logFile;
+    m_server.emplace(QStringList{}, logFile);
+    if (!m_server->Ready()) {
+        m_error = m_server->Error();
         return false;
     }
-    qputenv("DISPLAY", ":" + number.trimmed());
-    // A busy machine may keep the new server from answering for a while.
-    while (!Desktop::Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-len"), QStringLiteral("0")})) {
-        if (m_server.state() == QProcess::NotRunning || clock.elapsed() > kStartTimeoutMs) {
-            m_error = QStringLiteral("Xvfb on %1 does not answer; see %2").arg(QString::fromLatin1(number.trimmed()), logFile);
-            return false;
-        }
-        QThread::msleep(kPollMs);
-    }
+    qputenv("DISPLAY", m_server->Display());
     return true;
 }
 

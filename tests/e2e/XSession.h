@@ -11,6 +11,8 @@
 #include <optional>
 #include <ostream>
 
+#include "tests/xserver/XvfbProcess.h"
+
 namespace tilora::e2e {
 
 enum class WindowManager { None, Openbox };
@@ -31,7 +33,7 @@ private:
     bool StartOpenbox(const QString& logFile);
 
     std::optional<QByteArray> m_previousDisplay;  // none when DISPLAY was not set
-    QProcess m_server;
+    std::optional<xserver::XvfbProcess> m_server;
     QProcess m_windowManager;
     QString m_error;
 };

@@ -16,7 +16,6 @@
 #include <functional>
 #include <optional>
 
-#include "store/StoreConstants.h"
 #include "store/StoreContainer.h"
 #include "store/tests/StoreTestData.h"
 
@@ -134,6 +133,8 @@ struct ErrorCase {
     const char* message;
 };
 
+void PrintTo(const ErrorCase& error, std::ostream* out) { *out << error.name; }
+
 // What a small bomb in the store announces, and the zeros it inflates to.
 constexpr qint32 kBombAnnounced = 16;
 constexpr qint64 kBombZeros = 1024 * 1024;
@@ -227,6 +228,8 @@ struct OversizeCase {
     QString message;
 };
 
+void PrintTo(const OversizeCase& oversize, std::ostream* out) { *out << oversize.name; }
+
 class StoreToolOversizeTest : public StoreToolTest, public testing::WithParamInterface<OversizeCase> {};
 
 TEST_P(StoreToolOversizeTest, IsRefusedAndTheStoreKept) {
@@ -241,9 +244,9 @@ TEST_P(StoreToolOversizeTest, IsRefusedAndTheStoreKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, StoreToolOversizeTest,
-    testing::Values(OversizeCase{"plain_beyond_32_bits", store::kMaxItemBytes + 1, "clNone",
+    testing::Values(OversizeCase{"plain_beyond_32_bits", testdata::kItemLimit + 1, "clNone",
                                  "An item holds at most 2147483647 bytes, not 2147483648"},
-                    OversizeCase{"compressed_beyond_what_a_reader_inflates", store::kMaxCompressedPlainBytes + 1, "clDefault",
+                    OversizeCase{"compressed_beyond_what_a_reader_inflates", testdata::kCompressedItemLimit + 1, "clDefault",
                                  "A compressed item holds at most 268435456 bytes, not 268435457"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,15 @@
+#pragma once
+// Colours compared with room for rounding, or for what a lossy step shifts.
+#include <QColor>
+
+#include <cstdlib>
+
+namespace tilora::testkit {
+
+// Whether red, green and blue each differ by at most tolerance.
+inline bool Near(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+}  // namespace tilora::testkit
