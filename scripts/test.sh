@@ -49,7 +49,7 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # windows under openbox: the program's own code runs on the bare server too)
 # and the installed package (made from the normal build) run there only.
 BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery)'
-NORMAL_BUILD_ONLY='^Desktops/PlayThrough\.|^Desktops/DesktopWindow\..*/openbox$'
+NORMAL_BUILD_ONLY='^Desktops/PlayThrough\.|^Desktops/DesktopWindow\..*/openbox'
 headless ctest --preset asan -j"$jobs" -LE installed-package -E "$BROWSER_TESTS|$NORMAL_BUILD_ONLY"
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.
