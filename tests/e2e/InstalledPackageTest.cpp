@@ -128,6 +128,9 @@ TEST(InstalledPackage, PlaysPrintsOpensAMetafileClosesAndLeavesNothingBehind) {
         ASSERT_TRUE(desktop.Click(*corner + kGetPictureButton));
         const QString window = gallery.WaitForWindow(kStartTimeoutMs);
         ASSERT_FALSE(window.isEmpty()) << "no gallery window";
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(maps.readAll().contains("/usr/lib/tilora/tilora-gallery")) << "the gallery module is not the installed one";
         const std::optional<QRect> place = Desktop::Geometry(window);
         ASSERT_TRUE(place);
         ASSERT_TRUE(gallery.WaitForPage(*place)) << "the gallery page did not show";
