@@ -1,6 +1,6 @@
 // Speed of the puzzle board: cutting a puzzle, the two bitmap operations,
-// repainting the board while a piece is dragged, and "Zatwierdź" at the
-// hardest level until the new pieces are painted.
+// repainting the board while a piece is dragged or handled by keyboard, and
+// "Zatwierdź" at the hardest level until the new pieces are painted.
 #include "app/MainWindow.h"
 #include "app/PuzzleGame.h"
 #include "art/tests/LoadedStores.h"
@@ -186,6 +186,72 @@ void BM_RepaintAfterDragMove(benchmark::State& state) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, grip);
 }
 BENCHMARK(BM_RepaintAfterDragMove)->Unit(benchmark::kMicrosecond);
+
+// The board with the keyboard's focus, given by Tab, and the cursor on the
+// first piece, brought to the top.
+struct KeyboardBoard : ShownBoard {
+    KeyboardBoard() : window(panel.windowHandle()) {
+        panel.activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) qFatal("the board never became active");
+        panel.clearFocus();
+        panel.setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_PageDown);
+    }
+    void Key(Qt::Key key) {
+        QTest::keyClick(window, key);
+        QApplication::processEvents();
+    }
+    QWindow* window;
+};
+
+// A key's work and its repaint: an arrow carrying a lifted piece (moving
+// the cursor and the piece, repainting both places of each).
+void BM_KeyCarriesLiftedPiece(benchmark::State& state) {
+    KeyboardBoard board;
+    board.Key(Qt::Key_Space);
+    int step = 0;
+    for (auto _ : state) board.Key(++step % 2 ? Qt::Key_Right : Qt::Key_Left);
+}
+BENCHMARK(BM_KeyCarriesLiftedPiece)->Unit(benchmark::kMicrosecond);
+
+// Page Down: the next piece in the cells' order comes to the top, the cursor
+// to its centre.
+void BM_KeyReachesNextPiece(benchmark::State& state) {
+    KeyboardBoard board;
+    for (auto _ : state) board.Key(Qt::Key_PageDown);
+}
+BENCHMARK(BM_KeyReachesNextPiece)->Unit(benchmark::kMicrosecond);
+
+// R: a quarter turn of the piece under the cursor and the release's snap.
+void BM_KeyTurnsPiece(benchmark::State& state) {
+    KeyboardBoard board;
+    for (auto _ : state) board.Key(Qt::Key_R);
+}
+BENCHMARK(BM_KeyTurnsPiece)->Unit(benchmark::kMicrosecond);
+
+// Space twice: the piece lifted, then dropped with its snap.
+void BM_KeyLiftsAndDropsPiece(benchmark::State& state) {
+    KeyboardBoard board;
+    for (auto _ : state) {
+        board.Key(Qt::Key_Space);
+        board.Key(Qt::Key_Space);
+    }
+}
+BENCHMARK(BM_KeyLiftsAndDropsPiece)->Unit(benchmark::kMicrosecond);
+
+// The floor of a key: the repaint alone of the places a carrying arrow
+// repaints, the piece's and the cursor's, with no key and no work.
+void BM_FloorRepaintPieceAndCursor(benchmark::State& state) {
+    KeyboardBoard board;
+    const Piece& top = *board.panel.Board().Pieces().back();
+    const QRect cursor(top.Rect().center() - QPoint(26, 26), QSize(53, 53));
+    for (auto _ : state) {
+        board.panel.update(top.Rect().united(top.Rect().translated(10, 0)));
+        board.panel.update(cursor.united(cursor.translated(10, 0)));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FloorRepaintPieceAndCursor)->Unit(benchmark::kMicrosecond);
 
 void BM_FullBoardRepaint(benchmark::State& state) {
     ShownBoard board;

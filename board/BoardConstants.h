@@ -4,6 +4,8 @@
 #include <QSize>
 #include <Qt>
 
+#include <cstddef>
+
 // Fixed values of the puzzle board: the grid of each difficulty level, the
 // geometry of pieces and joints, scattering, snapping and the board panel.
 namespace tilora::board {
@@ -63,5 +65,20 @@ inline constexpr QRgb kNudgedKey = qRgb(255, 254, 252);
 
 inline constexpr QSize kPanelSize(966, 662);
 inline constexpr QRgb kPanelColour = qRgb(213, 3, 3);
+
+// The keyboard's cursor on the board: the arrows move it this far, with
+// Shift held one pixel.
+inline constexpr int kCursorStep = 10;
+inline constexpr int kCursorFineStep = 1;
+// Its ring is about a fingertip wide, a light line inside a dark one, so that
+// it shows on the red board and on every picture.
+inline constexpr int kCursorDiameter = 40;
+inline constexpr int kCursorDarkWidth = 6;
+inline constexpr int kCursorLightWidth = 2;
+inline constexpr QRgb kCursorDarkColour = qRgb(0, 0, 0);
+inline constexpr QRgb kCursorLightColour = qRgb(255, 255, 255);
+// A screen reader may read an announcement's text some moments after it was
+// made: the board keeps this many of the latest for it.
+inline constexpr size_t kKeptAnnouncements = 8;
 
 }  // namespace tilora::board

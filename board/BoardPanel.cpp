@@ -1,7 +1,9 @@
 #include "board/BoardPanel.h"
 
 #include "board/BoardConstants.h"
+#include "board/CellOrder.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,29 +11,61 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <utility>
+
 namespace tilora {
 
 namespace {
+
+using board::texts::Announcement;
 
 // Mouse events Qt made from a finger on a touch screen.
 bool FromTouch(const QMouseEvent& event) {
     return event.pointingDevice() && event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
+// Focus that comes with the keyboard or from the program shows the cursor;
+// a click's does not.
+bool ShowsCursor(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+           reason == Qt::OtherFocusReason;
+}
+
+// The focus leaves and comes back with the window: the cursor stays as it was.
+bool KeepsCursor(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// Centred on the middle of the cursor's pixel.
+void DrawRing(QPainter& painter, QPoint cursor, int lineWidth, QRgb colour) {
+    painter.setPen(QPen(QColor(colour), lineWidth));
+    const qreal radius = board::kCursorDiameter / 2;
+    painter.drawEllipse(QPointF(cursor) + QPointF(0.5, 0.5), radius, radius);
+}
+
 }  // namespace
 
 BoardPanel::BoardPanel(PuzzleBoard& board, QWidget* parent)
-    : QWidget(parent), m_board(board), m_longPress(new QTimer(this)) {
+    : QWidget(parent), m_board(board), m_longPress(new QTimer(this)),
+      m_accessibility(std::make_unique<BoardAccessibility>(*this)) {
+    InstallBoardAccessibleFactory();
     setObjectName(QStringLiteral("board"));
     setFixedSize(board::kPanelSize);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills the background itself
+    setFocusPolicy(Qt::StrongFocus);
+    m_cursor = rect().center();
     m_longPress->setSingleShot(true);
     m_longPress->setInterval(board::kLongPressMs);
     connect(m_longPress, &QTimer::timeout, this, &BoardPanel::LongPressed);
 }
 
+BoardPanel::~BoardPanel() = default;
+
 void BoardPanel::ShowNewPuzzle() {
     EndDrag();
+    m_keyLifted = nullptr;  // gone with the old puzzle
+    m_accessibility->ForgetPieces();
     update();
 }
 
@@ -41,6 +75,17 @@ void BoardPanel::paintEvent(QPaintEvent* event) {
     const QRegion& dirty = event->region();
     for (const auto& piece : m_board.Pieces())
         if (dirty.intersects(piece->Rect())) painter.drawImage(piece->Pos(), piece->Shown());
+    if (m_cursorShown && hasFocus() && dirty.intersects(CursorRect())) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        DrawRing(painter, m_cursor, board::kCursorDarkWidth, board::kCursorDarkColour);
+        DrawRing(painter, m_cursor, board::kCursorLightWidth, board::kCursorLightColour);
+    }
+}
+
+QRect BoardPanel::CursorRect() const {
+    const int reach = board::kCursorDiameter / 2 + board::kCursorDarkWidth;
+    return QRect(m_cursor - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
 }
 
 template <typename Change> void BoardPanel::ChangePiece(Piece& piece, Change change) {
@@ -51,11 +96,34 @@ template <typename Change> void BoardPanel::ChangePiece(Piece& piece, Change cha
     update(piece.Rect());
 }
 
+void BoardPanel::LiftPiece(Piece& piece) {
+    if (m_board.RaisePiece(piece)) update(piece.Rect());
+    m_accessibility->Announce(Announcement::Lifted);
+}
+
 void BoardPanel::TurnPiece(Piece& piece) {
+    if (m_board.RaisePiece(piece)) update(piece.Rect());
     const QRect before = piece.Rect();
     m_board.TurnPiece(piece, board::kQuarterTurn);
     update(before);
     update(piece.Rect());
+    m_accessibility->Announce(Announcement::Turned);
+    m_accessibility->ReportTurned(piece);
+}
+
+void BoardPanel::CarryPiece(Piece& piece, QPoint topLeft) {
+    ChangePiece(piece, [&] { m_board.MovePiece(piece, topLeft); });
+}
+
+bool BoardPanel::ReleasePiece(Piece& piece) {
+    bool joined = false;
+    ChangePiece(piece, [&] { joined = m_board.SnapToNeighbours(piece); });
+    if (joined) m_accessibility->Announce(Announcement::Joined);
+    return joined;
+}
+
+void BoardPanel::DropPiece(Piece& piece) {
+    if (!ReleasePiece(piece)) m_accessibility->Announce(Announcement::Dropped);
 }
 
 void BoardPanel::LongPressed() {
@@ -86,6 +154,7 @@ Piece* BoardPanel::EventTarget(QPoint point) const { return m_held ? m_held : Pi
 
 void BoardPanel::mousePressEvent(QMouseEvent* event) {
     event->accept();  // a press on the board never reaches the window behind it
+    DropKeyboardLift();
     const Qt::MouseButton button = event->button();
     if (!((board::kDragButtons | board::kTurnButton) & button)) return;
     // A button pressed again, or reported up, was released where the board
@@ -95,12 +164,12 @@ void BoardPanel::mousePressEvent(QMouseEvent* event) {
     Piece* piece = EventTarget(point);
     if (!piece) return;
     m_piecePresses |= button;
-    if (m_board.RaisePiece(*piece)) update(piece->Rect());
     if (button == board::kTurnButton) {
         m_longPress->stop();
         TurnPiece(*piece);
         return;
     }
+    LiftPiece(*piece);
     m_dragging = true;
     m_dragStart = point - piece->Pos();
     // The pressed piece keeps the mouse until its button goes up, for the
@@ -121,7 +190,7 @@ void BoardPanel::mouseMoveEvent(QMouseEvent* event) {
     if ((point - m_touchStart).manhattanLength() > board::kLongPressSlop) m_longPress->stop();
     Piece* piece = EventTarget(point);
     if (!piece || !m_dragging) return;
-    ChangePiece(*piece, [&] { m_board.MovePiece(*piece, point - m_dragStart); });
+    CarryPiece(*piece, point - m_dragStart);
 }
 
 // Only the release of a button whose press landed on a piece snaps one.
@@ -134,8 +203,117 @@ void BoardPanel::mouseReleaseEvent(QMouseEvent* event) {
     Piece* piece = EventTarget(point);
     if (m_held && button == m_heldButton) m_held = nullptr;
     if (!piece) return;
-    m_dragging = false;
-    ChangePiece(*piece, [&] { m_board.SnapToNeighbours(*piece); });
+    if (std::exchange(m_dragging, false))
+        DropPiece(*piece);
+    else
+        ReleasePiece(*piece);
+    m_accessibility->ReportFocus();
+}
+
+// Keys with Ctrl, Alt or Meta are the window's. A held key repeats only the
+// moves: a child leaning on Space or R neither flickers a piece up and down
+// nor spins it.
+void BoardPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? board::kCursorFineStep : board::kCursorStep;
+    const bool once = !event->isAutoRepeat();
+    switch (event->key()) {
+    case Qt::Key_Left: MoveCursorTo(m_cursor + QPoint(-step, 0)); break;
+    case Qt::Key_Right: MoveCursorTo(m_cursor + QPoint(step, 0)); break;
+    case Qt::Key_Up: MoveCursorTo(m_cursor + QPoint(0, -step)); break;
+    case Qt::Key_Down: MoveCursorTo(m_cursor + QPoint(0, step)); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (once) LiftOrDropAtCursor();
+        break;
+    case Qt::Key_R:
+    case Qt::Key_Menu:
+        if (once) TurnAtCursor();
+        break;
+    case Qt::Key_PageDown: ReachPiece(1); break;
+    case Qt::Key_PageUp: ReachPiece(-1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    ShowCursor(true);
+    m_accessibility->ReportFocus();
+}
+
+// The cursor stays on the board; a piece the keyboard lifted keeps the same
+// point under it.
+void BoardPanel::MoveCursorTo(QPoint point) {
+    update(CursorRect());
+    m_cursor = QPoint(std::clamp(point.x(), 0, width() - 1), std::clamp(point.y(), 0, height() - 1));
+    update(CursorRect());
+    if (m_keyLifted) CarryPiece(*m_keyLifted, m_cursor - m_keyGrip);
+}
+
+// While the mouse holds a piece, the keyboard lifts and turns none.
+void BoardPanel::LiftOrDropAtCursor() {
+    if (m_keyLifted) {
+        DropKeyboardLift();
+        return;
+    }
+    Piece* piece = m_held ? nullptr : PieceUnder(m_cursor);
+    if (!piece) return;
+    LiftPiece(*piece);
+    m_keyLifted = piece;
+    m_keyGrip = m_cursor - piece->Pos();
+}
+
+// A turn ends a lift, as a right press during a drag does; the release that
+// follows a right press snaps the piece.
+void BoardPanel::TurnAtCursor() {
+    Piece* piece = m_keyLifted ? m_keyLifted : m_held ? nullptr : PieceUnder(m_cursor);
+    if (!piece) return;
+    const bool wasLifted = std::exchange(m_keyLifted, nullptr) != nullptr;
+    TurnPiece(*piece);
+    if (wasLifted)
+        DropPiece(*piece);
+    else
+        ReleasePiece(*piece);
+}
+
+// Reaches even a piece hidden under others: it comes to the top. The cursor
+// stays on the board, and so on the part of the piece that lies on it.
+void BoardPanel::ReachPiece(int step) {
+    if (m_keyLifted) return;
+    Piece* piece = StepInCellOrder(m_board, PieceUnder(m_cursor), step);
+    if (!piece) return;
+    if (m_board.RaisePiece(*piece)) update(piece->Rect());
+    MoveCursorTo(piece->Rect().center());
+}
+
+void BoardPanel::DropKeyboardLift() {
+    if (Piece* piece = std::exchange(m_keyLifted, nullptr)) DropPiece(*piece);
+}
+
+void BoardPanel::ShowCursor(bool shown) {
+    if (m_cursorShown == shown) return;
+    m_cursorShown = shown;
+    update(CursorRect());
+}
+
+void BoardPanel::focusInEvent(QFocusEvent* event) {
+    if (ShowsCursor(event->reason())) ShowCursor(true);
+    update(CursorRect());
+    QWidget::focusInEvent(event);
+    // Qt moves assistive technology's focus to the board after this handler:
+    // the piece under the cursor takes it from there.
+    QMetaObject::invokeMethod(this, [this] { m_accessibility->ReportFocus(true); }, Qt::QueuedConnection);
+}
+
+// A piece the keyboard carries is dropped as its release would: no key
+// reaches it until the board has the focus again.
+void BoardPanel::focusOutEvent(QFocusEvent* event) {
+    DropKeyboardLift();
+    if (!KeepsCursor(event->reason())) ShowCursor(false);
+    update(CursorRect());
+    QWidget::focusOutEvent(event);
 }
 
 // Losing the window's focus, being hidden or minimised: the release of a

@@ -1,7 +1,10 @@
 #pragma once
+#include "board/BoardAccessibility.h"
 #include "board/PuzzleBoard.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QTimer;
 
@@ -20,11 +23,23 @@ namespace tilora {
 // elsewhere) ends where the piece was last drawn. On a touch screen a finger
 // drags like the left button, and a finger held still on a piece turns it
 // like the right button.
+//
+// The keyboard plays through a cursor, a ring drawn above the pieces while
+// the board has the focus; it starts at the board's centre. The arrows move
+// it; Space or Enter lifts the piece under it as a left press there would and
+// drops it as the release would, the arrows carrying it meanwhile; R or the
+// menu key turns the piece under it as a right press and its release would;
+// Page Down and Page Up bring it to the centre of the next or previous piece
+// in the order of the picture's cells and that piece to the top. A mouse
+// press first drops a piece the keyboard lifted. The ring shows once the
+// focus came by Tab (or from the program) or a key was used on the board, so
+// that a mouse click, which also gives the board the focus, paints nothing new.
 class BoardPanel : public QWidget {
     Q_OBJECT
 public:
     // Shows the pieces of `board`, which outlives the panel.
     explicit BoardPanel(PuzzleBoard& board, QWidget* parent = nullptr);
+    ~BoardPanel() override;
 
     // The board's pieces were replaced by a new puzzle's: a drag of an old
     // piece ends and the whole board is painted anew.
@@ -33,11 +48,18 @@ public:
     PuzzleBoard& Board() { return m_board; }
     const PuzzleBoard& Board() const { return m_board; }
 
+    // The topmost piece under the keyboard's cursor; nullptr when none.
+    const Piece* PieceUnderCursor() const { return PieceUnder(m_cursor); }
+    BoardAccessibility& Accessibility() const { return *m_accessibility; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -52,8 +74,28 @@ private:
     Piece* EventTarget(QPoint point) const;
     // Runs a change of the piece and repaints where it was and where it is.
     template <typename Change> void ChangePiece(Piece& piece, Change change);
-    // Turns the piece a quarter turn and repaints both of its places.
+
+    // What the child does to a piece, the same by mouse, finger and keyboard.
+    // A left or middle press lifts it: it comes to the top.
+    void LiftPiece(Piece& piece);
+    // A right press raises it and turns it a quarter turn.
     void TurnPiece(Piece& piece);
+    // The piece follows the pointer or the cursor.
+    void CarryPiece(Piece& piece, QPoint topLeft);
+    // A release snaps it to its neighbours; true when it joined one.
+    bool ReleasePiece(Piece& piece);
+    // The release that ends a lift.
+    void DropPiece(Piece& piece);
+
+    // The keyboard's moves.
+    void MoveCursorTo(QPoint point);
+    void LiftOrDropAtCursor();
+    void TurnAtCursor();
+    void ReachPiece(int step);
+    // Drops the piece the keyboard lifted, if any, where it lies.
+    void DropKeyboardLift();
+    QRect CursorRect() const;
+    void ShowCursor(bool shown);
     // A finger held still long enough on the dragged piece: turn it, end the drag.
     void LongPressed();
     // Forgets the drag and every press, leaving the pieces where they are.
@@ -70,6 +112,12 @@ private:
     QPoint m_dragStart;  // press point in the dragged piece's own coordinates
     QTimer* m_longPress;   // runs while a finger rests on a piece
     QPoint m_touchStart;   // where that finger went down on the board
+
+    QPoint m_cursor;              // the keyboard's cursor
+    bool m_cursorShown = false;   // by Tab or a key since the board took the focus
+    Piece* m_keyLifted = nullptr; // the piece the keyboard carries
+    QPoint m_keyGrip;             // the cursor in that piece's own coordinates
+    std::unique_ptr<BoardAccessibility> m_accessibility;
 };
 
 }  // namespace tilora

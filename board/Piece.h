@@ -23,6 +23,8 @@ public:
     int Width() const { return m_picture.width(); }
     int Height() const { return m_picture.height(); }
     QRect Rect() const { return {m_pos, m_picture.size()}; }
+    // Quarter turns clockwise from upright, 0 to 3.
+    int QuarterTurns() const { return m_quarterTurns; }
 
 private:
     friend class PuzzleBoard;
@@ -35,6 +37,7 @@ private:
     QImage m_picture;  // Format_BGR888
     QImage m_shown;    // Format_ARGB32_Premultiplied
     QPoint m_pos;
+    int m_quarterTurns = 0;
 };
 
 // The number before, respectively after, the first comma of the hint; -1 when

@@ -116,6 +116,7 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     for (PiecePlan& plan : plans) {
         if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)];
         const QSize size = TurnedSize(pieceSize, plan.quarters);
+        plan.piece->m_quarterTurns = plan.quarters;
         plan.piece->m_picture = m_spareBitmaps.Take(size, QImage::Format_BGR888);
         plan.shown = m_spareBitmaps.Take(size, QImage::Format_ARGB32_Premultiplied);
     }
@@ -249,6 +250,7 @@ void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
     QImage turned = m_spareBitmaps.Take(TurnedSize(piece.m_picture.size(), turns), QImage::Format_BGR888);
     TurnInto(piece.m_picture, turns, turned);
     m_spareBitmaps.Give(std::exchange(piece.m_picture, std::move(turned)));
+    piece.m_quarterTurns = (piece.m_quarterTurns + turns) % 4;
 }
 
 void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
@@ -265,22 +267,28 @@ bool PuzzleBoard::RaisePiece(Piece& piece) {
     return true;
 }
 
-void PuzzleBoard::SnapToNeighbours(Piece& p) {
+bool PuzzleBoard::SnapToNeighbours(Piece& p) {
     const int c = PieceColumn(p);
     const int r = PieceRow(p);
     Piece* n = nullptr;
+    bool joined = false;
+    const auto joinAt = [&](QPoint pos) {
+        p.m_pos = pos;
+        joined = true;
+    };
     if (c > 0 && (n = FindPiece(c - 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() - p.Width() + kJointBand, n->Left()))
-        p.m_pos = QPoint(n->Left() + n->Width() - kJointBand, n->Top());
+        joinAt(QPoint(n->Left() + n->Width() - kJointBand, n->Top()));
     if (c + 1 <= m_lastColumn && (n = FindPiece(c + 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() + p.Width() - kJointBand, n->Left()))
-        p.m_pos = QPoint(n->Left() - n->Width() + kJointBand, n->Top());
+        joinAt(QPoint(n->Left() - n->Width() + kJointBand, n->Top()));
     if (r > 0 && (n = FindPiece(c, r - 1)) && IsNear(p.Top() - p.Height() + kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        p.m_pos = QPoint(n->Left(), n->Top() + n->Height() - kJointBand);
+        joinAt(QPoint(n->Left(), n->Top() + n->Height() - kJointBand));
     if (r + 1 <= m_lastRow && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        p.m_pos = QPoint(n->Left(), n->Top() - n->Height() + kJointBand);
+        joinAt(QPoint(n->Left(), n->Top() - n->Height() + kJointBand));
+    return joined;
 }
 
 bool IsNear(int a, int b) { return std::abs(a - b) < board::kSnapDistance; }

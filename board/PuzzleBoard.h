@@ -51,8 +51,8 @@ public:
     void MovePiece(Piece& piece, QPoint topLeft) { piece.m_pos = topLeft; }
     // Aligns a dropped piece with a grid neighbour whose joining edge lies
     // within kSnapDistance: left, right, upper, lower, each test seeing the
-    // position the previous ones left.
-    void SnapToNeighbours(Piece& piece);
+    // position the previous ones left. True when it joined at least one.
+    bool SnapToNeighbours(Piece& piece);
 
     // The picture of the current puzzle (null when the board is empty).
     const QImage& BoardPicture() const { return m_boardPicture; }

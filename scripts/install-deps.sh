@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libdeflate-dev libjpeg62-turbo-dev libpng-dev libcurl4-openssl-dev libmicrohttpd-dev
   libwmf-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus-daemon x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
+  xvfb xauth dbus-daemon at-spi2-core x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   libjpeg-turbo-progs libvips-tools libxcb1-dev
   qt6-wayland weston openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2

@@ -55,6 +55,7 @@ TEST_F(PuzzleBoardTest, TurningFollowsTheDrawOfEachPiece) {
         EXPECT_EQ(after.Picture(), expected) << after.Hint().toStdString();
         EXPECT_EQ(after.Picture().size(), quarters[i % 10] % 2 ? QSize(144, 188) : QSize(188, 144));
         EXPECT_EQ(after.Pos(), before.Pos());
+        EXPECT_EQ(after.QuarterTurns(), quarters[i % 10]);
         EXPECT_EQ(after.Shown(), KeyedImage(after.Picture()));
         turnedCount += quarters[i % 10] != 0;
     }
@@ -73,8 +74,10 @@ TEST_F(PuzzleBoardTest, TurnPieceKeepsTheTopLeftCorner) {
     for (const Case k : {Case{90, 1}, Case{180, 2}, Case{270, 3}}) {
         board->TurnPiece(piece, k.angle);
         EXPECT_EQ(piece.Pos(), QPoint(100, 200));
+        EXPECT_EQ(piece.QuarterTurns(), k.quarters);
         board->TurnPiece(piece, 360 - k.angle);  // back to the start
         EXPECT_EQ(piece.Picture(), start) << k.angle;
+        EXPECT_EQ(piece.QuarterTurns(), 0);
     }
     board->TurnPiece(piece, 90);
     EXPECT_EQ(piece.Picture(), once);
@@ -187,22 +190,24 @@ TEST_F(PuzzleBoardTest, SnapToNeighboursTable) {
         std::vector<Place> places;  // the dropped piece is the last one
         bool turnDropped;
         QPoint expected;
+        bool joined;  // aligned with a neighbour, also one where it already lay
     };
     const Case cases[] = {
-        {"right of neighbour, 19 off both ways", {{1, 1, 300, 300}, {2, 1, 487, 319}}, false, {468, 300}},
-        {"right of neighbour, 19 off the other way", {{1, 1, 300, 300}, {2, 1, 449, 281}}, false, {468, 300}},
-        {"20 across is too far", {{1, 1, 300, 300}, {2, 1, 488, 300}}, false, {488, 300}},
-        {"20 down is too far", {{1, 1, 300, 300}, {2, 1, 468, 320}}, false, {468, 320}},
-        {"below neighbour", {{1, 1, 300, 300}, {1, 2, 319, 443}}, false, {300, 424}},
-        {"below neighbour, 20 off", {{1, 1, 300, 300}, {1, 2, 300, 444}}, false, {300, 444}},
-        {"left of neighbour", {{1, 1, 300, 300}, {0, 1, 137, 305}}, false, {132, 300}},
-        {"above neighbour", {{1, 1, 300, 300}, {1, 0, 295, 171}}, false, {300, 176}},
-        {"right neighbour wins over left", {{0, 1, 100, 300}, {2, 1, 446, 303}, {1, 1, 273, 300}}, false, {278, 303}},
-        {"lower neighbour wins over upper", {{1, 0, 300, 100}, {1, 2, 303, 358}, {1, 1, 300, 229}}, false, {303, 234}},
-        {"last column to its left neighbour", {{3, 1, 300, 300}, {4, 1, 475, 293}}, false, {468, 300}},
-        {"second to last column to the last", {{4, 1, 600, 300}, {3, 1, 435, 300}}, false, {432, 300}},
+        {"right of neighbour, 19 off both ways", {{1, 1, 300, 300}, {2, 1, 487, 319}}, false, {468, 300}, true},
+        {"right of neighbour, 19 off the other way", {{1, 1, 300, 300}, {2, 1, 449, 281}}, false, {468, 300}, true},
+        {"20 across is too far", {{1, 1, 300, 300}, {2, 1, 488, 300}}, false, {488, 300}, false},
+        {"20 down is too far", {{1, 1, 300, 300}, {2, 1, 468, 320}}, false, {468, 320}, false},
+        {"below neighbour", {{1, 1, 300, 300}, {1, 2, 319, 443}}, false, {300, 424}, true},
+        {"below neighbour, 20 off", {{1, 1, 300, 300}, {1, 2, 300, 444}}, false, {300, 444}, false},
+        {"left of neighbour", {{1, 1, 300, 300}, {0, 1, 137, 305}}, false, {132, 300}, true},
+        {"above neighbour", {{1, 1, 300, 300}, {1, 0, 295, 171}}, false, {300, 176}, true},
+        {"right neighbour wins over left", {{0, 1, 100, 300}, {2, 1, 446, 303}, {1, 1, 273, 300}}, false, {278, 303}, true},
+        {"lower neighbour wins over upper", {{1, 0, 300, 100}, {1, 2, 303, 358}, {1, 1, 300, 229}}, false, {303, 234}, true},
+        {"last column to its left neighbour", {{3, 1, 300, 300}, {4, 1, 475, 293}}, false, {468, 300}, true},
+        {"second to last column to the last", {{4, 1, 600, 300}, {3, 1, 435, 300}}, false, {432, 300}, true},
+        {"already in place", {{1, 1, 300, 300}, {2, 1, 468, 300}}, false, {468, 300}, true},
         // Turned: 144 wide, so its left edge test uses Left - 144 + 20.
-        {"turned piece uses its own width", {{1, 1, 300, 300}, {2, 1, 430, 305}}, true, {468, 300}},
+        {"turned piece uses its own width", {{1, 1, 300, 300}, {2, 1, 430, 305}}, true, {468, 300}, true},
     };
     for (const auto& k : cases) {
         auto board = Build(1, LowestDraw());
@@ -211,7 +216,7 @@ TEST_F(PuzzleBoardTest, SnapToNeighboursTable) {
         for (const auto& p : k.places) board->MovePiece(*board->FindPiece(p.c, p.r), {p.x, p.y});
         Piece& dropped = *board->FindPiece(k.places.back().c, k.places.back().r);
         if (k.turnDropped) board->TurnPiece(dropped, 90);
-        board->SnapToNeighbours(dropped);
+        EXPECT_EQ(board->SnapToNeighbours(dropped), k.joined) << k.name;
         EXPECT_EQ(dropped.Pos(), k.expected) << k.name;
     }
 }
