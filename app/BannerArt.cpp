@@ -1,24 +1,6 @@
 #include "app/BannerArt.h"
 
-#include <QPainter>
-
 namespace tilora {
-namespace {
-
-// QPainter needs a format it paints into directly.
-void MakePaintable(QImage& image) {
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(QImage::Format_RGB32);
-}
-
-}  // namespace
-
-void PaintLayer(QImage& picture, const QImage& layer, QPoint pos) {
-    MakePaintable(picture);
-    QPainter painter(&picture);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(pos, layer);
-}
 
 QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key) {
     const QImage pixels = banner.convertToFormat(QImage::Format_RGB32);

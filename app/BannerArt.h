@@ -8,9 +8,6 @@
 
 namespace tilora {
 
-// Blends layer over picture by the layer's alpha, its top-left corner at pos, unscaled.
-void PaintLayer(QImage& picture, const QImage& layer, QPoint pos);
-
 // The window's visible region: all of a window of the given size except the
 // pixels of banner (placed at bannerPos) in exactly the key colour.
 QRegion SeeThroughMask(QSize window, const QImage& banner, QPoint bannerPos, QColor key);

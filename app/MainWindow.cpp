@@ -5,13 +5,15 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QUrl>
 
-#include <future>
-
+#include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
-#include "app/MainWindowArt.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
@@ -20,11 +22,10 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
-#include "common/DecimalSeparator.h"
-#include "common/widgets/AccessibleControl.h"
-#include "common/widgets/CaptionImage.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OutlinedTitle.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "common/widgets/WidgetColours.h"
 #include "common/widgets/WindowButton.h"
@@ -33,8 +34,6 @@
 
 namespace tilora {
 namespace {
-
-const QString kCaptionsResource = QStringLiteral(":/tilora/app/captions.store");
 
 SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
     auto* image = new SkinImage(parent);
@@ -45,18 +44,25 @@ SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
 
 }  // namespace
 
+QFont ForUnitScalePicture(QFont font) {
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
 // The controls are made in their stacking order: later ones lie above earlier ones.
-MainWindow::MainWindow(QWidget* parent) : MainWindow(UnpackMainWindowArt(QThread::currentThread()), parent) {}
-
-MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(art.release()), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
-    m_artStore->setParent(this);
-    SetDecimalSeparator(u'.');
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
+    m_artStore->setObjectName(QStringLiteral("artStore"));
+    LoadMainWindowArt(*m_artStore);
     setWindowTitle(texts::kAppTitle);
+    // Assistive technology sees a frame of the program's name, minimised too
+    // (Qt names a minimised window by its icon text otherwise).
+    InstallAccessibleRoles();
+    setAccessibleName(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
     // Wayland takes a window's mask as its input region only; there the holes
     // are shown see-through by the window's own transparency.
@@ -69,25 +75,16 @@ MainWindow::MainWindow(std::unique_ptr<Store> art, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
 
-    // The fixed texts come drawn: no font is needed before the first frame.
-    Store captions;
-    LoadEmbeddedStore(kCaptionsResource, captions);
-    // The banner's layers are decoded on the other core while the controls are
-    // made; only their bytes go there, the stores stay on this thread.
-    std::future<BannerLayers> layers =
-        std::async(std::launch::async | std::launch::deferred,
-                   [logo = TakePngItem(*m_artStore, items::kLogo), title = TakePngItem(captions, items::kTitleLayer)] {
-                       return BannerLayers{DecodePngItem(logo), DecodePngItem(title)};
-                   });
     CreateBanner();
-    CreateToolbar(captions);
+    CreateToolbar();
     CreateWindowButtons();
     CreateStripAndLogo();
     CreateBoard();
-    CreatePreviews(captions);
+    CreatePreviews();
+    SetFocusOrder();
     QImage banner = LoadBitmapItem(*m_artStore, items::kBanner);
     CutBannerHoles(banner);
-    PaintBanner(std::move(banner), layers.get());
+    PaintBanner(std::move(banner));
 }
 
 MainWindow::~MainWindow() = default;
@@ -103,13 +100,13 @@ void MainWindow::CreateWindowButtons() {
                                    LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(texts::kCloseName);
-    connect(close, &SkinImage::clicked, this, &QWidget::close);
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
     auto* minimise =
         new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
                          LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
     minimise->setAccessibleName(texts::kMinimiseName);
-    connect(minimise, &SkinImage::clicked, this, &QWidget::showMinimized);
+    connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
 }
 
 // The logo itself is painted into the banner; its control is the click area
@@ -121,16 +118,18 @@ void MainWindow::CreateStripAndLogo() {
     m_logo = new WindowButton(layout::kLogoRect, this);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
-    connect(m_logo, &SkinImage::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl(ConfiguredSiteRootUrl()))); });
+    connect(m_logo, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(HomePageUrl(ConfiguredSiteRootUrl()))); });
 }
 
 // The thumbnail in the banner follows the board picture; while the mouse is
-// over it, the enlarged preview shows that picture over the board. Assistive
-// technology, which has no pointer to hover with, presses the thumbnail to
-// show the enlarged preview and again to hide it.
-void MainWindow::CreatePreviews(Store& captions) {
+// over it, the enlarged preview shows that picture over the board. The
+// keyboard and assistive technology, which have no pointer to hover with,
+// press the thumbnail to show the enlarged preview and again to hide it; a
+// click does nothing.
+void MainWindow::CreatePreviews() {
     auto* enlargedBox = new QFrame(this);
     enlargedBox->setObjectName(QStringLiteral("enlargedPreviewBox"));
+    enlargedBox->setAccessibleName(texts::kThumbnailCaption);
     enlargedBox->setGeometry(layout::kEnlargedPreviewBoxRect);
     enlargedBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
     enlargedBox->setLineWidth(layout::kPreviewBevelWidth);
@@ -144,34 +143,66 @@ void MainWindow::CreatePreviews(Store& captions) {
     thumbnailBox->setObjectName(QStringLiteral("thumbnailBox"));
     thumbnailBox->setGeometry(layout::kThumbnailBoxRect);
     FillBackground(thumbnailBox, layout::kPreviewBoxColour);
-    m_thumbnail = MakeImage(thumbnailBox, QStringLiteral("thumbnail"), layout::kThumbnailRect);
+    m_thumbnail = new SkinButton(thumbnailBox);
+    m_thumbnail->setObjectName(QStringLiteral("thumbnail"));
+    m_thumbnail->setGeometry(layout::kThumbnailRect);
     m_thumbnail->SetFit(PictureFit::Proportional);
+    m_thumbnail->SetPressedByMouse(false);
     m_thumbnail->setCursor(Qt::PointingHandCursor);
     m_thumbnail->setAccessibleName(texts::kThumbnailCaption);
-    connect(m_game, &PuzzleGame::puzzleChanged, m_thumbnail, &SkinImage::SetPicture);
+    connect(m_game, &PuzzleGame::puzzleChanged, m_thumbnail, &SkinButton::SetPicture);
     // A copy taken on every showing, so the enlarged view shows the current picture.
     const auto showEnlarged = [this] {
         m_enlargedPreview->SetPicture(m_thumbnail->Picture());
         m_enlargedPreviewBox->show();
     };
-    connect(m_thumbnail, &SkinImage::entered, this, showEnlarged);
-    connect(m_thumbnail, &SkinImage::left, m_enlargedPreviewBox, &QWidget::hide);
-    const auto toggleEnlarged = [this, showEnlarged] {
+    connect(m_thumbnail, &SkinButton::entered, this, showEnlarged);
+    connect(m_thumbnail, &SkinButton::left, m_enlargedPreviewBox, &QWidget::hide);
+    connect(m_thumbnail, &QAbstractButton::clicked, this, [this, showEnlarged] {
         if (m_enlargedPreviewBox->isVisible())
             m_enlargedPreviewBox->hide();
         else
             showEnlarged();
-    };
-    OfferAsControl(m_thumbnail, {QAccessible::Button, toggleEnlarged, {}});
+    });
 
-    std::vector<QImage> drawings;
-    for (const auto& item : items::kThumbnailCaptions) {
-        QImage drawing = LoadBitmapItem(captions, item.name);
-        drawing.setDevicePixelRatio(item.scale);
-        drawings.push_back(std::move(drawing));
-    }
-    auto* caption = new CaptionImage(std::move(drawings), layout::kThumbnailCaptionRect, thumbnailBox);
+    auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);
     caption->setObjectName(QStringLiteral("thumbnailCaption"));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setGeometry(layout::kThumbnailCaptionRect);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setFont(PixelFont(kArial, layout::kThumbnailCaptionFontPx, false));
+    SetTextColour(caption, layout::kThumbnailCaptionColour);
+}
+
+// Tab goes along the banner from left to right, then down to the board;
+// Shift+Tab goes back. The window itself holds the focus at first, so no
+// control shows the focus before the keyboard moves it.
+void MainWindow::SetFocusOrder() {
+    static const char* const kOrder[] = {"galleryButton", "openButton", "printButton", "levelButton", "thumbnail",
+                                         "logo",          "minimiseButton", "closeButton", "board"};
+    QWidget* previous = nullptr;
+    for (const char* name : kOrder) {
+        auto* control = findChild<QWidget*>(QLatin1String(name));
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+    SetFocusRings(this, layout::kFocusRing);
+    setFocus();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
+    if (m_settingsPanel && m_settingsPanel->isVisible())
+        m_settingsPanel->GoBack();
+    else
+        m_enlargedPreviewBox->hide();
+}
+
+// While the settings panel is open, Tab and Shift+Tab go round its controls only.
+bool MainWindow::focusNextPrevChild(bool next) {
+    if (!m_settingsPanel || !m_settingsPanel->isVisible()) return QWidget::focusNextPrevChild(next);
+    m_settingsPanel->MoveFocus(next);
+    return true;
 }
 
 // The banner's key-coloured pixels become the window's see-through holes.
@@ -180,10 +211,24 @@ void MainWindow::CutBannerHoles(QImage& banner) {
     ClearKeyPixels(banner, layout::kWindowKeyColour);
 }
 
-// The logo and the title are painted into the banner picture once.
-void MainWindow::PaintBanner(QImage banner, const BannerLayers& layers) {
-    PaintLayer(banner, layers.logo, m_logo->pos());
-    PaintLayer(banner, layers.title, layout::kTitleLayerRect.topLeft());
+// The logo and the title are painted into the banner picture once. The
+// title is drawn on a see-through layer first and laid over the banner as a
+// whole, as the logo is: its letters' edges blend with the banner once.
+void MainWindow::PaintBanner(QImage banner) {
+    QImage title(layout::kTitleLayerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    title.fill(Qt::transparent);
+    {
+        QPainter painter(&title);
+        painter.translate(-layout::kTitleLayerRect.topLeft());
+        PaintOutlinedTitle(painter, {texts::kBannerTitle, ForUnitScalePicture(PixelFont(kVerdana, layout::kTitleFontPx, true)),
+                                     layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
+                                     layout::kTitlePosition});
+    }
+    {
+        QPainter painter(&banner);
+        painter.drawImage(m_logo->pos(), LoadPngItem(*m_artStore, items::kLogo));
+        painter.drawImage(layout::kTitleLayerRect.topLeft(), title);
+    }
     m_banner->SetPicture(banner);
 }
 

@@ -3,6 +3,7 @@
 // carries the toolbar, the window buttons, the thumbnail box and the logo; a
 // decorative strip down the left edge; and the puzzle board filling the rest.
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,14 +16,17 @@ class QDropEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QMimeData;
+class QPrinter;
 
 namespace tilora {
 
 class BoardPanel;
 class DragBanner;
+class JoinSoundPlayer;
 class PictureOpenDialog;
 class PuzzleGame;
 class SettingsPanel;
+class SkinButton;
 class SkinImage;
 class Store;
 class WindowButton;
@@ -30,6 +34,13 @@ class WindowButton;
 // Left edge of a window of the given width centred on a screen of the given
 // width (integer halves; negative on a screen narrower than the window).
 int StartLeft(int screenWidth, int windowWidth);
+
+// The font for a text painted into one of the window's pictures, which are
+// drawn one pixel for each window pixel and doubled on a screen of twice the
+// density: its letters keep the light hinting that fits them to that pixel
+// grid at every screen scale (Qt turns hinting off when it scales the screen,
+// for text drawn at the screen's own pixels).
+QFont ForUnitScalePicture(QFont font);
 
 // The first of the dropped or pasted things when it is a file on this
 // computer; empty for anything else (text, a web address, nothing).
@@ -40,10 +51,8 @@ QString FirstLocalFile(const QMimeData& data);
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window unpacks its own artwork.
+    // Throws TiloraError when the built-in artwork is missing or damaged.
     explicit MainWindow(QWidget* parent = nullptr);
-    // The window takes artwork unpacked beforehand (see UnpackMainWindowArt).
-    explicit MainWindow(std::unique_ptr<Store> art, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The game the window shows: the current puzzle and the applied settings.
@@ -63,22 +72,22 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Escape closes the settings panel as "Powrót" does, or the enlarged preview.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The skin (MainWindow.cpp): banner, window buttons, strip, logo, previews.
     void CreateBanner();
     void CreateWindowButtons();
     void CreateStripAndLogo();
-    void CreatePreviews(Store& captions);
-    // The pictures painted into the banner; PNG pictures, the slowest to decode.
-    struct BannerLayers {
-        QImage logo, title;
-    };
+    void CreatePreviews();
+    void SetFocusOrder();
     void CutBannerHoles(QImage& banner);
-    void PaintBanner(QImage banner, const BannerLayers& layers);
+    void PaintBanner(QImage banner);
 
     // The puzzle (MainWindowPuzzle.cpp): toolbar, board, settings, drops.
-    void CreateToolbar(Store& captions);
+    void CreateToolbar();
     void CreateBoard();
     void OpenPictureFromDisk();
     void OpenGallery();
@@ -108,15 +117,16 @@ private:
     DragBanner* m_banner = nullptr;
     WindowButton* m_logo = nullptr;
     BoardPanel* m_board = nullptr;
+    JoinSoundPlayer* m_joinSound = nullptr;  // the click of every join
     // Made on its first opening: its artwork and texts would cost every start
     // time for a panel most starts never show. Null until then.
     SettingsPanel* m_settingsPanel = nullptr;
     QWidget* m_enlargedPreviewBox = nullptr;
     SkinImage* m_enlargedPreview = nullptr;
-    SkinImage* m_thumbnail = nullptr;
+    SkinButton* m_thumbnail = nullptr;
 
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
-    std::shared_ptr<void> m_printer;            // made by the printing module on first print; keeps the choices made
+    std::unique_ptr<QPrinter> m_printer;        // made on first print; keeps the choices made in its dialog
 };
 
 }  // namespace tilora

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "common/widgets/FocusRing.h"
+
 namespace tilora::layout {
 
 // The window.
@@ -41,8 +43,13 @@ inline constexpr int kPreviewBevelWidth = 1;
 inline constexpr QColor kThumbnailCaptionColour{242, 242, 242};
 inline constexpr int kThumbnailCaptionFontPx = 11;  // Arial 8 pt
 
-// The banner title, painted into the banner picture once; drawn when the
-// program is built on a layer that covers kTitleLayerRect of the banner.
+// The ring round the control that has the keyboard focus: the banner's dark
+// outline outside, the toolbar's lit yellow inside, so that one of them
+// stands out on the red skin, the pictures and the settings panel alike.
+inline constexpr FocusRing kFocusRing{QColor(20, 20, 20), QColor(255, 238, 23), 2};
+
+// The banner title, painted into the banner picture once, from a layer that
+// covers kTitleLayerRect of the banner.
 inline constexpr QRect kTitleLayerRect{112, 0, 200, 60};
 inline constexpr int kTitleFontPx = 43;  // Verdana 32 pt bold
 inline constexpr QColor kTitleOutlineColour{54, 54, 54};

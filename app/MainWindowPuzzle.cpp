@@ -4,24 +4,51 @@
 // error in the error box itself; the current puzzle then stays as it was.
 #include <QApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
 #include <QUrl>
 
 #include "app/ErrorHandler.h"
 #include "app/GalleryLauncher.h"
+#include "app/JoinSoundPlayer.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
-#include "app/PrintLauncher.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
+#include "print/PicturePrinter.h"
 
 namespace tilora {
+namespace {
+
+// A tool button's face: the blank face with the caption on it, a dark shadow
+// one pixel right of and below the caption, which is light, or yellow when
+// lit. Both are centred by the caption's measured size.
+QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit) {
+    QImage face = blankFace.convertToFormat(QImage::Format_RGB32);
+    const QFont font = ForUnitScalePicture(PixelFont(kVerdana, layout::kToolCaptionFontPx, true));
+    const QFontMetrics metrics(font);
+    const int x = layout::kToolButtonSize.width() / 2 - metrics.horizontalAdvance(caption) / 2;
+    const int y = layout::kToolButtonSize.height() / 2 - metrics.height() / 2;
+    QPainter painter(&face);
+    painter.setFont(font);
+    painter.setPen(layout::kToolShadowColour);
+    painter.drawText(x + 1, y + 1 + metrics.ascent(), caption);
+    painter.setPen(lit ? layout::kToolCaptionHoverColour : layout::kToolCaptionColour);
+    painter.drawText(x, y + metrics.ascent(), caption);
+    return face;
+}
+
+}  // namespace
 
 QString FirstLocalFile(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
@@ -29,26 +56,26 @@ QString FirstLocalFile(const QMimeData& data) {
     return urls.constFirst().toLocalFile();
 }
 
-void MainWindow::CreateToolbar(Store& captions) {
+void MainWindow::CreateToolbar() {
     const struct {
         const char* name;
         const QString& caption;
-        const items::ToolFaces& faces;
         QRect place;
         void (MainWindow::*handler)();
     } buttons[] = {
-        {"openButton", texts::kOpenButton, items::kOpenFaces, layout::kOpenButtonRect, &MainWindow::OpenPictureFromDisk},
-        {"galleryButton", texts::kGalleryButton, items::kGalleryFaces, layout::kGalleryButtonRect, &MainWindow::OpenGallery},
-        {"printButton", texts::kPrintButton, items::kPrintFaces, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
-        {"levelButton", texts::kLevelButton, items::kLevelFaces, layout::kLevelButtonRect, &MainWindow::OpenSettings},
+        {"openButton", texts::kOpenButton, layout::kOpenButtonRect, &MainWindow::OpenPictureFromDisk},
+        {"galleryButton", texts::kGalleryButton, layout::kGalleryButtonRect, &MainWindow::OpenGallery},
+        {"printButton", texts::kPrintButton, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
+        {"levelButton", texts::kLevelButton, layout::kLevelButtonRect, &MainWindow::OpenSettings},
     };
+    const QImage blankFace = LoadBitmapItem(*m_artStore, items::kBlankToolButton);
     for (const auto& b : buttons) {
-        // Its face carries its caption, drawn when the program is built; the caption names it.
-        auto* button = new WindowButton(LoadBitmapItem(captions, b.faces.plain), LoadBitmapItem(captions, b.faces.lit),
+        // Its face carries its caption, which also names it.
+        auto* button = new WindowButton(DrawToolFace(blankFace, b.caption, false), DrawToolFace(blankFace, b.caption, true),
                                         b.place, this);
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(b.caption);
-        connect(button, &SkinImage::clicked, this, b.handler);
+        connect(button, &QAbstractButton::clicked, this, b.handler);
         if (b.handler == &MainWindow::OpenGallery) PrepareGalleryWhilePointing(button, this);
     }
 }
@@ -57,6 +84,10 @@ void MainWindow::CreateBoard() {
     m_board = new BoardPanel(m_game->Board(), this);
     m_board->setGeometry(layout::kBoardRect);
     connect(m_game, &PuzzleGame::puzzleChanged, m_board, &BoardPanel::ShowNewPuzzle);
+    m_joinSound = new JoinSoundPlayer(InstalledJoinSound(), this);
+    connect(m_board, &BoardPanel::piecesJoined, m_joinSound, &JoinSoundPlayer::Play);
+    // Made ready with the first puzzle, not at the start: only a puzzle's pieces can join.
+    connect(m_game, &PuzzleGame::puzzleChanged, m_joinSound, &JoinSoundPlayer::Prepare);
 }
 
 void MainWindow::OpenPictureFromDisk() {
@@ -80,7 +111,10 @@ void MainWindow::OpenGallery() {
 }
 
 void MainWindow::PrintPuzzlePicture() {
-    RunShowingErrors([this] { PrintInModule(this, m_game->Picture(), m_printer); });
+    RunShowingErrors([this] {
+        if (!m_printer) m_printer = std::make_unique<QPrinter>();
+        PrintPicture(this, m_game->Picture(), *m_printer);
+    });
 }
 
 // The panel's artwork is read first: artwork that cannot be read leaves no half-made panel.
@@ -88,6 +122,7 @@ SettingsPanel* MainWindow::EnsureSettingsPanel() {
     if (m_settingsPanel) return m_settingsPanel;
     const SettingsPanelArt art = LoadSettingsPanelArt(*m_artStore);
     m_settingsPanel = new SettingsPanel(art, m_board);
+    SetFocusRings(m_settingsPanel, layout::kFocusRing);
     connect(m_settingsPanel, &SettingsPanel::settingsConfirmed, this, &MainWindow::ApplySettings);
     return m_settingsPanel;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The main window's own texts, shown to the child exactly as written here.
-// Every text is changed here and only here, whether it is drawn when the
-// program is built or live.
+// Every text is changed here and only here.
 #include <QString>
 
 #include "common/ProgramTitle.h"
@@ -10,11 +9,8 @@ namespace tilora::texts {
 
 inline const QString kAppTitle = kProgramTitle;  // the window's title, for the desktop
 
-// Drawn when the program is built: the banner's title, the toolbar captions
-// (painted on the buttons' faces, plain and lit) and the thumbnail's caption
-// are drawn with the window's fonts by tilora-captiongen (app/captions/) into
-// captions.store, so that the first frame needs no font. The build draws them
-// anew from these constants; a test holds the carried drawings to them.
+// Painted once when the window is built: the banner's title and the toolbar
+// captions (on the buttons' faces, plain and lit); the thumbnail's caption.
 inline const QString kBannerTitle = QStringLiteral("Tilora");
 inline const QString kGalleryButton = QStringLiteral("Pobierz");
 inline const QString kOpenButton = QStringLiteral("Otwórz");
@@ -22,7 +18,7 @@ inline const QString kPrintButton = QStringLiteral("Drukuj");
 inline const QString kLevelButton = QStringLiteral("Trudność");
 inline const QString kThumbnailCaption = QStringLiteral("Podgląd");
 
-// Drawn live with the window's fonts: the settings panel's texts.
+// The settings panel's texts.
 inline const QString kBackButton = QStringLiteral("Powrót");
 inline const QString kConfirmButton = QStringLiteral("Zatwierdź");
 inline const QString kSettingsTitle = QStringLiteral("Ustawienia poziomu trudności");

@@ -49,7 +49,6 @@ public:
     // The pieces, for the view that shows them and lets the child move them.
     PuzzleBoard& Board() { return m_board; }
     const PuzzleBoard& Board() const { return m_board; }
-    void SetRandom(RandomInt random) { m_board.SetRandom(std::move(random)); }
 
 signals:
     // A new puzzle replaced the old one; its board picture.

@@ -1,5 +1,8 @@
 #include "app/SettingsPanel.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "app/MainWindowArtItems.h"
@@ -8,6 +11,7 @@
 #include "art/ItemImages.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "common/widgets/TickMark.h"
 #include "common/widgets/WidgetColours.h"
@@ -42,9 +46,9 @@ ClickableLabel* MakeTextButton(QWidget* parent, const QString& name, const QStri
     label->setFont(PixelFont(kTahoma, layout::kTextButtonFontPx, true));
     label->setCursor(Qt::PointingHandCursor);
     SetTextColour(label, layout::kTextButtonColour);
-    QObject::connect(label, &ClickableLabel::entered, label,
+    QObject::connect(label, &SkinButton::entered, label,
                      [label] { SetTextColour(label, layout::kTextButtonHoverColour); });
-    QObject::connect(label, &ClickableLabel::left, label, [label] { SetTextColour(label, layout::kTextButtonColour); });
+    QObject::connect(label, &SkinButton::left, label, [label] { SetTextColour(label, layout::kTextButtonColour); });
     return label;
 }
 
@@ -64,30 +68,48 @@ SettingsPanel::SettingsPanel(const SettingsPanelArt& art, QWidget* parent) : QWi
     background->setGeometry(layout::kSettingsBackgroundRect);
     background->SetPicture(art.background);
 
-    // A mark is named for assistive technology by the text beside it.
+    MakeMarks(art);
+
+    auto* back = MakeTextButton(this, QStringLiteral("backButton"), texts::kBackButton, layout::kBackButtonRect);
+    connect(back, &QAbstractButton::clicked, this, &SettingsPanel::GoBack);
+    auto* confirm =
+        MakeTextButton(this, QStringLiteral("confirmButton"), texts::kConfirmButton, layout::kConfirmButtonRect);
+    connect(confirm, &QAbstractButton::clicked, this, &SettingsPanel::Confirm);
+    MakeLabels();
+    setAccessibleName(texts::kSettingsTitle);
+    // A click anywhere on the panel keeps the focus on it, never on the board beneath.
+    setFocusPolicy(Qt::ClickFocus);
+    hide();
+    setEnabled(false);  // a closed panel's controls are pressed by nobody
+}
+
+// The marks are made in the order the child reads them, which is the order in
+// which Tab and assistive technology go through them. A mark is named for
+// assistive technology by the text beside it. Each choice is one exclusive
+// group: ticking a mark, by click, Space or an arrow, unticks the others.
+void SettingsPanel::MakeMarks(const SettingsPanelArt& art) {
     const auto makeMark = [&](const char* name, const QString& accessibleName, QPoint pos) {
         auto* mark = new TickMark(art.ticked, art.unticked, pos, this);
         mark->setObjectName(QLatin1String(name));
         mark->setAccessibleName(accessibleName);
         return mark;
     };
+    m_levelMarks[0] = makeMark("easyMark", texts::kEasyLevel, layout::kEasyMarkPos);
+    m_levelMarks[1] = makeMark("mediumMark", texts::kMediumLevel, layout::kMediumMarkPos);
+    m_levelMarks[2] = makeMark("hardMark", texts::kHardLevel, layout::kHardMarkPos);
     m_turnYesMark = makeMark("turnYesMark", texts::kTurnYesName, layout::kTurnYesMarkPos);
     m_turnNoMark = makeMark("turnNoMark", texts::kTurnNoName, layout::kTurnNoMarkPos);
-    m_levelMarks[2] = makeMark("hardMark", texts::kHardLevel, layout::kHardMarkPos);
-    m_levelMarks[1] = makeMark("mediumMark", texts::kMediumLevel, layout::kMediumMarkPos);
-    m_levelMarks[0] = makeMark("easyMark", texts::kEasyLevel, layout::kEasyMarkPos);
-    for (int level = 1; level <= int(m_levelMarks.size()); ++level)
-        connect(m_levelMarks[size_t(level - 1)], &SkinImage::clicked, this, [this, level] { ChooseLevel(level); });
-    connect(m_turnYesMark, &SkinImage::clicked, this, [this] { ChooseRotate(true); });
-    connect(m_turnNoMark, &SkinImage::clicked, this, [this] { ChooseRotate(false); });
 
-    auto* back = MakeTextButton(this, QStringLiteral("backButton"), texts::kBackButton, layout::kBackButtonRect);
-    connect(back, &ClickableLabel::clicked, this, &QWidget::hide);
-    auto* confirm =
-        MakeTextButton(this, QStringLiteral("confirmButton"), texts::kConfirmButton, layout::kConfirmButtonRect);
-    connect(confirm, &ClickableLabel::clicked, this, &SettingsPanel::Confirm);
-    MakeLabels();
-    hide();
+    m_levelGroup = new QButtonGroup(this);
+    for (int level = 1; level <= int(m_levelMarks.size()); ++level)
+        m_levelGroup->addButton(m_levelMarks[size_t(level - 1)], level);
+    connect(m_levelGroup, &QButtonGroup::idToggled, this, [this](int level, bool ticked) {
+        if (ticked) m_choice.level = level;
+    });
+    m_turnGroup = new QButtonGroup(this);
+    m_turnGroup->addButton(m_turnYesMark);
+    m_turnGroup->addButton(m_turnNoMark);
+    connect(m_turnYesMark, &QAbstractButton::toggled, this, [this](bool ticked) { m_choice.rotate = ticked; });
 }
 
 void SettingsPanel::MakeLabels() {
@@ -104,33 +126,79 @@ void SettingsPanel::MakeLabels() {
               layout::kYesNoFontPx, layout::kNoColour);
 }
 
+// The focus moves onto the ticked level, and comes back where it was when
+// the panel closes. It shows its ring there when it showed it where it was:
+// opened by a click, the panel shows none.
 void SettingsPanel::Open(QSize window, const CutSettings& applied) {
-    m_choice = applied;
-    ShowChoice();
+    ShowChoice(applied);
     move(window.width() / 2 - width() / 2, window.height() / 2 - height() / 2 - layout::kSettingsPanelRaise);
+    m_focusBefore = QApplication::focusWidget();
+    const auto* focusedButton = qobject_cast<const SkinButton*>(m_focusBefore.data());
     show();
     raise();
+    QAbstractButton* ticked = m_levelGroup->checkedButton() ? m_levelGroup->checkedButton() : m_levelMarks[0];
+    ticked->setFocus(focusedButton && focusedButton->ShowsFocusRing() ? Qt::TabFocusReason : Qt::MouseFocusReason);
 }
 
-void SettingsPanel::ChooseLevel(int level) {
-    m_choice.level = level;
-    ShowChoice();
-}
-
-void SettingsPanel::ChooseRotate(bool rotate) {
-    m_choice.rotate = rotate;
-    ShowChoice();
-}
+void SettingsPanel::GoBack() { hide(); }
 
 void SettingsPanel::Confirm() {
     hide();
     emit settingsConfirmed(m_choice);
 }
 
-void SettingsPanel::ShowChoice() {
-    for (size_t i = 0; i < m_levelMarks.size(); ++i) m_levelMarks[i]->SetTicked(int(i) + 1 == m_choice.level);
-    m_turnYesMark->SetTicked(m_choice.rotate);
-    m_turnNoMark->SetTicked(!m_choice.rotate);
+// Tab enters each group at its ticked mark, as with any radio group; the
+// arrows move on from there.
+void SettingsPanel::ShowChoice(const CutSettings& choice) {
+    if (QAbstractButton* level = m_levelGroup->button(choice.level)) level->setChecked(true);
+    (choice.rotate ? m_turnYesMark : m_turnNoMark)->setChecked(true);
+    m_choice = choice;
+    for (QButtonGroup* group : {m_levelGroup, m_turnGroup})
+        for (QAbstractButton* mark : group->buttons()) mark->setFocusPolicy(mark->isChecked() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void SettingsPanel::MoveFocus(bool next) {
+    QWidget* from = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : this;
+    for (QWidget* w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from) return;
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void SettingsPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Confirm();
+            break;
+        case Qt::Key_Escape:
+            GoBack();
+            break;
+        default:
+            break;
+    }
+    event->accept();
+}
+
+void SettingsPanel::showEvent(QShowEvent* event) {
+    setEnabled(true);
+    QWidget::showEvent(event);
+}
+
+void SettingsPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == this || isAncestorOf(focused)) {
+        if (m_focusBefore && m_focusBefore->isVisible())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        else
+            window()->setFocus(Qt::OtherFocusReason);
+    }
+    setEnabled(false);
 }
 
 }  // namespace tilora

@@ -4,10 +4,13 @@
 // "Powrót" drops it. The panel keeps the unconfirmed choice itself; the
 // window that opens it owns the applied settings.
 #include <QImage>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
 #include <array>
+
+class QButtonGroup;
 
 #include "board/CutSettings.h"
 
@@ -39,22 +42,36 @@ public:
     // What is ticked now, confirmed or not.
     const CutSettings& Choice() const { return m_choice; }
 
+    // Closes the panel and drops the choice, as "Powrót" does.
+    void GoBack();
+    // Moves the focus to the panel's next or previous control, round and round.
+    void MoveFocus(bool next);
+
 signals:
     // "Zatwierdź" closed the panel with this choice.
     void settingsConfirmed(const CutSettings& settings);
 
+protected:
+    // Enter confirms as "Zatwierdź" does, Escape goes back as "Powrót" does;
+    // no key reaches the board beneath.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void MakeMarks(const SettingsPanelArt& art);
     void MakeLabels();
-    void ChooseLevel(int level);
-    void ChooseRotate(bool rotate);
     void Confirm();
-    void ShowChoice();
+    void ShowChoice(const CutSettings& choice);
 
     // The level marks, easy first.
     std::array<TickMark*, 3> m_levelMarks{};
     TickMark* m_turnYesMark;
     TickMark* m_turnNoMark;
+    QButtonGroup* m_levelGroup;
+    QButtonGroup* m_turnGroup;
     CutSettings m_choice;
+    QPointer<QWidget> m_focusBefore;  // where the focus goes back to when the panel closes
 };
 
 }  // namespace tilora

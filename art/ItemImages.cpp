@@ -22,17 +22,11 @@ QImage LoadBitmapItem(Store& store, const QString& name) {
     return picture;
 }
 
-QImage LoadPngItem(Store& store, const QString& name) { return DecodePngItem(TakePngItem(store, name)); }
-
-PngItemBytes TakePngItem(Store& store, const QString& name) {
-    return {name, FindArtItem(store, name).GetItemStream().data()};
-}
-
-QImage DecodePngItem(const PngItemBytes& item) {
+QImage LoadPngItem(Store& store, const QString& name) {
     QString error;
-    const QImage picture = ReadPngPicture(item.bytes, &error);
+    const QImage picture = ReadPngPicture(FindArtItem(store, name).GetItemStream().data(), &error);
     if (picture.isNull())
-        throw TiloraError(QStringLiteral("The artwork item \"%1\" cannot be read: %2").arg(item.name, error));
+        throw TiloraError(QStringLiteral("The artwork item \"%1\" cannot be read: %2").arg(name, error));
     return picture;
 }
 

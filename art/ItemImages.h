@@ -1,7 +1,6 @@
 #pragma once
 // Decoding a store item into a picture: the one way every window reads its
 // artwork.
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -16,16 +15,5 @@ QImage LoadBitmapItem(Store& store, const QString& name);
 
 // A PNG item decoded into a Format_ARGB32 picture. Throws TiloraError as above.
 QImage LoadPngItem(Store& store, const QString& name);
-
-// A PNG item's picture in two steps, for decoding on another thread: the
-// item's plain bytes are taken where the store lives (a store is used by one
-// thread only), and only those bytes, which no one changes, cross over to be
-// decoded. Throw TiloraError as above; `name` goes into the error.
-struct PngItemBytes {
-    QString name;
-    QByteArray bytes;
-};
-PngItemBytes TakePngItem(Store& store, const QString& name);
-QImage DecodePngItem(const PngItemBytes& item);
 
 }  // namespace tilora

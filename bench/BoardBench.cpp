@@ -174,7 +174,7 @@ struct ShownBoard {
 void BM_RepaintAfterDragMove(benchmark::State& state) {
     ShownBoard board;
     QWindow* window = board.panel.windowHandle();
-    const Piece& top = *board.panel.Board().Pieces().back();
+    const Piece& top = *board.pieces.Pieces().back();
     const QPoint grip = top.Rect().center();
     QTest::mousePress(window, Qt::LeftButton, {}, grip);
     QApplication::processEvents();
@@ -243,7 +243,7 @@ BENCHMARK(BM_KeyLiftsAndDropsPiece)->Unit(benchmark::kMicrosecond);
 // repaints, the piece's and the cursor's, with no key and no work.
 void BM_FloorRepaintPieceAndCursor(benchmark::State& state) {
     KeyboardBoard board;
-    const Piece& top = *board.panel.Board().Pieces().back();
+    const Piece& top = *board.pieces.Pieces().back();
     const QRect cursor(top.Rect().center() - QPoint(26, 26), QSize(53, 53));
     for (auto _ : state) {
         board.panel.update(top.Rect().united(top.Rect().translated(10, 0)));
@@ -266,7 +266,6 @@ void BM_ConfirmHardLevelUntilPainted(benchmark::State& state) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
     PuzzleGame& game = window.Game();
-    game.SetRandom(SeededRandom());
     game.ApplySettings({3, false});
     game.NewPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
     auto* board = window.findChild<BoardPanel*>(QStringLiteral("board"));

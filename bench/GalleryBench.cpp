@@ -78,6 +78,7 @@ bool BrowserCanStart(benchmark::State& state) {
 QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, MakePuzzleFromJpeg make = {}) {
     QPointer<GalleryWindow> window =
         new GalleryWindow(make ? make : [](const QByteArray&) { return true; }, nullptr, site);
+    window->setAttribute(Qt::WA_DeleteOnClose);  // gone once it has closed, as each measurement needs
     window->show();
     QWidget* cover = window->findChild<QWidget*>(QStringLiteral("loadingCover"));
     if (WaitUntil([&] { return cover->isHidden(); }, kTimeoutMs)) return window;

@@ -1,7 +1,7 @@
 // Start-up of the main window: the time from making the window to its first
 // painted frame (target under 300 ms), the resident memory of the program
 // once started (target under 60 MB), and the whole program started on an X
-// server beside a bare Qt window of the same size (goal: at most 1.3 times).
+// server beside a bare Qt window of the same size (goal: at most 50 ms later).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -120,6 +120,7 @@ void BM_StartupBesideBareQtWindow(benchmark::State& state) {
         state.counters["tilora_ms"] = Median(wall[0]);
         state.counters["bare_qt_ms"] = Median(wall[1]);
         state.counters["ratio"] = Median(wall[0]) / Median(wall[1]);
+        state.counters["later_ms"] = Median(wall[0]) - Median(wall[1]);
         state.counters["tilora_cpu_ms"] = Median(cpu[0]);
         state.counters["bare_qt_cpu_ms"] = Median(cpu[1]);
         state.counters["cpu_ratio"] = Median(cpu[0]) / Median(cpu[1]);

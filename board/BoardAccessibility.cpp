@@ -16,7 +16,7 @@ namespace {
 using board::texts::Announcement;
 
 QString PieceName(const Piece& piece) {
-    QString name = board::texts::kPieceName.arg(PieceRow(piece) + 1).arg(PieceColumn(piece) + 1);
+    QString name = board::texts::kPieceName.arg(piece.Row() + 1).arg(piece.Column() + 1);
     if (piece.QuarterTurns() != 0) name += board::texts::kTurnedSuffix;
     return name;
 }

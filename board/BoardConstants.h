@@ -57,6 +57,13 @@ inline constexpr int kLongPressSlop = 8;
 // A dropped piece snaps when its joining edge is closer than this.
 inline constexpr int kSnapDistance = 20;
 
+// A released or turned piece keeps at least this much of its solid core on
+// the board, where a finger or pointer can take it again. The core is the
+// piece without the joint band along each edge, where the joints cut the
+// piece away: a patch there always shows the picture. A core smaller than
+// this (the finest level's) stays on the board whole.
+inline constexpr QSize kReachPatch(40, 40);
+
 // Piece pixels of exactly this colour are see-through.
 inline constexpr QRgb kColourKey = qRgb(255, 254, 253);
 // Picture pixels of the key colour are shown in this all but equal colour, so

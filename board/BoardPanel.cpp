@@ -118,7 +118,10 @@ void BoardPanel::CarryPiece(Piece& piece, QPoint topLeft) {
 bool BoardPanel::ReleasePiece(Piece& piece) {
     bool joined = false;
     ChangePiece(piece, [&] { joined = m_board.SnapToNeighbours(piece); });
-    if (joined) m_accessibility->Announce(Announcement::Joined);
+    if (joined) {
+        m_accessibility->Announce(Announcement::Joined);
+        emit piecesJoined();
+    }
     return joined;
 }
 

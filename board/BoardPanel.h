@@ -22,7 +22,8 @@ namespace tilora {
 // window loses focus or is hidden, the touch is cancelled, the release went
 // elsewhere) ends where the piece was last drawn. On a touch screen a finger
 // drags like the left button, and a finger held still on a piece turns it
-// like the right button.
+// like the right button. A piece released or turned out of reach is brought
+// back onto the board by the PuzzleBoard.
 //
 // The keyboard plays through a cursor, a ring drawn above the pieces while
 // the board has the focus; it starts at the board's centre. The arrows move
@@ -45,12 +46,16 @@ public:
     // piece ends and the whole board is painted anew.
     void ShowNewPuzzle();
 
-    PuzzleBoard& Board() { return m_board; }
+    // The pieces shown, as assistive technology counts them.
     const PuzzleBoard& Board() const { return m_board; }
 
     // The topmost piece under the keyboard's cursor; nullptr when none.
     const Piece* PieceUnderCursor() const { return PieceUnder(m_cursor); }
     BoardAccessibility& Accessibility() const { return *m_accessibility; }
+
+signals:
+    // A released piece (by mouse, touch or keyboard) snapped to at least one of its neighbours.
+    void piecesJoined();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,7 +6,7 @@ Piece* StepInCellOrder(const PuzzleBoard& board, const Piece* from, int step) {
     const int columns = board.LastColumn() + 1;
     const int cells = columns * (board.LastRow() + 1);
     if (cells <= 0) return nullptr;
-    const int start = from ? PieceRow(*from) * columns + PieceColumn(*from) : (step > 0 ? -1 : cells);
+    const int start = from ? from->Row() * columns + from->Column() : (step > 0 ? -1 : cells);
     const int next = ((start + step) % cells + cells) % cells;
     return board.FindPiece(next % columns, next / columns);
 }

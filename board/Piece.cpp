@@ -6,34 +6,12 @@
 #include <utility>
 
 namespace tilora {
-namespace {
 
-int HintNumber(const Piece& piece, bool afterComma) {
-    const QString& hint = piece.Hint();
-    const qsizetype comma = hint.indexOf(u',');
-    const QString text = afterComma ? (comma < 0 ? QString() : hint.mid(comma + 1)) : hint.left(comma < 0 ? hint.size() : comma);
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : -1;
-}
-
-}  // namespace
-
-Piece::Piece(QString hint, QImage picture, QPoint pos)
-    : m_hint(std::move(hint)), m_picture(std::move(picture)), m_pos(pos) {}
+Piece::Piece(int column, int row, QPoint pos) : m_column(column), m_row(row), m_pos(pos) {}
 
 void Piece::RefreshShown(QImage canvas) {
     WriteKeyedImage(m_picture, canvas);
     m_shown = std::move(canvas);
-}
-
-int PieceColumn(const Piece& piece) { return HintNumber(piece, false); }
-int PieceRow(const Piece& piece) { return HintNumber(piece, true); }
-
-QImage KeyedImage(const QImage& picture) {
-    QImage shown;
-    WriteKeyedImage(picture, shown);
-    return shown;
 }
 
 TILORA_VECTOR_CLONES void WriteKeyedImage(const QImage& picture, QImage& shown) {

@@ -2,7 +2,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QString>
 
 namespace tilora {
 
@@ -14,7 +13,9 @@ class PuzzleBoard;
 // the picture. Only the board changes a piece.
 class Piece {
 public:
-    const QString& Hint() const { return m_hint; }  // "column,row"
+    // Its place in the grid the picture was cut in, counted from 0 at the top left.
+    int Column() const { return m_column; }
+    int Row() const { return m_row; }
     const QImage& Picture() const { return m_picture; }
     const QImage& Shown() const { return m_shown; }
     int Left() const { return m_pos.x(); }
@@ -28,26 +29,21 @@ public:
 
 private:
     friend class PuzzleBoard;
-    Piece(QString hint, QImage picture, QPoint pos);
+    Piece(int column, int row, QPoint pos);
     // Rebuilds Shown() from the picture, into `canvas` when it has the right
     // size and format.
     void RefreshShown(QImage canvas = {});
 
-    QString m_hint;
+    int m_column;
+    int m_row;
     QImage m_picture;  // Format_BGR888
     QImage m_shown;    // Format_ARGB32_Premultiplied
     QPoint m_pos;
     int m_quarterTurns = 0;
 };
 
-// The number before, respectively after, the first comma of the hint; -1 when
-// that text is not an integer.
-int PieceColumn(const Piece& piece);
-int PieceRow(const Piece& piece);
-
-// The picture as painted: key-coloured pixels transparent, all others opaque.
-QImage KeyedImage(const QImage& picture);
-// The same into `shown`, which is reused when it is premultiplied ARGB of the
+// The picture as painted, key-coloured pixels transparent and all others
+// opaque, into `shown`, which is reused when it is premultiplied ARGB of the
 // picture's size.
 void WriteKeyedImage(const QImage& picture, QImage& shown);
 

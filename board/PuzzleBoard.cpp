@@ -2,6 +2,7 @@
 
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
+#include "board/PieceReach.h"
 #include "board/VectorClones.h"
 
 #include <algorithm>
@@ -92,7 +93,6 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     const int columns = picture.width() / CellWidth();
     m_rows = picture.height() / CellHeight();
     m_lastColumn = columns - 1;
-    m_lastRow = m_rows - 1;
     const size_t pieces = size_t(columns) * size_t(m_rows);
     m_grid.reserve(pieces);
     m_stack.reserve(pieces);
@@ -144,8 +144,7 @@ const JointMask& PuzzleBoard::LevelMask(JointKind kind, int variant, int side) c
 Piece& PuzzleBoard::NewPiece(int column, int row) {
     const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
     const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
-    QString hint = QString::number(column) + u',' + QString::number(row);
-    m_stack.push_back(std::unique_ptr<Piece>(new Piece(std::move(hint), QImage(), QPoint(left, top))));
+    m_stack.push_back(std::unique_ptr<Piece>(new Piece(column, row, QPoint(left, top))));
     m_grid.push_back(m_stack.back().get());
     return *m_stack.back();
 }
@@ -258,6 +257,7 @@ void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
     if (quarters <= 0) return;
     TurnPicture(piece, quarters);
     piece.RefreshShown();
+    piece.m_pos = WithinReach(piece.Rect());
 }
 
 bool PuzzleBoard::RaisePiece(Piece& piece) {
@@ -268,26 +268,32 @@ bool PuzzleBoard::RaisePiece(Piece& piece) {
 }
 
 bool PuzzleBoard::SnapToNeighbours(Piece& p) {
-    const int c = PieceColumn(p);
-    const int r = PieceRow(p);
-    Piece* n = nullptr;
+    p.m_pos = WithinReach(p.Rect());
+    const QPoint dropped = p.m_pos;
+    const int c = p.Column();
+    const int r = p.Row();
     bool joined = false;
-    const auto joinAt = [&](QPoint pos) {
-        p.m_pos = pos;
+    const auto joinAt = [&](QPoint topLeft) {
+        p.m_pos = topLeft;
         joined = true;
     };
+    Piece* n = nullptr;
     if (c > 0 && (n = FindPiece(c - 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() - p.Width() + kJointBand, n->Left()))
-        joinAt(QPoint(n->Left() + n->Width() - kJointBand, n->Top()));
+        joinAt({n->Left() + n->Width() - kJointBand, n->Top()});
     if (c + 1 <= m_lastColumn && (n = FindPiece(c + 1, r)) && IsNear(p.Top(), n->Top()) &&
         IsNear(p.Left() + p.Width() - kJointBand, n->Left()))
-        joinAt(QPoint(n->Left() - n->Width() + kJointBand, n->Top()));
+        joinAt({n->Left() - n->Width() + kJointBand, n->Top()});
     if (r > 0 && (n = FindPiece(c, r - 1)) && IsNear(p.Top() - p.Height() + kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        joinAt(QPoint(n->Left(), n->Top() + n->Height() - kJointBand));
-    if (r + 1 <= m_lastRow && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
+        joinAt({n->Left(), n->Top() + n->Height() - kJointBand});
+    if (r + 1 < m_rows && (n = FindPiece(c, r + 1)) && IsNear(p.Top() + p.Height() - kJointBand, n->Top()) &&
         IsNear(p.Left(), n->Left()))
-        joinAt(QPoint(n->Left(), n->Top() - n->Height() + kJointBand));
+        joinAt({n->Left(), n->Top() - n->Height() + kJointBand});
+    if (joined && !IsWithinReach(p.Rect())) {
+        p.m_pos = dropped;
+        joined = false;
+    }
     return joined;
 }
 

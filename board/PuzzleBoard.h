@@ -26,8 +26,6 @@ public:
     // (scattering, joint variants, turns) comes from `random`.
     PuzzleBoard(Store& masks, RandomInt random);
 
-    void SetRandom(RandomInt random) { m_random = std::move(random); }
-
     // Cuts the picture into one piece per cell of the grid of the settings'
     // level, column by column, scatters them and, when the settings say so,
     // turns some. The pieces of the earlier puzzle are removed first. Throws
@@ -37,21 +35,28 @@ public:
     // Removes every piece and forgets the board picture.
     void ClearBoard();
 
-    // The piece whose hint is "column,row"; nullptr when there is none.
+    // The piece cut from that column and row of the grid; nullptr when there is none.
     Piece* FindPiece(int column, int row) const;
     // The topmost piece whose rectangle contains the point; nullptr if none.
     Piece* PieceAt(QPoint point) const;
     // Pieces in stacking order, bottom first.
     const std::vector<std::unique_ptr<Piece>>& Pieces() const { return m_stack; }
 
-    // Turns clockwise by angle / 90 quarter turns, keeping the top-left corner.
+    // Turns clockwise by angle / 90 quarter turns, keeping the top-left corner
+    // unless the turned piece would be out of reach (IsWithinReach): it is then
+    // moved back by the shortest move that brings it within reach.
     void TurnPiece(Piece& piece, int angle);
     // Puts the piece on top of the stack; false when it already was.
     bool RaisePiece(Piece& piece);
     void MovePiece(Piece& piece, QPoint topLeft) { piece.m_pos = topLeft; }
-    // Aligns a dropped piece with a grid neighbour whose joining edge lies
-    // within kSnapDistance: left, right, upper, lower, each test seeing the
-    // position the previous ones left. True when it joined at least one.
+    // Every release of a piece ends here. A piece dropped out of reach is
+    // first moved back by the shortest move that brings it within reach (one
+    // within reach stays where it was dropped); then it is aligned with a grid
+    // neighbour whose joining edge lies within kSnapDistance: left, right,
+    // upper, lower, each test seeing the position the previous ones left.
+    // A place beside a neighbour that is itself half off the board, where the
+    // piece would be out of reach, is not taken. True when the piece joined
+    // at least one neighbour.
     bool SnapToNeighbours(Piece& piece);
 
     // The picture of the current puzzle (null when the board is empty).
@@ -59,7 +64,7 @@ public:
     int CellWidth() const;
     int CellHeight() const;
     int LastColumn() const { return m_lastColumn; }
-    int LastRow() const { return m_lastRow; }
+    int LastRow() const { return m_rows - 1; }
 
 private:
     enum class JointKind { Side, Bottom };
@@ -104,7 +109,6 @@ private:
     int m_rows = 0;
     int m_level;  // the level whose grid the cell size follows
     int m_lastColumn = -1;
-    int m_lastRow = -1;
     QImage m_boardPicture;
 };
 

@@ -10,6 +10,10 @@ namespace tilora {
 inline const QStringList kModuleFolders = {QStringLiteral("."), QStringLiteral("../lib/tilora")};
 // The built-in demo gallery site, drawn by the build and installed with the program.
 inline const QStringList kSiteFolders = {QStringLiteral("../site"), QStringLiteral("../share/tilora/site")};
+// The game's sounds, synthesised by the build (tilora-soundgen) and installed with the program.
+inline const QStringList kSoundFolders = {QStringLiteral("../sounds"), QStringLiteral("../share/tilora/sounds")};
+// The sound of two pieces joining, in the sound folder.
+inline const QString kJoinSoundFileName = QStringLiteral("join.wav");
 
 // `folders` made absolute against the program's folder, in the same order.
 QStringList BesideProgram(const QStringList& folders);

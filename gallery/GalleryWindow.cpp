@@ -41,7 +41,6 @@ const QString kBodyHtmlScript = QStringLiteral("document.body ? document.body.in
 
 GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_makePuzzle(std::move(makePuzzle)), m_site(site) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFixedSize(layout::kWindowSize);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
@@ -53,6 +52,7 @@ GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, cons
     BuildBrowser();
     BuildBanner();
     BuildLoadingCover();
+    SetFocusRings(this, layout::kFocusRing);
 
     // No context menu in the page, whatever opens it (right double-click, menu key, long touch).
     m_browserView->setContextMenuPolicy(Qt::NoContextMenu);
@@ -117,13 +117,13 @@ void GalleryWindow::BuildBanner() {
                                      this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setAccessibleName(texts::kCloseName);
-    connect(m_closeButton, &SkinImage::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
 
     // No picture of its own: the logo painted into the banner shows through.
     m_logo = new WindowButton(layout::kLogoRect, this);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
-    connect(m_logo, &SkinImage::clicked, this, &GalleryWindow::OpenHomePage);
+    connect(m_logo, &QAbstractButton::clicked, this, &GalleryWindow::OpenHomePage);
 }
 
 // The default web browser shows the home page; a failure to start one shows nothing.

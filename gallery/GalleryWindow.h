@@ -25,8 +25,8 @@ class WindowButton;
 class GalleryWindow : public QDialog {
     Q_OBJECT
 public:
-    // The window frees itself once it has closed. When makePuzzle refuses a
-    // picture, the window stays open.
+    // Closing hides the window; its owner frees it. When makePuzzle refuses
+    // a picture, the window stays open.
     GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, const GallerySite& site);
     ~GalleryWindow() override;
 

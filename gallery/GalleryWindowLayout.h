@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "common/widgets/FocusRing.h"
+
 namespace tilora::gallery::layout {
 
 // The window.
@@ -16,6 +18,9 @@ inline constexpr int kDefaultFontPx = 11;  // Tahoma 8 pt
 
 // The banner: moves the window; the logo and the title are painted into its picture.
 inline constexpr QRect kBannerRect{0, 0, 644, 49};
+// The ring round the control that has the keyboard focus, as in the main
+// window: dark outside, yellow inside, one of them clear on any background.
+inline constexpr FocusRing kFocusRing{QColor(20, 20, 20), QColor(255, 238, 23), 2};
 inline constexpr QRect kCloseButtonRect{596, 0, 48, 48};
 inline constexpr QRect kLogoRect{394, 3, 151, 43};
 

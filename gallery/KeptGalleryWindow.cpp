@@ -47,7 +47,6 @@ void PrepareKeptGalleryWindow(QWidget* owner) {
     const GallerySite site = GallerySiteOfThisRun();
     PrepareEmbeddedBrowser();
     kept.window = new GalleryWindow(MakePuzzleOfThisOpening, owner, site);
-    kept.window->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void RunKeptGalleryWindow(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle) {

@@ -1,5 +1,7 @@
 #include "gallery/LoadingCover.h"
 
+#include <QLabel>
+
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/WidgetColours.h"
@@ -13,7 +15,8 @@ using namespace gallery;
 namespace {
 
 // Both texts of the cover: centred at the top of their fixed place, bold.
-void PlaceText(QLabel* label, const QRect& geometry, const QString& text) {
+template <typename Text>
+void PlaceText(Text* label, const QRect& geometry, const QString& text) {
     label->setGeometry(geometry);
     label->setFixedSize(geometry.size());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -37,14 +40,18 @@ LoadingCover::LoadingCover(QWidget* parent) : QWidget(parent) {
     m_retryText->setWordWrap(true);
     m_retryText->setCursor(Qt::PointingHandCursor);
     SetTextColour(m_retryText, layout::kRetryTextColour);
-    m_retryText->hide();
+    SetRetryShown(false);
     connect(m_retryText, &ClickableLabel::clicked, this, [this] {
-        m_retryText->hide();
+        SetRetryShown(false);
         emit retryClicked();
     });
 }
 
-void LoadingCover::SetRetryShown(bool shown) { m_retryText->setVisible(shown); }
+// A hidden retry text is not pressed, by assistive technology either.
+void LoadingCover::SetRetryShown(bool shown) {
+    m_retryText->setVisible(shown);
+    m_retryText->setEnabled(shown);
+}
 
 bool LoadingCover::RetryShown() const { return !m_retryText->isHidden(); }
 

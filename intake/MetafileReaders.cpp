@@ -1,8 +1,9 @@
 // The two metafile formats as the program sees them: recognising their files
-// here, drawing them in the metafile module, loaded on first use.
+// here, drawing them in metafiles/.
 #include <QtEndian>
 
-#include "common/LateModules.h"
+#include <new>
+
 #include "common/TiloraError.h"
 #include "intake/MetafileReader.h"
 #include "intake/metafiles/MetafileDrawing.h"
@@ -22,7 +23,7 @@ constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kMetaHeaderSize = 18;
 constexpr quint16 kMetaHeaderWords = 9;
 
-const QString kCannotLoad = QStringLiteral("Nie można uruchomić czytnika metaplików: %1");
+const QString kOutOfMemoryText = QStringLiteral("Za mało pamięci, aby narysować obrazek.");
 
 template <typename T>
 T ValueAt(const QByteArray& bytes, int offset) {
@@ -35,14 +36,16 @@ bool HasMetaHeader(const QByteArray& bytes, int at) {
     return (type == 1 || type == 2) && ValueAt<quint16>(bytes, at + 2) == kMetaHeaderWords;
 }
 
-QImage DrawInModule(const char* function, const QByteArray& bytes) {
-    QImage drawn;
-    CallModule<DrawMetafileFunction>(kMetafileModuleName, function, kCannotLoad, bytes, &drawn);
-    return drawn;
+// A drawing's raster is sized by the metafile's own frame: memory may run
+// out for it, which the user is told in words.
+template <QImage (*Draw)(const QByteArray&)>
+QImage ReadMetafile(const QByteArray& bytes, QSize*) {
+    try {
+        return Draw(bytes);
+    } catch (const std::bad_alloc&) {
+        throw TiloraError(kOutOfMemoryText);
+    }
 }
-
-QImage ReadEnhancedMetafile(const QByteArray& bytes, QSize*) { return RenderEnhancedMetafile(bytes); }
-QImage ReadWindowsMetafile(const QByteArray& bytes, QSize*) { return RenderWindowsMetafile(bytes); }
 
 }  // namespace
 
@@ -61,11 +64,7 @@ bool LooksLikeWindowsMetafile(const QByteArray& bytes) {
     return IsPlaceableWindowsMetafile(bytes) ? HasMetaHeader(bytes, kPlaceableHeaderSize) : HasMetaHeader(bytes, 0);
 }
 
-QImage RenderEnhancedMetafile(const QByteArray& bytes) { return DrawInModule(kDrawEnhancedMetafileName, bytes); }
-
-QImage RenderWindowsMetafile(const QByteArray& bytes) { return DrawInModule(kDrawWindowsMetafileName, bytes); }
-
-const PictureReader kEnhancedMetafileReader{LooksLikeEnhancedMetafile, ReadEnhancedMetafile};
-const PictureReader kWindowsMetafileReader{LooksLikeWindowsMetafile, ReadWindowsMetafile};
+const PictureReader kEnhancedMetafileReader{LooksLikeEnhancedMetafile, ReadMetafile<DrawEnhancedMetafile>};
+const PictureReader kWindowsMetafileReader{LooksLikeWindowsMetafile, ReadMetafile<DrawWindowsMetafile>};
 
 }  // namespace tilora

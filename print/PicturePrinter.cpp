@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <new>
+
 namespace tilora {
 namespace {
 
@@ -69,17 +71,21 @@ void PrintPicture(QWidget* parent, const QImage& boardPicture, QPrinter& printer
     // One picture on one page: there are no pages or selection to choose from.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return;
-    PrintBoardPicture(printer, boardPicture);
+    try {
+        PrintBoardPicture(printer, boardPicture);
+    } catch (const std::bad_alloc&) {
+        throw TiloraError(print::kOutOfMemoryText);
+    }
 }
 
 void PrintBoardPicture(QPrinter& printer, const QImage& boardPicture) {
     if (boardPicture.isNull()) return;
     const QImage workingCopy = boardPicture.convertToFormat(QImage::Format_BGR888);
     if (workingCopy.isNull()) throw TiloraError(print::kOutOfMemoryText);
-    PrintBitmap(printer, workingCopy, print::kFullSizePercent);
+    PrintBitmap(printer, workingCopy);
 }
 
-void PrintBitmap(QPrinter& printer, const QImage& bitmap, int percent) {
+void PrintBitmap(QPrinter& printer, const QImage& bitmap) {
     if (bitmap.width() == 0 || bitmap.height() == 0) return;
     const BusyCursor busy;
     QPainter canvas;
@@ -87,7 +93,7 @@ void PrintBitmap(QPrinter& printer, const QImage& bitmap, int percent) {
     PrintJob job(printer, canvas);
     // The printer's metrics are those of its printable area, whose top-left
     // corner is the canvas's origin.
-    const QSize size = FitPictureToPage(bitmap.size(), QSize(printer.width(), printer.height()), percent);
+    const QSize size = FitPictureToPage(bitmap.size(), QSize(printer.width(), printer.height()));
     DrawBitmapStretched(canvas, QRect(QPoint(0, 0), size), bitmap);
     job.Finish();
 }

@@ -13,7 +13,7 @@ namespace tilora {
 // printer (cancel prints nothing and changes nothing) and prints the board
 // picture with PrintBoardPicture. The caller keeps printer for the whole run,
 // so the choices made in the dialog hold for the next print.
-// Throws TiloraError when printing fails.
+// Throws TiloraError when printing fails, also when memory runs out.
 void PrintPicture(QWidget* parent, const QImage& boardPicture, QPrinter& printer);
 
 // Prints the board picture as it stands, without asking: a 24-bit working copy
@@ -22,11 +22,11 @@ void PrintPicture(QWidget* parent, const QImage& boardPicture, QPrinter& printer
 void PrintBoardPicture(QPrinter& printer, const QImage& boardPicture);
 
 // Prints bitmap on one page, in the top-left corner of the printable area,
-// fitted to that area and scaled by percent / 100. A bitmap with no pixels
+// fitted to that area. A bitmap with no pixels
 // begins no job. The wait cursor shows while the job runs. A failure once the
 // job has begun aborts the job; in every case the cursor is restored before
 // the TiloraError travels on.
-void PrintBitmap(QPrinter& printer, const QImage& bitmap, int percent);
+void PrintBitmap(QPrinter& printer, const QImage& bitmap);
 
 // Draws the whole bitmap stretched into destination on the canvas's device,
 // from a 24-bit RGB copy made for this one drawing. The device does the

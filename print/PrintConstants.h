@@ -1,13 +1,10 @@
 #pragma once
-// Fixed values of printing: the scale of the board picture, the pointer
-// while a job runs, and the texts the user sees.
+// Fixed values of printing: the pointer while a job runs, and the texts the
+// user sees.
 #include <QString>
 #include <Qt>
 
 namespace tilora::print {
-
-// The board picture is always printed at the size the fit gives.
-inline constexpr int kFullSizePercent = 100;
 
 // The pointer while a print job runs.
 inline constexpr Qt::CursorShape kPrintingCursor = Qt::WaitCursor;

@@ -4,12 +4,11 @@
 namespace tilora {
 
 // The size at which a picture is printed: as large as the printable page
-// allows without distorting it, then scaled by percent / 100.
+// allows without distorting it.
 // The picture is compared with the page by proportion (floating point); when it
 // is wider in proportion it takes the page width, otherwise (also when equal)
 // the page height; the other side follows by multiply-divide (halves away from
-// zero). The percent scale rounds halves to even. An empty picture has no fit
-// and gives an empty size.
-QSize FitPictureToPage(const QSize& picture, const QSize& page, int percent);
+// zero). An empty picture has no fit and gives an empty size.
+QSize FitPictureToPage(const QSize& picture, const QSize& page);
 
 }  // namespace tilora

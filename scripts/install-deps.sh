@@ -7,11 +7,14 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-webengine-dev qt6-image-formats-plugins
   libqt6svg6 qt6-qpa-plugins
-  zlib1g-dev libdeflate-dev libjpeg62-turbo-dev libpng-dev libcurl4-openssl-dev libmicrohttpd-dev
+  zlib1g-dev libjpeg62-turbo-dev libpng-dev libcurl4-openssl-dev libmicrohttpd-dev
+  libcanberra-dev libcanberra-pulse
   libwmf-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-daemon at-spi2-core x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
+  python3-pyatspi
   libjpeg-turbo-progs libvips-tools libxcb1-dev
+  pulseaudio pulseaudio-utils
   qt6-wayland weston openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev

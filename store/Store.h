@@ -23,12 +23,6 @@ public:
     // The item at index; nullptr outside 0 .. count - 1.
     StoreItem* ItemAt(int index) const;
 
-    // Sums over the items, 64-bit so that they cannot overflow.
-    qint64 OriginalSize() const;  // the items' FileSize
-    qint64 Size() const;          // the items' Size
-    // Size as a percentage of OriginalSize ("100%" when OriginalSize is 0).
-    QString Ratio() const;
-
     StoreItems& StoredItems() { return m_items; }
     const StoreItems& StoredItems() const { return m_items; }
     void SetStoredItems(const StoreItems& items) { m_items.Assign(items); }

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "common/LittleEndian.h"
-#include "store/PercentText.h"
 #include "store/Store.h"
 #include "store/StoreConstants.h"
 #include "store/ZlibCodec.h"
@@ -73,7 +72,6 @@ void StoreItem::SetFileSize(qint32 fileSize) {
 
 qint32 StoreItem::Size() const { return qint32(m_stream.size()); }
 
-QString StoreItem::Ratio() const { return store::PercentText(Size(), FileSize()); }
 
 void StoreItem::SetStoredForm(const QByteArray& bytes) {
     m_stream.close();
@@ -116,7 +114,7 @@ void StoreItem::LoadFromStream(QIODevice* source) {
 
 QByteArray StoreItem::Decoded() const {
     try {
-        return store::InflatePrefixed(StoredForm(), m_fileSize);
+        return store::InflatePrefixed(StoredForm());
     } catch (const StoreError& e) {
         throw StoreError(QStringLiteral("The item \"%1\" cannot be decoded: %2").arg(m_name, e.Text()));
     } catch (const std::bad_alloc&) {

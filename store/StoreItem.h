@@ -56,8 +56,6 @@ public:
 
     // Length of the stored form.
     qint32 Size() const;
-    // Size as a percentage of FileSize ("100%" when FileSize is 0).
-    QString Ratio() const;
 
     int Index() const;
     StoreItems* Collection() const { return m_collection; }

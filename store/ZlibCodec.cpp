@@ -1,11 +1,8 @@
 #include "store/ZlibCodec.h"
 
-#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 
 #include "common/LittleEndian.h"
 #include "store/StoreConstants.h"
@@ -46,27 +43,6 @@ qsizetype InflateSome(z_stream& zs, char* out, qsizetype capacity, bool& ended) 
     return produced;
 }
 
-// libdeflate inflates a whole stream in one call, in about half the work of
-// zlib's streaming inflate, but must be given the output's size beforehand.
-// The plain length the item records gives it: a stream that inflates to
-// exactly that and announces it is decoded here. Anything else (a record that
-// is wrong, a damaged stream) is left to zlib's path, which reads the
-// announced length first and says exactly what is wrong.
-std::optional<QByteArray> InflateToExpectedLength(const QByteArray& stored, qint64 expectedPlain) {
-    if (expectedPlain < 0 || expectedPlain > kMaxCompressedPlainBytes) return std::nullopt;
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-    if (!decompressor) return std::nullopt;
-    QByteArray prefixed(kLengthPrefixSize + expectedPlain, Qt::Uninitialized);
-    size_t produced = 0;
-    if (libdeflate_zlib_decompress(decompressor.get(), stored.constData(), size_t(stored.size()), prefixed.data(),
-                                   size_t(prefixed.size()), &produced) != LIBDEFLATE_SUCCESS ||
-        produced != size_t(prefixed.size()) || ReadInt32Le(prefixed.constData()) != expectedPlain)
-        return std::nullopt;
-    prefixed.remove(0, kLengthPrefixSize);
-    return prefixed;
-}
-
 }  // namespace
 
 QByteArray DeflatePrefixed(const QByteArray& plain, int level) {
@@ -86,8 +62,7 @@ QByteArray DeflatePrefixed(const QByteArray& plain, int level) {
     return output;
 }
 
-QByteArray InflatePrefixed(const QByteArray& stored, qint64 expectedPlain) {
-    if (std::optional<QByteArray> plain = InflateToExpectedLength(stored, expectedPlain)) return *std::move(plain);
+QByteArray InflatePrefixed(const QByteArray& stored) {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw StoreError(QStringLiteral("zlib could not start decompressing"));
     InflateGuard guard{&zs};

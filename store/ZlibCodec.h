@@ -14,8 +14,6 @@ QByteArray DeflatePrefixed(const QByteArray& plain, int level);
 // zlib, announces a negative length or more than kMaxCompressedPlainBytes, or
 // inflates to fewer or more bytes than it announces. Memory stays bounded by
 // the announced length, and the work by the announced and the stored lengths.
-// expectedPlain, the plain length the item records, only speeds the common
-// case up: whatever it says, the result or the error is the same.
-QByteArray InflatePrefixed(const QByteArray& stored, qint64 expectedPlain);
+QByteArray InflatePrefixed(const QByteArray& stored);
 
 }  // namespace tilora::store

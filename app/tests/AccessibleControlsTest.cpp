@@ -2,6 +2,7 @@
 // AT-SPI tools) sees them through Qt's accessibility interface: each named in
 // Polish from the window's texts, with its role, and its press action doing
 // what a click does.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -17,14 +18,36 @@
 namespace tilora {
 namespace {
 
+constexpr int kClickWaitMs = 10000;
+
 QAccessibleActionInterface* Actions(QWidget* control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->actionInterface() : nullptr;
 }
 
-bool OffersPress(QWidget* control) {
+// A button's action is "press", a radio button's "toggle".
+QString FirstAction(QWidget* control) {
     QAccessibleActionInterface* actions = Actions(control);
-    return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+    return actions && !actions->actionNames().isEmpty() ? actions->actionNames().constFirst() : QString();
+}
+
+bool OffersPress(QWidget* control) {
+    const QString action = FirstAction(control);
+    return action == QAccessibleActionInterface::pressAction() || action == QAccessibleActionInterface::toggleAction();
+}
+
+// Presses as assistive technology does. The press returns before the click,
+// which follows from the event loop: nothing has been done yet on return.
+void PressAndWait(QWidget* control) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    ASSERT_NE(button, nullptr);
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    QSignalSpy toggles(button, &QAbstractButton::toggled);
+    const QString action = FirstAction(control);
+    Actions(control)->doAction(action);
+    if (action == QAccessibleActionInterface::toggleAction()) return;  // a mark is ticked at once
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_TRUE(clicks.wait(kClickWaitMs));
 }
 
 bool Checked(QWidget* control) { return QAccessible::queryAccessibleInterface(control)->state().checked; }
@@ -53,9 +76,7 @@ class AccessibleControls : public WindowTest {
 protected:
     SettingsPanel* Panel() const { return Control<SettingsPanel>(QStringLiteral("settingsPanel")); }
     QWidget* PanelPart(const char* name) const { return Find(*Panel(), QLatin1String(name)); }
-    void PressPanelPart(const char* name) {
-        Actions(PanelPart(name))->doAction(QAccessibleActionInterface::pressAction());
-    }
+    void PressPanelPart(const char* name) { PressAndWait(PanelPart(name)); }
 };
 
 struct ControlCase {
@@ -79,7 +100,7 @@ TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
     // is followed only as far as the signal that opens it.
     QWidget* gallery = Control(QStringLiteral("galleryButton"));
     gallery->disconnect(window.get());
-    QSignalSpy galleryClicks(Control<SkinImage>(QStringLiteral("galleryButton")), &SkinImage::clicked);
+    QSignalSpy galleryClicks(Control<QAbstractButton>(QStringLiteral("galleryButton")), &QAbstractButton::clicked);
     QWidget* preview = Control(QStringLiteral("enlargedPreviewBox"));
 
     const ControlCase cases[] = {
@@ -91,6 +112,12 @@ TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
          [&](QWidget*) { EXPECT_FALSE(modals.shown.isEmpty()); }},  // the printer dialog, or the box saying there is none
         {"levelButton", false, QStringLiteral("Trudność"), QAccessible::Button,
          [&](QWidget*) { EXPECT_TRUE(Panel()->isVisible()); }},
+        {"mediumMark", true, QStringLiteral("Średni (100 elementów)"), QAccessible::RadioButton,
+         [&](QWidget* mark) {
+             EXPECT_EQ(Panel()->Choice().level, 2);
+             EXPECT_TRUE(Checked(mark));
+             EXPECT_FALSE(Checked(PanelPart("easyMark")));
+         }},
         {"easyMark", true, QStringLiteral("Łatwy (25 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
              EXPECT_EQ(Panel()->Choice().level, 1);
@@ -132,7 +159,7 @@ TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
         {"thumbnail", false, QStringLiteral("Podgląd"), QAccessible::Button,
          [&](QWidget* thumbnail) {
              EXPECT_TRUE(preview->isVisible());  // no pointer to hover with: one press shows it, the next hides it
-             Actions(thumbnail)->doAction(QAccessibleActionInterface::pressAction());
+             PressAndWait(thumbnail);
              EXPECT_FALSE(preview->isVisible());
          }},
         {"logo", false, QStringLiteral("Strona internetowa"), QAccessible::Button,
@@ -160,8 +187,7 @@ TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
         EXPECT_EQ(accessible->state().checkable, c.role == QAccessible::RadioButton);
         ASSERT_TRUE(OffersPress(control));
         modals.shown.clear();
-        Actions(control)->doAction(QAccessibleActionInterface::pressAction());
-        QCoreApplication::processEvents();
+        PressAndWait(control);
         c.expectPressed(control);
     }
 }

@@ -7,17 +7,17 @@
 
 #include "app/ErrorHandler.h"
 #include "app/tests/ErrorBoxAnswerer.h"
-#include "common/widgets/SkinImage.h"
+#include "common/widgets/SkinButton.h"
 
 namespace tilora {
 namespace {
 
 TEST(ErrorRoad, AnErrorLeavingAClickHandlerIsShownAndTheProgramGoesOn) {
-    SkinImage control;
+    SkinButton control;
     control.resize(40, 40);
     control.show();
     int clicks = 0;
-    QObject::connect(&control, &SkinImage::clicked, [&] {
+    QObject::connect(&control, &SkinButton::clicked, [&] {
         ++clicks;
         if (clicks == 1) throw TiloraError(QStringLiteral("Nie można odczytać obrazka"));
         if (clicks == 2) throw std::runtime_error("out of memory");

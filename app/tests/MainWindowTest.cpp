@@ -2,13 +2,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/captions/CaptionArt.h"
 #include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/WindowFixture.h"
 #include "art/ItemImages.h"
-#include "common/DecimalSeparator.h"
 #include "common/TiloraError.h"
-#include "common/widgets/CaptionImage.h"
+
+#include <QLabel>
 
 namespace tilora {
 namespace {
@@ -126,12 +125,23 @@ TEST_F(MainWindowLayout, ColoursFontsAndTexts) {
     const QImage shot = w.grab().toImage();
     EXPECT_EQ(shot.pixelColor(559, 101), QColor(200, 22, 22));  // the preview box around its thumbnail
 
-    // The preview's caption, carried drawn, shows on the box at the window's density.
-    const auto* caption = Control<CaptionImage>(QStringLiteral("thumbnailCaption"));
-    EXPECT_EQ(caption->DrawingFor(w.devicePixelRatioF()).convertToFormat(QImage::Format_RGB32),
-              captions::DrawThumbnailCaption(1));
+    // The preview's caption: Arial 8 pt, light on the box, centred across its top.
+    const auto* caption = Control<QLabel>(QStringLiteral("thumbnailCaption"));
+    EXPECT_EQ(caption->text(), QStringLiteral("Podgląd"));
+    EXPECT_EQ(caption->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(caption->font().pixelSize(), 11);
     const QImage captionShot = shot.copy(QRect(caption->mapTo(&w, QPoint(0, 0)), caption->size()));
-    EXPECT_EQ(captionShot.convertToFormat(QImage::Format_RGB32), captions::DrawThumbnailCaption(1));
+    // Letters this small cover few pixels whole: ink is what is nearer the light colour than the box's red.
+    int ink = 0, first = captionShot.width(), last = -1;
+    for (int y = 0; y < captionShot.height(); ++y)
+        for (int x = 0; x < captionShot.width(); ++x) {
+            if (captionShot.pixelColor(x, y).green() > (242 + 22) / 2) ++ink;
+            if (captionShot.pixelColor(x, y) == QColor(200, 22, 22)) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    EXPECT_GT(ink, 10);
+    EXPECT_LE(std::abs(first - (captionShot.width() - 1 - last)), 2) << "centred across";
 
     QWidget* enlargedBox = Control(QStringLiteral("enlargedPreviewBox"));
     enlargedBox->show();
@@ -143,9 +153,7 @@ TEST_F(MainWindowLayout, ColoursFontsAndTexts) {
 using WindowStart = WindowTest;
 
 TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
-    SetDecimalSeparator(u',');
     MainWindow fresh;
-    EXPECT_EQ(DecimalSeparator(), QChar(u'.'));
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(fresh.pos(), QPoint(StartLeft(screenWidth, 1018), 2));
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Tilora"));
@@ -162,7 +170,7 @@ TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
     EXPECT_EQ(Find<SkinImage>(fresh, QStringLiteral("sideStrip"))->Picture(), LoadBitmapItem(store, "tlo2"));
     EXPECT_EQ(Find<SkinImage>(*fresh.EnsureSettingsPanel(), QStringLiteral("settingsBackground"))->Picture(),
               LoadBitmapItem(store, "oknotrudnosci"));
-    EXPECT_TRUE(Find<SkinImage>(fresh, QStringLiteral("thumbnail"))->Picture().isNull());
+    EXPECT_TRUE(Find<SkinButton>(fresh, QStringLiteral("thumbnail"))->Picture().isNull());
     EXPECT_TRUE(fresh.Game().Picture().isNull());
     EXPECT_FALSE(fresh.Game().HasPuzzle());
     EXPECT_EQ(fresh.Game().AppliedSettings(), (CutSettings{1, false}));

@@ -24,9 +24,9 @@ const QColor kCurrent{200, 40, 40};
 const QColor kNew{20, 180, 60};
 
 // Where every piece lies, by its grid place: what the child sees of a puzzle.
-std::vector<std::pair<QString, QPoint>> Layout(const PuzzleGame& game) {
-    std::vector<std::pair<QString, QPoint>> places;
-    for (const auto& piece : game.Board().Pieces()) places.emplace_back(piece->Hint(), piece->Pos());
+std::vector<std::pair<QPoint, QPoint>> Layout(const PuzzleGame& game) {
+    std::vector<std::pair<QPoint, QPoint>> places;
+    for (const auto& piece : game.Board().Pieces()) places.emplace_back(QPoint(piece->Column(), piece->Row()), piece->Pos());
     return places;
 }
 

@@ -28,7 +28,7 @@ protected:
         return Find<T>(*panel, QLatin1String(name));
     }
     void Click(const char* name) { QTest::mouseClick(Part(name), Qt::LeftButton); }
-    QImage MarkPicture(const char* name) const { return Part<SkinImage>(name)->Picture(); }
+    QImage MarkPicture(const char* name) const { return Part<SkinButton>(name)->Picture(); }
 
     // The marks as the child sees them: the ticked level (0 for none or
     // several) and whether "TAK" or "NIE" is ticked.
@@ -171,10 +171,10 @@ TEST_F(SettingsPanelTest, ConfirmCutsExactlyThePictureThePuzzleWasMadeFrom) {
 TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzle) {
     const QColor colour(30, 140, 90);
     window->Game().NewPuzzle(BoardPicture(colour));
-    BoardPanel& board = *BoardWidget();
-    board.Board().MovePiece(*board.Board().FindPiece(1, 2), {400, 300});
-    std::vector<std::pair<QString, QPoint>> before;
-    for (const auto& piece : board.Board().Pieces()) before.emplace_back(piece->Hint(), piece->Pos());
+    PuzzleBoard& board = window->Game().Board();
+    board.MovePiece(*board.FindPiece(1, 2), {400, 300});
+    std::vector<std::pair<QPoint, QPoint>> before;
+    for (const auto& piece : board.Pieces()) before.emplace_back(QPoint(piece->Column(), piece->Row()), piece->Pos());
 
     DamageArtwork(QStringLiteral("sb21.png"), QByteArrayLiteral("not a picture"));  // a medium puzzle's side joint
 
@@ -183,8 +183,8 @@ TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzl
     ConfirmSettings({2, false});
     EXPECT_EQ(answerer.seen, 1);
     EXPECT_FALSE(panel->isVisible());
-    std::vector<std::pair<QString, QPoint>> after;
-    for (const auto& piece : board.Board().Pieces()) after.emplace_back(piece->Hint(), piece->Pos());
+    std::vector<std::pair<QPoint, QPoint>> after;
+    for (const auto& piece : board.Pieces()) after.emplace_back(QPoint(piece->Column(), piece->Row()), piece->Pos());
     EXPECT_EQ(after, before);
     EXPECT_EQ(window->Game().Picture().pixelColor(419, 309), colour);
     EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);
@@ -211,14 +211,18 @@ TEST_F(SettingsPanelTest, LabelsHaveTheirTextsColoursAndPlaces) {
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.text.toStdString());
-        const auto* label = Part<QLabel>(l.label);
+        const auto* label = Part(l.label);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), l.text);
+        // A plain text is a label, a text that is pressed a text button.
+        const auto* plain = qobject_cast<const QLabel*>(label);
+        const auto* pressed = qobject_cast<const ClickableLabel*>(label);
+        ASSERT_TRUE(plain || pressed);
+        EXPECT_EQ(plain ? plain->text() : pressed->text(), l.text);
         EXPECT_EQ(label->font().family(), QStringLiteral("Tahoma"));
         EXPECT_EQ(label->font().pixelSize(), l.pixels);
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour);
-        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, l.across);
+        EXPECT_EQ((plain ? plain->alignment() : pressed->alignment()) & Qt::AlignHorizontal_Mask, l.across);
         EXPECT_EQ(label->pos(), l.place.topLeft());
         if (!l.place.size().isEmpty()) EXPECT_EQ(label->size(), l.place.size());
         else EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(l.text));
@@ -240,7 +244,7 @@ TEST_F(SettingsPanelTest, MarksLeaveOutTheirBottomLeftColour) {
     Open();
     const QImage shot = window->grab(QRect(panel->mapTo(window.get(), QPoint(257, 48)), QSize(40, 40))).toImage();
     const QImage background =
-        MarkPicture("settingsBackground").copy(257, 48, 40, 40).convertToFormat(QImage::Format_RGB32);
+        Part<SkinImage>("settingsBackground")->Picture().copy(257, 48, 40, 40).convertToFormat(QImage::Format_RGB32);
     const QColor key = ticked.pixelColor(0, 39);
     int keyPixels = 0;
     for (int y = 0; y < 40; ++y)

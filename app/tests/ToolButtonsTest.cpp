@@ -46,7 +46,7 @@ TEST_F(ToolButtons, CaptionsLightUpYellowWhileTheMouseIsOverThem) {
     ASSERT_EQ(CountColour(blank, kCaption) + CountColour(blank, kHovered) + CountColour(blank, kShadow), 0);
 
     for (const char* name : {"galleryButton", "openButton", "printButton", "levelButton"}) {
-        auto* button = Control<SkinImage>(QLatin1String(name));
+        auto* button = Control<SkinButton>(QLatin1String(name));
         SCOPED_TRACE(button->accessibleName().toStdString());
         const QImage normal = button->Picture();
         EXPECT_EQ(normal.size(), QSize(102, 32));
@@ -56,6 +56,8 @@ TEST_F(ToolButtons, CaptionsLightUpYellowWhileTheMouseIsOverThem) {
         const auto [first, last] = InkColumns(normal, blank);
         // centred by its measured width; side bearings and the shadow shift the ink a little
         EXPECT_LE(std::abs(first - (101 - last)), 3) << "caption centred across";
+        EXPECT_GT(first, 0) << "the caption fits its button";
+        EXPECT_LT(last, 101) << "the caption fits its button";
 
         Enter(button);
         const QImage lit = button->Picture();
@@ -76,7 +78,7 @@ TEST_F(ToolButtons, WindowButtonsSwapTheirPictures) {
     } cases[] = {{"closeButton", "zamknij0.bmp", "zamknij1.bmp"},
                  {"minimiseButton", "minimalizuj0.bmp", "minimalizuj1.bmp"}};
     for (const auto& c : cases) {
-        auto* button = Control<SkinImage>(QLatin1String(c.button));
+        auto* button = Control<SkinButton>(QLatin1String(c.button));
         const QImage normal = LoadBitmapItem(ArtStore(), c.normal);
         const QImage lit = LoadBitmapItem(ArtStore(), c.lit);
         ASSERT_NE(normal, lit);
@@ -91,7 +93,7 @@ TEST_F(ToolButtons, WindowButtonsSwapTheirPictures) {
 using Preview = WindowTest;
 
 TEST_F(Preview, ShowsAFreshCopyOfTheBoardPictureOnEveryEntry) {
-    SkinImage* thumbnail = Thumbnail();
+    SkinButton* thumbnail = Thumbnail();
     QWidget* box = Control(QStringLiteral("enlargedPreviewBox"));
     auto* enlarged = Control<SkinImage>(QStringLiteral("enlargedPreview"));
     Enter(thumbnail);  // no puzzle yet: the box shows empty

@@ -16,6 +16,7 @@
 #include "board/BoardPanel.h"
 #include "board/tests/CutSettingsPrinter.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "store/Store.h"
 
@@ -79,7 +80,7 @@ protected:
         return Find<T>(*window, name);
     }
     BoardPanel* BoardWidget() const { return Control<BoardPanel>(QStringLiteral("board")); }
-    SkinImage* Thumbnail() const { return Control<SkinImage>(QStringLiteral("thumbnail")); }
+    SkinButton* Thumbnail() const { return Control<SkinButton>(QStringLiteral("thumbnail")); }
     Store& ArtStore() const { return *Find<Store>(*window, QStringLiteral("artStore")); }
     // Replaces the bytes of the window's artwork item by bytes that are no picture.
     void DamageArtwork(const QString& item, const QByteArray& bytes) {
@@ -91,7 +92,7 @@ protected:
         stored->SetCompression(CompressionLevel::None);
         stored->LoadFromStream(&damaged);
     }
-    int Pieces() const { return int(BoardWidget()->Board().Pieces().size()); }
+    int Pieces() const { return int(window->Game().Board().Pieces().size()); }
 
     // Opens the settings panel with the level button, ticks the settings and
     // confirms them, as the child does.

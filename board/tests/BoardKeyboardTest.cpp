@@ -161,6 +161,9 @@ QStringList CellsRowByRow() {
     return cells;
 }
 
+// A piece's grid place written as the cells above are.
+QString CellOf(const Piece& piece) { return QStringLiteral("%1,%2").arg(piece.Column()).arg(piece.Row()); }
+
 }  // namespace
 
 // Page Down and Page Up go through the pieces row by row and round at the
@@ -188,11 +191,11 @@ TEST_F(BoardKeyboardTest, PageDownAndUpReachEveryPieceRowByRowAndRaiseIt) {
     Place(3, 3, {190, 20});
     Key(Qt::Key_PageDown);  // from (4, 4) round to (0, 0)
     const QStringList cells = CellsRowByRow();
-    ASSERT_EQ(Model().Pieces().back()->Hint(), cells[0]);
+    ASSERT_EQ(CellOf(*Model().Pieces().back()), cells[0]);
     for (int i = 1; i <= 25; ++i) {
         Key(Qt::Key_PageDown);
         const Piece& reached = *Model().Pieces().back();
-        EXPECT_EQ(reached.Hint(), cells[i % 25]);
+        EXPECT_EQ(CellOf(reached), cells[i % 25]);
         EXPECT_EQ(panel->PieceUnderCursor(), &reached);
         if (i == 1) {
             EXPECT_EQ(ScreenPixel({283, 91}), NumberedColour(168 - 10 + 93, -10 + 71));  // no longer hidden
@@ -200,7 +203,7 @@ TEST_F(BoardKeyboardTest, PageDownAndUpReachEveryPieceRowByRowAndRaiseIt) {
     }
     for (int i = 24; i >= 0; --i) {
         Key(Qt::Key_PageUp);
-        EXPECT_EQ(Model().Pieces().back()->Hint(), cells[i]);
+        EXPECT_EQ(CellOf(*Model().Pieces().back()), cells[i]);
     }
 }
 

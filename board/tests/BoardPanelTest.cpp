@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace tilora;
 using namespace tilora::testkit;
@@ -299,4 +300,121 @@ TEST_F(BoardPanelTest, ADragWhoseReleaseNeverComesEndsWhereThePieceWasDrawn) {
         EXPECT_EQ(next.Pos(), QPoint(120, 130));
         EXPECT_EQ(Model().Pieces().back().get(), &next);
     }
+}
+
+// Dragged past an edge or corner of the board with the mouse and let go, a
+// piece comes back until 40 x 40 of its core (the piece without its 20-pixel
+// joint bands) lies on the board; one let go partly off the board but within
+// reach stays where it was dropped.
+TEST_F(BoardPanelTest, APieceLetGoBeyondTheBoardComesBackWithinReach) {
+    const struct {
+        const char* name;
+        QPoint releasedAt, expected;  // the press is 10, 10 into the piece at 400, 300
+    } cases[] = {
+        {"left", {-1000, 310}, {-128, 300}},
+        {"right", {2500, 310}, {906, 300}},
+        {"top", {410, -800}, {400, -84}},
+        {"bottom", {410, 1400}, {400, 602}},
+        {"top left", {-600, -600}, {-128, -84}},
+        {"top right", {1600, -500}, {906, -84}},
+        {"bottom left", {-900, 900}, {-128, 602}},
+        {"bottom right", {1300, 1300}, {906, 602}},
+        {"partly off, within reach", {-110, 610}, {-120, 600}},
+    };
+    for (const auto& k : cases) {
+        Piece& piece = Place(2, 2, {400, 300});
+        QTest::mousePress(window, Qt::LeftButton, {}, {410, 310});
+        QTest::mouseMove(window, k.releasedAt);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, k.releasedAt);
+        EXPECT_EQ(piece.Pos(), k.expected) << k.name;
+    }
+    // What is on the board of the last piece is painted there.
+    EXPECT_EQ(ScreenPixel({0, 661}), At(2, 2).Shown().pixel(120, 61));
+}
+
+// The board reports a release that joins a piece to a neighbour, and only such a release.
+TEST_F(BoardPanelTest, OnlyAReleaseThatJoinsReportsAJoin) {
+    QSignalSpy joins(panel.get(), &BoardPanel::piecesJoined);
+    Place(1, 1, {300, 300});
+    Place(2, 1, {600, 400});
+    QTest::mousePress(window, Qt::LeftButton, {}, {610, 410});
+    QTest::mouseMove(window, {630, 420});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {630, 420});  // a lone drop
+    EXPECT_EQ(joins.count(), 0);
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});  // a turn that joins nothing
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    EXPECT_EQ(joins.count(), 0);
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});  // upright again
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    QTest::mousePress(window, Qt::RightButton, {}, {630, 420});
+    QTest::mouseRelease(window, Qt::RightButton, {}, {630, 420});
+    EXPECT_EQ(joins.count(), 0);
+    QTest::mousePress(window, Qt::LeftButton, {}, {630, 420});
+    QTest::mouseMove(window, {483, 315});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {483, 315});  // beside its left neighbour
+    EXPECT_EQ(At(2, 1).Pos(), QPoint(468, 300));
+    EXPECT_EQ(joins.count(), 1);
+    QTest::mousePress(window, Qt::LeftButton, {}, {483, 315});
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {483, 315});  // let go again in its place: joined again
+    EXPECT_EQ(joins.count(), 2);
+}
+
+// The keyboard's drop past each edge and corner follows the same rule: the
+// cursor stays on the board, but the piece it carries by a point near one of
+// its corners can lie almost wholly off it. A turn by the keyboard near the
+// left edge brings the turned piece back too, and a keyboard join is reported.
+TEST_F(BoardKeyboardTest, APieceDroppedBeyondTheBoardByKeysComesBackWithinReach) {
+    struct Move {
+        Qt::Key key;
+        int times;
+    };
+    const struct {
+        const char* name;
+        QPoint grip;  // where the cursor holds the piece
+        std::vector<Move> moves;
+        QPoint expected;
+    } cases[] = {
+        {"left", {180, 70}, {{Qt::Key_Left, 100}}, {-128, 260}},
+        {"right", {5, 70}, {{Qt::Key_Right, 100}}, {906, 260}},
+        {"top", {90, 135}, {{Qt::Key_Up, 70}}, {875, -84}},
+        {"bottom", {90, 5}, {{Qt::Key_Down, 70}}, {875, 602}},
+        {"top left", {180, 135}, {{Qt::Key_Left, 100}, {Qt::Key_Up, 70}}, {-128, -84}},
+        {"bottom right", {5, 5}, {{Qt::Key_Right, 100}, {Qt::Key_Down, 70}}, {906, 602}},
+        {"top right", {5, 135}, {{Qt::Key_Up, 70}}, {906, -84}},
+        {"bottom left", {180, 5}, {{Qt::Key_Left, 100}, {Qt::Key_Down, 70}}, {-128, 602}},
+        {"partly off, within reach", {90, 70}, {{Qt::Key_Up, 70}}, {-90, -70}},
+    };
+    QPoint cursor = kBoardCentre;  // the cursor stops at the board's edges: 0 and 965 across, 0 and 661 down
+    for (const auto& k : cases) {
+        Piece& piece = Place(2, 2, cursor - k.grip);
+        Key(Qt::Key_Space);
+        for (const Move& move : k.moves) {
+            Key(move.key, {}, move.times);
+            if (move.key == Qt::Key_Left) cursor.setX(0);
+            if (move.key == Qt::Key_Right) cursor.setX(965);
+            if (move.key == Qt::Key_Up) cursor.setY(0);
+            if (move.key == Qt::Key_Down) cursor.setY(661);
+        }
+        EXPECT_EQ(piece.Pos(), cursor - k.grip) << k.name << ": carried, not yet dropped";
+        Key(Qt::Key_Space);
+        EXPECT_EQ(piece.Pos(), k.expected) << k.name;
+    }
+
+    // The cursor is at 0,0; upright at the left edge and turned there, the
+    // piece's narrower core would lie off the board.
+    Piece& turned = Place(2, 2, {-128, -50});
+    Key(Qt::Key_R);
+    EXPECT_EQ(turned.Rect(), QRect(-84, -50, 144, 188));
+
+    QSignalSpy joins(panel.get(), &BoardPanel::piecesJoined);
+    Place(1, 1, {300, 300});
+    Place(2, 1, {475, 305});  // 7 right of and 5 below its place, under the cursor once it is moved there
+    Key(Qt::Key_Right, {}, 50);
+    Key(Qt::Key_Down, {}, 35);
+    Key(Qt::Key_Space);  // lifted at 500, 350
+    Key(Qt::Key_Space);  // and dropped where it lay: it joins
+    EXPECT_EQ(At(2, 1).Pos(), QPoint(468, 300));
+    EXPECT_EQ(joins.count(), 1);
 }

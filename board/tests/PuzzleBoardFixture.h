@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "board/PuzzleBoard.h"
@@ -27,5 +28,10 @@ struct LevelCase {
 };
 inline constexpr LevelCase kLevels[] = {{1, 168, 124, 4, 25}, {2, 84, 62, 9, 100}, {3, 42, 31, 19, 400}};
 
+
+// A piece's grid place as failures name it: "column,row".
+inline std::string GridPlaceText(const Piece& piece) {
+    return std::to_string(piece.Column()) + "," + std::to_string(piece.Row());
+}
 
 }  // namespace tilora::testkit

@@ -13,6 +13,17 @@
 using namespace tilora;
 using namespace tilora::testkit;
 
+namespace {
+
+// A picture as the board paints it.
+QImage KeyedImage(const QImage& picture) {
+    QImage shown;
+    WriteKeyedImage(picture, shown);
+    return shown;
+}
+
+}  // namespace
+
 TEST_F(PuzzleBoardTest, ScatterStaysInItsRangeAndDrawsInOrder) {
     struct Case { RandomInt random; QPoint position; };
     const Case cases[] = {{LowestDraw(), {21, 21}}, {HighestDraw(), {819, 539}}};
@@ -23,7 +34,7 @@ TEST_F(PuzzleBoardTest, ScatterStaysInItsRangeAndDrawsInOrder) {
     for (const auto& l : kLevels) {
         const auto board = Build(l.level, SeededDraw(3));
         for (const auto& piece : board->Pieces())
-            EXPECT_TRUE(QRect(QPoint(21, 21), QPoint(819, 539)).contains(piece->Pos())) << piece->Hint().toStdString();
+            EXPECT_TRUE(QRect(QPoint(21, 21), QPoint(819, 539)).contains(piece->Pos())) << GridPlaceText(*piece);
     }
 
     // Per piece: Left, Top, then the side joint's variant, then the bottom joint's.
@@ -52,7 +63,7 @@ TEST_F(PuzzleBoardTest, TurningFollowsTheDrawOfEachPiece) {
         const Piece& after = *turned->Pieces()[size_t(i)];
         QImage expected = before.Picture();
         for (int q = 0; q < quarters[i % 10]; ++q) RotateQuarter(90, expected, expected);
-        EXPECT_EQ(after.Picture(), expected) << after.Hint().toStdString();
+        EXPECT_EQ(after.Picture(), expected) << GridPlaceText(after);
         EXPECT_EQ(after.Picture().size(), quarters[i % 10] % 2 ? QSize(144, 188) : QSize(188, 144));
         EXPECT_EQ(after.Pos(), before.Pos());
         EXPECT_EQ(after.QuarterTurns(), quarters[i % 10]);
@@ -123,13 +134,13 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
     board.MovePiece(*board.FindPiece(2, 3), {300, 200});
     board.RaisePiece(*board.FindPiece(0, 0));
     struct Seen {
-        QString hint;
+        std::string place;
         QPoint pos;
         QImage picture;
     };
     const auto seen = [&] {
         std::vector<Seen> pieces;
-        for (const auto& piece : board.Pieces()) pieces.push_back({piece->Hint(), piece->Pos(), piece->Picture()});
+        for (const auto& piece : board.Pieces()) pieces.push_back({GridPlaceText(*piece), piece->Pos(), piece->Picture()});
         return pieces;
     };
     const std::vector<Seen> before = seen();
@@ -142,15 +153,16 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
     const std::vector<Seen> after = seen();
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
-        EXPECT_EQ(after[i].hint, before[i].hint);
-        EXPECT_EQ(after[i].pos, before[i].pos) << before[i].hint.toStdString();
-        EXPECT_EQ(after[i].picture, before[i].picture) << before[i].hint.toStdString();
+        EXPECT_EQ(after[i].place, before[i].place);
+        EXPECT_EQ(after[i].pos, before[i].pos) << before[i].place;
+        EXPECT_EQ(after[i].picture, before[i].picture) << before[i].place;
     }
     EXPECT_EQ(board.BoardPicture(), picture);
     EXPECT_EQ(board.CellWidth(), 168);
     EXPECT_EQ(board.LastColumn(), 4);
     ASSERT_NE(board.FindPiece(4, 4), nullptr);
-    EXPECT_EQ(board.FindPiece(4, 4)->Hint(), QStringLiteral("4,4"));
+    EXPECT_EQ(board.FindPiece(4, 4)->Column(), 4);
+    EXPECT_EQ(board.FindPiece(4, 4)->Row(), 4);
 }
 
 TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {

@@ -31,8 +31,8 @@ QRgb ShownColour(const QImage& picture, int x, int y) {
 
 // Where a piece lies, in picture coordinates, when the puzzle is assembled.
 QPoint GridPlace(const PuzzleBoard& board, const Piece& piece) {
-    return {PieceColumn(piece) * board.CellWidth() - kPieceInset,
-            PieceRow(piece) * board.CellHeight() - kPieceInset};
+    return {piece.Column() * board.CellWidth() - kPieceInset,
+            piece.Row() * board.CellHeight() - kPieceInset};
 }
 
 // Lays every piece at its grid place and counts, per pixel, how many pieces
@@ -172,10 +172,9 @@ TEST_F(PuzzleBoardTest, EachLevelCutsItsGridColumnByColumn) {
         for (int c = 0; c <= k.lastIndex; ++c)
             for (int r = 0; r <= k.lastIndex; ++r, ++i) {
                 const Piece& piece = *board->Pieces()[size_t(i)];  // creation order is the stacking order
-                ASSERT_EQ(piece.Hint(), QStringLiteral("%1,%2").arg(c).arg(r));
+                ASSERT_EQ(piece.Column(), c);
+                ASSERT_EQ(piece.Row(), r);
                 EXPECT_EQ(board->FindPiece(c, r), &piece);
-                EXPECT_EQ(PieceColumn(piece), c);
-                EXPECT_EQ(PieceRow(piece), r);
                 EXPECT_EQ(piece.Picture().size(), QSize(k.cellWidth + 20, k.cellHeight + 20));
                 EXPECT_EQ(piece.Picture().format(), QImage::Format_BGR888);
             }
@@ -237,20 +236,20 @@ TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
         auto board = Build(k.level, SeededDraw(4));
         const int inset = kPieceInset;
         for (const auto& piece : board->Pieces()) {
-            const int c = PieceColumn(*piece), r = PieceRow(*piece);
+            const int c = piece->Column(), r = piece->Row();
             const QRect inside = QRect(GridPlace(*board, *piece), piece->Picture().size())
                                      .intersected(board->BoardPicture().rect())
                                      .translated(-GridPlace(*board, *piece));
             const QRect expectedInside(c == 0 ? inset : 0, r == 0 ? inset : 0,
                                        piece->Width() - inset * ((c == 0) + (c == k.lastIndex)),
                                        piece->Height() - inset * ((r == 0) + (r == k.lastIndex)));
-            ASSERT_EQ(inside, expectedInside) << piece->Hint().toStdString();
+            ASSERT_EQ(inside, expectedInside) << GridPlaceText(*piece);
             int opaqueOutside = 0;
             for (int y = 0; y < piece->Height(); ++y)
                 for (int x = 0; x < piece->Width(); ++x)
                     if (!inside.contains(x, y))
                         opaqueOutside += piece->Picture().pixel(x, y) != kPieceKey || qAlpha(piece->Shown().pixel(x, y)) != 0;
-            EXPECT_EQ(opaqueOutside, 0) << "level " << k.level << " piece " << piece->Hint().toStdString();
+            EXPECT_EQ(opaqueOutside, 0) << "level " << k.level << " piece " << GridPlaceText(*piece);
         }
     }
 
@@ -282,7 +281,7 @@ void ExpectPlainCutting(const PuzzleBoard& board, const QImage& picture, const L
         const Piece& piece = *board.Pieces()[i];
         const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos &&
                           piece.Shown() == PlainShown(expected[i].picture);
-        if (!same && ++wrong <= 3) ADD_FAILURE() << name << ", piece " << piece.Hint().toStdString() << " differs";
+        if (!same && ++wrong <= 3) ADD_FAILURE() << name << ", piece " << GridPlaceText(piece) << " differs";
     }
     EXPECT_EQ(wrong, 0) << name;
 }
@@ -336,11 +335,13 @@ TEST_F(PuzzleBoardTest, GridsOfEveryShapeMatchThePlainCutting) {
     const LevelCase& hard = kLevels[2];
     const QSize sizes[] = {{42 * 11, 31 * 3}, {42 * 13 + 41, 31 * 7 + 30}, {42, 31 * 20}, {42 * 20, 31}, {42, 31},
                            {41, 31}, {840, 620}};
-    auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), SeededDraw(0));
+    // One board cut again and again, each cut drawing from a fresh seed.
+    RandomInt draws = SeededDraw(0);
+    auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), [&draws](int low, int high) { return draws(low, high); });
     unsigned seed = 40;
     for (const QSize size : sizes) {
         const QImage picture = NumberedPicture(size.width(), size.height());
-        board->SetRandom(SeededDraw(++seed));
+        draws = SeededDraw(++seed);
         board->BuildPuzzle(picture, {hard.level, true});
         ExpectPlainCutting(*board, picture, hard, seed, true);
     }

@@ -1,35 +1,31 @@
 #include "common/widgets/ClickableLabel.h"
 
-#include <QMouseEvent>
-
-#include "common/widgets/AccessibleControl.h"
+#include <QPainter>
+#include <QStyle>
 
 namespace tilora {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : ClickableLabel(QString(), parent) {}
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    OfferAsControl(this, {QAccessible::Button, [this] { Click(); }, {}});
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : SkinButton(parent) {
+    setText(text);
+    setForegroundRole(QPalette::WindowText);
 }
 
-void ClickableLabel::enterEvent(QEnterEvent* event) {
-    QLabel::enterEvent(event);
-    emit entered();
+void ClickableLabel::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
 }
 
-void ClickableLabel::leaveEvent(QEvent* event) {
-    QLabel::leaveEvent(event);
-    emit left();
+void ClickableLabel::setWordWrap(bool wrap) {
+    m_wordWrap = wrap;
+    update();
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    m_click.Press(*event);
-    event->accept();
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (m_click.Release(*event, rect())) emit clicked();
+// As QLabel draws a plain text.
+void ClickableLabel::PaintFace(QPainter& painter) {
+    const int flags = int(m_alignment) | Qt::TextForceLeftToRight | (m_wordWrap ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), QPalette::WindowText);
 }
 
 }  // namespace tilora

@@ -1,37 +1,28 @@
 #pragma once
-// A label that works as a button of the skin: it reports clicks and the
-// mouse entering and leaving it, and assistive technology sees a button of
-// its accessible name (or its text) that it can press: the text buttons of
-// the settings panel and the gallery's retry text.
-#include <QLabel>
-
-#include "common/widgets/LeftClick.h"
+// A text of the skin that works as a button: the text buttons of the settings
+// panel and the gallery's retry text. It is drawn as a label draws its text
+// (in the palette's window-text colour, aligned, wrapped if asked) and
+// reports the mouse entering and leaving it.
+#include "common/widgets/SkinButton.h"
 
 namespace tilora {
 
-class ClickableLabel : public QLabel {
+class ClickableLabel : public SkinButton {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
     ClickableLabel(const QString& text, QWidget* parent);
 
-    // Does what a click does, as a press of assistive technology.
-    void Click() { emit clicked(); }
-
-signals:
-    // A left press and its release, both over the label, as with a button.
-    void clicked();
-    void entered();
-    void left();
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    void setWordWrap(bool wrap);
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void PaintFace(QPainter& painter) override;
 
 private:
-    LeftClick m_click;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_wordWrap = false;
 };
 
 }  // namespace tilora

@@ -21,7 +21,6 @@ bool HandToSystemMove(Qt::MouseButton button) {
 DragBanner::DragBanner(const QRect& place, QWidget* parent) : SkinImage(parent) { setGeometry(place); }
 
 void DragBanner::mousePressEvent(QMouseEvent* event) {
-    SkinImage::mousePressEvent(event);
     // A second button during a move changes nothing.
     if (Following(event->buttons() & ~event->button())) return;
     QWindow* handle = window()->windowHandle();
@@ -35,7 +34,6 @@ void DragBanner::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DragBanner::mouseReleaseEvent(QMouseEvent* event) {
-    SkinImage::mouseReleaseEvent(event);
     if (event->button() == m_followingButton || event->buttons() == Qt::NoButton) m_followingButton = Qt::NoButton;
 }
 

@@ -1,6 +1,5 @@
 #include "common/widgets/WidgetColours.h"
 
-#include <QLabel>
 #include <QWidget>
 
 namespace tilora {
@@ -12,10 +11,10 @@ void FillBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    widget->setPalette(palette);
 }
 
 }  // namespace tilora

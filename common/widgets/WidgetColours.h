@@ -1,7 +1,6 @@
 #pragma once
 #include <QColor>
 
-class QLabel;
 class QWidget;
 
 namespace tilora {
@@ -9,7 +8,7 @@ namespace tilora {
 // Paints the widget's background in one plain colour.
 void FillBackground(QWidget* widget, const QColor& colour);
 
-// Sets the colour a label writes its text in.
-void SetTextColour(QLabel* label, const QColor& colour);
+// Sets the colour a label or a text button writes its text in.
+void SetTextColour(QWidget* widget, const QColor& colour);
 
 }  // namespace tilora

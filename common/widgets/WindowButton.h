@@ -2,14 +2,13 @@
 // A button of a window's skin (close, minimise, a toolbar button, the logo):
 // its normal picture, swapped for the lit one while the mouse is over it. One
 // made without pictures is a click area over a picture painted beneath it.
-// Assistive technology sees a button of its accessible name that it can press.
 #include <QImage>
 
-#include "common/widgets/SkinImage.h"
+#include "common/widgets/SkinButton.h"
 
 namespace tilora {
 
-class WindowButton : public SkinImage {
+class WindowButton : public SkinButton {
     Q_OBJECT
 public:
     WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent);

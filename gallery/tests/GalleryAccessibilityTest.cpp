@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
@@ -37,7 +38,7 @@ void Press(QWidget* control) {
 TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses) {
     carryHostOnRetry = true;
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
-    auto* retry = Child<QLabel>(window, "retryText");
+    auto* retry = Child<QAbstractButton>(window, "retryText");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
     testkit::UrlRecorder browser;
 
@@ -47,11 +48,15 @@ TEST_F(GalleryWindowTest, ControlsAreNamedButtonsThatAssistiveTechnologyPresses)
         std::function<void()> expectPressed;
     } cases[] = {
         {"logo", QStringLiteral("Strona internetowa"),
-         [&] { EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))}); }},
+         [&] {
+             // A press returns at once; the click follows from the event loop.
+             EXPECT_TRUE(WaitUntil([&] { return !browser.opened.isEmpty(); }, kLoadTimeoutMs));
+             EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(server.Url("/"))});
+         }},
         {"retryText", QStringLiteral("Nie można połączyć się z serwerem obrazków, upewnij się czy masz połączenie "
                        "z internetem i spróbuj ponownie, kliknij tutaj."),
          [&] {
-             EXPECT_TRUE(retry->isHidden());
+             EXPECT_TRUE(WaitUntil([&] { return retry->isHidden(); }, kLoadTimeoutMs));
              WaitForGallery(window);
              EXPECT_EQ(pagesWithoutHost, 2);
          }},

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -208,7 +209,7 @@ TEST_F(GalleryDownloadWindowTest, RetryAtTheGalleryAddressWithItsFragmentRequest
         failingPage = c.page;
         galleryPageRequests = 0;
         QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
-        auto* retry = Child<QLabel>(window, "retryText");
+        auto* retry = Child<QAbstractButton>(window, "retryText");
         ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
         QTest::mouseClick(retry, Qt::LeftButton);
         WaitForGallery(window);

@@ -41,6 +41,7 @@ inline MakePuzzleFromJpeg JpegOnlyMaker(QList<QByteArray>& made, QStringList& re
 // Opens the gallery window non-blocking (the program opens it modally).
 inline GalleryWindow* OpenGallery(const GallerySite& site, MakePuzzleFromJpeg makePuzzle) {
     auto* window = new GalleryWindow(std::move(makePuzzle), nullptr, site);
+    window->setAttribute(Qt::WA_DeleteOnClose);  // a test's window is gone once it has closed
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     return window;

@@ -10,7 +10,7 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "common/tests/UrlRecorder.h"
-#include "common/widgets/SkinImage.h"
+#include "common/widgets/SkinButton.h"
 #include "store/Store.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +52,10 @@ TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
     auto* cover = Child<QWidget>(window, "loadingCover");
     EXPECT_TRUE(cover->isVisible());
     EXPECT_EQ(Child<QLabel>(window, "loadingText")->text(), QStringLiteral("Pobieranie obrazków z serwera..."));
-    EXPECT_TRUE(Child<QLabel>(window, "retryText")->isHidden());
+    EXPECT_TRUE(Child<QAbstractButton>(window, "retryText")->isHidden());
 
     WaitForGallery(window);
-    EXPECT_TRUE(Child<QLabel>(window, "retryText")->isHidden());
+    EXPECT_TRUE(Child<QAbstractButton>(window, "retryText")->isHidden());
     // The fragment scrolled the page to the pictures.
     EXPECT_GT(Evaluate(window, "window.scrollY").toInt(), 0);
     CloseAndWait(window);
@@ -64,7 +64,7 @@ TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
 TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsAgain) {
     carryHostOnRetry = true;
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/bez-hosta/"));
-    auto* retry = Child<QLabel>(window, "retryText");
+    auto* retry = Child<QAbstractButton>(window, "retryText");
     auto* cover = Child<QWidget>(window, "loadingCover");
     ASSERT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(retry->text().startsWith(QStringLiteral("Nie można połączyć się z serwerem obrazków")));
@@ -83,7 +83,7 @@ TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
     const testkit::RefusingPort refusing;
     const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(refusing.Port());
     QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), testkit::kLoopbackHost});
-    EXPECT_TRUE(WaitUntil([&] { return Child<QLabel>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return Child<QAbstractButton>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
     EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
     CloseAndWait(window);
 }
@@ -203,7 +203,7 @@ TEST_F(GalleryWindowTest, BannerControlsCloseButtonLogoAndMoving) {
     // The close button lights up under the mouse.
     Store art;
     LoadGalleryWindowArt(art);
-    auto* close = Child<SkinImage>(window, "closeButton");
+    auto* close = Child<SkinButton>(window, "closeButton");
     const auto shows = [&](const char* item) { return close->Picture() == LoadBitmapItem(art, QString::fromLatin1(item)); };
     EXPECT_TRUE(shows("zamknij0.bmp"));
     QTest::mouseMove(handle, QPoint(200, 300));

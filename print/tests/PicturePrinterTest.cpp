@@ -103,21 +103,19 @@ protected:
 
 struct PlacementCase {
     QSize printable;
-    int percent;
     QSize printed;
 };
 
 TEST_F(PicturePrinterTest, PrintsTheWholePictureOnceInTheTopLeftCornerAtTheFittedSize) {
     const PlacementCase cases[] = {
-        {{620, 900}, 100, {620, 458}},  // a band is left at the bottom
-        {{900, 620}, 100, {840, 620}},  // a band is left on the right
-        {{900, 620}, 50, {420, 310}},
+        {{620, 900}, {620, 458}},  // a band is left at the bottom
+        {{900, 620}, {840, 620}},  // a band is left on the right
     };
     const QImage picture = QuarteredBoardPicture();
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.printable.width() << "x" << c.printable.height() << " at " << c.percent << "%");
+        SCOPED_TRACE(testing::Message() << c.printable.width() << "x" << c.printable.height());
         UsePrintableArea(c.printable);
-        PrintBitmap(printer, picture, c.percent);
+        PrintBitmap(printer, picture);
 
         const auto images = ListPdfImages(pdfPath);
         ASSERT_EQ(images.size(), 1);
@@ -148,8 +146,8 @@ TEST_F(PicturePrinterTest, BoardPictureIsPrintedFromA24BitCopyAtFullSize) {
 
 TEST_F(PicturePrinterTest, NothingToPrintBeginsNoJob) {
     PrintBoardPicture(printer, QImage());
-    PrintBitmap(printer, QImage(0, 620, QImage::Format_BGR888), 100);
-    PrintBitmap(printer, QImage(840, 0, QImage::Format_BGR888), 100);
+    PrintBitmap(printer, QImage(0, 620, QImage::Format_BGR888));
+    PrintBitmap(printer, QImage(840, 0, QImage::Format_BGR888));
     EXPECT_FALSE(QFile::exists(pdfPath));
     EXPECT_EQ(printer.printerState(), QPrinter::Idle);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -229,7 +227,7 @@ TEST_F(PicturePrinterTest, AFailureInsideTheJobAbortsItAndRestoresTheCursor) {
     const QImage unprintable(100'000'000, 1, QImage::Format_Mono);
     ASSERT_FALSE(unprintable.isNull());
     try {
-        PrintBitmap(printer, unprintable, 100);
+        PrintBitmap(printer, unprintable);
         FAIL() << "no error";
     } catch (const TiloraError& e) {
         EXPECT_EQ(e.Text(), QStringLiteral("Za mało pamięci, aby wydrukować obrazek."));

@@ -1,10 +1,8 @@
-// Derived values, the loading state, events, copying and the "StoredItem"
-// payload of items.
+// The loading state, events, copying and the "StoredItem" payload of items.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 
-#include "common/DecimalSeparator.h"
 #include "store/Store.h"
 #include "store/tests/StoreTestData.h"
 
@@ -23,60 +21,6 @@ void Record(Store& store, StoreItem& item, const QString& fileName, qint32 fileS
     item.SetFileSize(fileSize);
     store.SetLoading(false);
 }
-
-class RatioTest : public testing::TestWithParam<QChar> {
-protected:
-    void SetUp() override {
-        m_saved = DecimalSeparator();
-        SetDecimalSeparator(GetParam());
-    }
-    void TearDown() override { SetDecimalSeparator(m_saved); }
-    QString Text(const char* withDot) const { return QString::fromLatin1(withDot).replace('.', GetParam()); }
-
-private:
-    QChar m_saved;
-};
-
-TEST_P(RatioTest, PlainItemKeepsItsRecordedFileSize) {
-    Store store;
-    StoreItem& item = store.StoredItems().Add();
-    Record(store, item, "tlo.bmp", 26888);
-    item.SetCompression(CompressionLevel::None);
-    Load(item, SampleBytes(23287));
-    EXPECT_EQ(item.FileSize(), 26888);
-    EXPECT_EQ(item.Ratio(), Text("86.61%"));
-}
-
-TEST_P(RatioTest, WholeOfZeroGivesHundredWithoutDecimals) {
-    Store store;
-    EXPECT_EQ(store.Ratio(), "100%");
-    StoreItem& item = AddItem(store, "a", CompressionLevel::None, SampleBytes(10));
-    EXPECT_EQ(item.FileSize(), 0);
-    EXPECT_EQ(item.Ratio(), "100%");
-    EXPECT_EQ(store.Ratio(), "100%");
-}
-
-TEST_P(RatioTest, EqualSizesGiveHundredWithDecimals) {
-    Store store;
-    StoreItem& item = AddItem(store, "a", CompressionLevel::None, SampleBytes(400));
-    Record(store, item, "a.bmp", 400);
-    EXPECT_EQ(item.Ratio(), Text("100.00%"));
-}
-
-TEST_P(RatioTest, StoreSumsItsItems) {
-    Store store;
-    StoreItem& packed = AddItem(store, "a", CompressionLevel::Max, QByteArray(10000, 'x'));
-    StoreItem& plain = AddItem(store, "b", CompressionLevel::None, SampleBytes(300));
-    Record(store, plain, "b.bmp", 300);
-    EXPECT_EQ(store.OriginalSize(), 10300);
-    EXPECT_EQ(store.Size(), packed.Size() + 300);
-    const QString expected = QString::number((packed.Size() + 300) * 100.0 / 10300, 'f', 2).replace('.', GetParam()) + '%';
-    EXPECT_EQ(store.Ratio(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Store, RatioTest, testing::Values(QChar(','), QChar('.')), [](const auto& info) {
-    return std::string(info.param == QChar(',') ? "decimal_comma" : "decimal_point");
-});
 
 TEST(StoreLoading, FileFieldsChangeOnlyWhileLoading) {
     Store store;

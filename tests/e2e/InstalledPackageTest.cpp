@@ -97,6 +97,7 @@ TEST(InstalledPackage, PlaysPrintsOpensAMetafileClosesAndLeavesNothingBehind) {
     EXPECT_TRUE(QFileInfo(kGame).isExecutable());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/bin/tilora")));
     EXPECT_TRUE(QFileInfo(QStringLiteral("/usr/share/man/man6/tilora.6.gz")).isFile());
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/usr/share/tilora/sounds/join.wav")).isFile()) << "the join sound was not installed";
     EXPECT_EQ(LineStartingWith(QStringLiteral("/usr/share/applications/org.tilora.Tilora.desktop"), QStringLiteral("Exec=")),
               QStringLiteral("Exec=/usr/games/tilora"));
 

@@ -1,10 +1,10 @@
 // The real program's start on an X server: its window appears without
-// loading or reading anything that only later work needs. The OpenGL drivers
-// (Mesa with LLVM) take most of a start when loaded; only the gallery's
-// embedded browser needs them, and the gallery module loads them when it is
-// first opened. Printing and metafiles have modules of their own too, and the
-// window's fixed texts come drawn, so the font setup waits for the first text
-// drawn after the start.
+// loading anything that only the gallery or later play needs. The OpenGL
+// drivers (Mesa with LLVM) take most of a start when loaded; only the
+// gallery's embedded browser needs them, and the gallery module loads them
+// when it is first made ready or opened. Printing and the metafile readers
+// are linked into the program and mapped from its start; the sound server is
+// first met with the first puzzle.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -33,14 +33,11 @@ const struct {
     {"the gallery module", "tilora-gallery"},
     // the built-in gallery's server: nothing of it listens before "Pobierz"
     {"the gallery server", "libmicrohttpd"},
-    {"the printing module", "tilora-print"},
-    {"Qt's printing", "libQt6PrintSupport"},
-    {"the metafile module", "tilora-metafiles"},
-    {"metafile drawing", "libwmf"},
-    {"metafile drawing", "libemf2svg"},
-    {"metafile drawing", "libQt6Svg"},
-    // fontconfig maps its caches of the installed fonts once it has read its setup
-    {"the font setup", "fontconfig/"},
+    // the browser's engine, whatever loads it
+    {"the embedded browser", "libQt6WebEngineCore"},
+    // the sound server's connection, made with the first puzzle
+    {"the sound server's client", "libpulse"},
+    {"the sound server's client", "libcanberra-pulse"},
 };
 
 TEST(StartUp, TheWindowAppearsWithoutLoadingWhatOnlyLaterWorkNeeds) {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "tools/tilora-store/StoreFile.h"
+#include "tools/tilora-store/StoreRatios.h"
 
 namespace tilora::tool {
 
@@ -127,9 +128,9 @@ void List(const QStringList& args, QIODevice& out) {
     for (int i = 0; i < store.StoredItems().Count(); ++i) {
         const StoreItem& item = *store.ItemAt(i);
         text << i << tab << item.Name() << tab << item.FileName() << tab << item.FileSize() << tab
-             << CompressionName(item.Compression()) << tab << item.Size() << tab << item.Ratio() << '\n';
+             << CompressionName(item.Compression()) << tab << item.Size() << tab << ItemRatio(item) << '\n';
     }
-    text << "total" << tab << store.OriginalSize() << tab << store.Size() << tab << store.Ratio() << '\n';
+    text << "total" << tab << OriginalSize(store) << tab << StoredSize(store) << tab << StoreRatio(store) << '\n';
 }
 
 void Extract(const QStringList& args, QIODevice& out) {

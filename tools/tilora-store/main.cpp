@@ -6,7 +6,6 @@
 #include <exception>
 #include <new>
 
-#include "common/DecimalSeparator.h"
 #include "common/TiloraError.h"
 #include "tools/tilora-store/StoreCommands.h"
 
@@ -31,7 +30,6 @@ void FlushOutput(QFile& out) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    tilora::SetDecimalSeparator(QLatin1Char('.'));
     QStringList arguments = app.arguments();
     arguments.removeFirst();
 

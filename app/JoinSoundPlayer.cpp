@@ -1,0 +1,61 @@
+#include "app/JoinSoundPlayer.h"
+
+#include "app/SoundConstants.h"
+#include "common/ProgramFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <canberra.h>
+
+#include <utility>
+
+namespace tilora {
+
+JoinSoundPlayer::JoinSoundPlayer(QString soundFile, QObject* parent)
+    : QObject(parent), m_soundFile(std::move(soundFile)) {}
+
+JoinSoundPlayer::~JoinSoundPlayer() {
+    if (m_context) ca_context_destroy(m_context);
+}
+
+void JoinSoundPlayer::Prepare() {
+    if (m_context || m_soundFile.isEmpty()) return;
+    ca_context* context = nullptr;
+    if (ca_context_create(&context) != CA_SUCCESS) return;
+    const QByteArray file = QFile::encodeName(m_soundFile);
+    // The sound server only: no other backend names the stream in the mixer.
+    // The sample is cached for good, so each join is one short request.
+    const bool ready =
+        ca_context_set_driver(context, sound::kDriver) == CA_SUCCESS &&
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, sound::kStreamName, CA_PROP_APPLICATION_ID,
+                                sound::kApplicationId, CA_PROP_APPLICATION_ICON_NAME, sound::kApplicationId,
+                                nullptr) == CA_SUCCESS &&
+        ca_context_open(context) == CA_SUCCESS &&
+        ca_context_cache(context, CA_PROP_EVENT_ID, sound::kJoinEventId, CA_PROP_MEDIA_FILENAME, file.constData(),
+                         CA_PROP_MEDIA_NAME, sound::kStreamName, CA_PROP_MEDIA_ROLE, sound::kMediaRole,
+                         nullptr) == CA_SUCCESS;
+    if (!ready) {
+        ca_context_destroy(context);
+        return;
+    }
+    m_context = context;
+}
+
+void JoinSoundPlayer::Play() {
+    if (!m_context) return;
+    const QByteArray file = QFile::encodeName(m_soundFile);
+    // A failure to play leaves the game silent; there is nothing to tell the child.
+    ca_context_play(m_context, sound::kJoinPlayId, CA_PROP_EVENT_ID, sound::kJoinEventId, CA_PROP_MEDIA_FILENAME,
+                    file.constData(), CA_PROP_MEDIA_NAME, sound::kStreamName, CA_PROP_MEDIA_ROLE, sound::kMediaRole,
+                    CA_PROP_CANBERRA_CACHE_CONTROL, sound::kCacheControl, nullptr);
+}
+
+QString InstalledJoinSound() {
+    const QString folder = FirstFolderBesideProgram(kSoundFolders);
+    if (folder.isEmpty()) return {};
+    const QString file = QDir(folder).filePath(kJoinSoundFileName);
+    return QFileInfo::exists(file) ? file : QString();
+}
+
+}  // namespace tilora

@@ -1,0 +1,102 @@
+#include "common/widgets/SkinButton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tilora {
+
+SkinButton::SkinButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void SkinButton::SetPicture(const QImage& picture) {
+    if (m_autoSize && !picture.isNull()) resize(picture.size());
+    m_picture.SetPicture(picture, size());
+    update();
+}
+
+void SkinButton::SetFit(PictureFit fit) {
+    m_picture.SetFit(fit, size());
+    update();
+}
+
+void SkinButton::SetTransparent(bool transparent) {
+    m_picture.SetTransparent(transparent, size());
+    update();
+}
+
+void SkinButton::SetFocusRing(const FocusRing& ring) {
+    m_ring = ring;
+    update();
+}
+
+void SkinButton::PaintFace(QPainter& painter) { m_picture.Paint(painter); }
+
+void SkinButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintFace(painter);
+    if (m_ringShown) PaintFocusRing(painter, rect(), m_ring);
+}
+
+void SkinButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    if (m_picture.Fit() != PictureFit::Unscaled) {
+        m_picture.Refresh(size());
+        update();
+    }
+}
+
+void SkinButton::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    emit entered();
+}
+
+void SkinButton::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    emit left();
+}
+
+// The ring shows for the focus that the keyboard moves; the focus given back
+// when a window is activated, or taken along with a mouse press, shows none.
+void SkinButton::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    m_ringShown = event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    update();
+}
+
+void SkinButton::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    m_ringShown = false;
+    update();
+}
+
+// Enter presses a push button as Space does; on a mark it is left to the
+// panel the mark lies on.
+void SkinButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !isCheckable() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+// Every press on the control ends there, whatever its button: none reaches
+// what lies beneath (the board under the settings panel turns pieces on a
+// right press).
+void SkinButton::mousePressEvent(QMouseEvent* event) {
+    if (m_pressedByMouse) QAbstractButton::mousePressEvent(event);
+    event->accept();
+}
+
+void SkinButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_pressedByMouse) QAbstractButton::mouseReleaseEvent(event);
+    event->accept();
+}
+
+void SetFocusRings(QWidget* parent, const FocusRing& ring) {
+    for (SkinButton* button : parent->findChildren<SkinButton*>()) button->SetFocusRing(ring);
+}
+
+}  // namespace tilora

@@ -1,0 +1,70 @@
+#pragma once
+// A control of a window's skin that is pressed: a Qt button drawn as a
+// picture of the skin (unscaled, stretched or fitted, optionally without the
+// colour of its bottom-left pixel). Being a QAbstractButton it is pressed by a
+// left click, by Space or Enter while it has the keyboard focus, and by
+// assistive technology, which sees a button of its accessible name; its press
+// action returns at once and the click follows from the event loop. The
+// mouse never gives it the focus, so a mouse player never sees the focus
+// ring; Tab does. The other buttons of the skin are built on it
+// (WindowButton, TickMark, ClickableLabel).
+#include <QAbstractButton>
+#include <QImage>
+
+#include "common/widgets/FocusRing.h"
+#include "common/widgets/SkinPicture.h"
+
+namespace tilora {
+
+class SkinButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit SkinButton(QWidget* parent = nullptr);
+
+    const QImage& Picture() const { return m_picture.Picture(); }
+    // Replaces the picture; a control that sizes itself takes its size.
+    void SetPicture(const QImage& picture);
+    void SetFit(PictureFit fit);
+    // When on, pixels in the colour of the picture's bottom-left pixel are not drawn.
+    void SetTransparent(bool transparent);
+    void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
+
+    void SetFocusRing(const FocusRing& ring);
+    // Whether the focus ring is drawn now.
+    bool ShowsFocusRing() const { return m_ringShown; }
+
+    // A control that the mouse only points at (the thumbnail shows the enlarged
+    // picture while pointed at): a click does nothing, the keyboard and
+    // assistive technology still press it.
+    void SetPressedByMouse(bool pressed) { m_pressedByMouse = pressed; }
+
+signals:
+    void entered();
+    void left();
+
+protected:
+    // The control's face, beneath the focus ring: its picture.
+    virtual void PaintFace(QPainter& painter);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    SkinPicture m_picture;
+    FocusRing m_ring;
+    bool m_autoSize = false;
+    bool m_ringShown = false;
+    bool m_pressedByMouse = true;
+};
+
+// Gives every skin button under parent the window's focus ring.
+void SetFocusRings(QWidget* parent, const FocusRing& ring);
+
+}  // namespace tilora

@@ -1,0 +1,165 @@
+"""A desktop of a test's own for the real game, read by a real assistive-technology client.
+
+Desktop starts an Xvfb server (with openbox when asked) and a private AT-SPI
+bus (at-spi-bus-launcher) on the session bus the test runs in, then the game
+with Qt's accessibility bridge always on. Every process it starts it stops by
+its process id. Keys are typed with xdotool on the focused window, never with
+--window: a key sent into a window that a key closes leaves the key held.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+XVFB_SCREEN = "1280x1024x24"
+START_TIMEOUT_S = 60.0
+POLL_S = 0.05
+
+
+class TestFailure(Exception):
+    pass
+
+
+def wait_until(condition, timeout_s, what):
+    """Polls condition until it returns a true value, which is returned; fails after timeout_s."""
+    deadline = time.monotonic() + timeout_s
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure("timed out waiting for " + what)
+        time.sleep(POLL_S)
+
+
+class Desktop:
+    def __init__(self, log_dir, openbox=False):
+        self.log_dir = log_dir
+        os.makedirs(log_dir, exist_ok=True)
+        self.processes = []
+        self.env = dict(os.environ)
+        self.runtime_dir = tempfile.mkdtemp(prefix="tilora-atspi-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self._start_x()
+        if openbox:
+            self._start("openbox", ["openbox", "--sm-disable"])
+            wait_until(lambda: self._has_window_manager(), START_TIMEOUT_S, "openbox")
+        self._start_accessibility_bus()
+        self._fake_browser()
+
+    def _log(self, name):
+        return open(os.path.join(self.log_dir, name + ".log"), "wb")
+
+    def _start(self, name, argv, env=None):
+        process = subprocess.Popen(argv, env=env or self.env, stdout=self._log(name), stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp"],
+                                  pass_fds=(write_end,), stdout=self._log("xvfb"), stderr=subprocess.STDOUT)
+        self.processes.append(server)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as reader:
+            while not number.endswith(b"\n"):
+                chunk = reader.read(1)
+                if not chunk:
+                    raise TestFailure("Xvfb did not start")
+                number += chunk
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+
+    def _has_window_manager(self):
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True, text=True)
+        return "window id" in out.stdout
+
+    def _bus_owned(self, name):
+        out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                             env=self.env, capture_output=True, text=True)
+        return "boolean true" in out.stdout
+
+    # Qt and libatspi find the accessibility bus through org.a11y.Bus on the
+    # session bus; the launcher owns that name and starts the bus itself.
+    def _start_accessibility_bus(self):
+        if "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+            raise TestFailure("no session bus: run under dbus-run-session")
+        if self._bus_owned("org.a11y.Bus"):
+            raise TestFailure("org.a11y.Bus is already owned: this session bus is not the test's own")
+        self._start("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_until(lambda: self._bus_owned("org.a11y.Bus"), START_TIMEOUT_S, "the accessibility bus")
+
+    # The logo opens the home page in the default browser: here a stand-in
+    # that notes the address.
+    def _fake_browser(self):
+        bin_dir = os.path.join(self.runtime_dir, "bin")
+        os.makedirs(bin_dir)
+        self.opened_urls = os.path.join(self.runtime_dir, "opened-urls")
+        script = os.path.join(bin_dir, "xdg-open")
+        with open(script, "w") as f:
+            f.write("#!/bin/sh\necho \"$1\" >> '%s'\n" % self.opened_urls)
+        os.chmod(script, 0o755)
+        self.env["PATH"] = bin_dir + ":" + self.env["PATH"]
+        self.env["BROWSER"] = script
+
+    def start_game(self, program, args=()):
+        env = dict(self.env)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.game = self._start("tilora", [program, *args], env=env)
+        return self.game
+
+    def key(self, *keys):
+        """Types keys on the focused window, each pressed and released."""
+        subprocess.run(["xdotool", "key", "--delay", "30", *keys], env=self.env, check=True)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "30", text], env=self.env, check=True)
+
+    def window_ids(self, name):
+        out = subprocess.run(["xdotool", "search", "--name", "^%s$" % name], env=self.env, capture_output=True, text=True)
+        return out.stdout.split()
+
+    def minimised_windows(self, name):
+        """The windows of that name that are iconified (minimised) on the X server."""
+        minimised = []
+        for window in self.window_ids(name):
+            out = subprocess.run(["xprop", "-id", window, "WM_STATE"], env=self.env, capture_output=True, text=True)
+            if "Iconic" in out.stdout:
+                minimised.append(window)
+        return minimised
+
+    def is_minimised(self, name):
+        return bool(self.minimised_windows(name))
+
+    def restore_window(self, name):
+        """Shows a minimised window of that name again, as a task bar would."""
+        for window in self.minimised_windows(name):
+            subprocess.run(["xdotool", "windowactivate", window], env=self.env, capture_output=True)
+
+    def screenshot(self, name):
+        path = os.path.join(self.log_dir, name + ".png")
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        return path
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
