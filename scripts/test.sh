@@ -55,6 +55,9 @@ NORMAL_BUILD_ONLY='^Desktops/PlayThrough\.|^Desktops/DesktopWindow\..*/openbox|^
 headless ctest --preset asan -j"$jobs" -LE installed-package -E "$BROWSER_TESTS|$NORMAL_BUILD_ONLY"
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.
+# Neither can the dynamic type check know the engine's objects
+# (cmake/Sanitizers-ubsan-browser.supp).
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0:new_delete_type_mismatch=0" \
+UBSAN_OPTIONS="$UBSAN_OPTIONS:suppressions=$TILORA_ROOT/cmake/Sanitizers-ubsan-browser.supp" \
 LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_suppressions=0" \
   headless ctest --preset asan -j"$jobs" --timeout 180 -R "$BROWSER_TESTS" -E "$NORMAL_BUILD_ONLY"
