@@ -18,7 +18,7 @@ PACKAGES=(
   qt6-wayland weston openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev debhelper lintian
 )
 
 missing=()

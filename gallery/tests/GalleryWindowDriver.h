@@ -64,8 +64,16 @@ inline QVariant Evaluate(QWidget* window, const QString& script) {
     return result;
 }
 
+// The page has shown its first frame. Until then the browser drops the
+// input it is sent (a click or a tap just after the load is lost), so a
+// test's input waits for it as a person's eyes do.
+inline bool PagePainted(QWidget* window) {
+    return Evaluate(window, QStringLiteral("performance.getEntriesByType('paint').length > 0")).toBool();
+}
+
 inline void WaitForGallery(QWidget* window) {
     ASSERT_TRUE(WaitUntil([&] { return Child<QWidget>(window, "loadingCover")->isHidden(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return PagePainted(window); }, kLoadTimeoutMs)) << "the page never painted";
 }
 
 // A point of the page, in the window's coordinates.

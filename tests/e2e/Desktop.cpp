@@ -38,18 +38,27 @@ bool Desktop::Run(const QString& program, const QStringList& arguments, QString*
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-QImage Desktop::Shot(const QString& step) {
-    const QString file =
-        QDir(m_artifactDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shotNumber, 2, 10, QLatin1Char('0')).arg(step));
-    if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file})) return {};
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+// `import` can fail now and then while windows change on a busy server;
+// the screen is read again until it is read or the step's time is up.
+QImage Desktop::Grab(const QString& file) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file})) {
+            const QImage screen(file);
+            if (!screen.isNull()) return screen.convertToFormat(QImage::Format_RGB32);
+        }
+        if (clock.elapsed() > kStepTimeoutMs) return {};
+        QThread::msleep(kPollMs);
+    }
 }
 
-QImage Desktop::Peek() {
-    const QString file = QDir(m_artifactDir).filePath(QStringLiteral("latest.png"));
-    if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file})) return {};
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+QImage Desktop::Shot(const QString& step) {
+    return Grab(
+        QDir(m_artifactDir).filePath(QStringLiteral("%1-%2.png").arg(++m_shotNumber, 2, 10, QLatin1Char('0')).arg(step)));
 }
+
+QImage Desktop::Peek() { return Grab(QDir(m_artifactDir).filePath(QStringLiteral("latest.png"))); }
 
 QImage Desktop::ShotWhen(const QString& step, const std::function<bool(const QImage&)>& holds, int timeoutMs) {
     QElapsedTimer clock;

@@ -60,6 +60,9 @@ public:
     static std::optional<QRect> Geometry(const QString& windowId);
 
 private:
+    // The whole screen, written to `file`; a null picture when it cannot be read.
+    QImage Grab(const QString& file);
+
     QString m_artifactDir;
     int m_shotNumber = 0;
 };

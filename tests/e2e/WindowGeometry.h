@@ -18,6 +18,7 @@ inline constexpr QRgb kEmptyBoard = qRgb(213, 3, 3);
 inline constexpr QRgb kKeyColour = qRgb(221, 48, 134);
 inline constexpr QPoint kGetPictureButton{175, 86};  // "Pobierz", 124..226 x 70..102
 inline constexpr QPoint kOpenButton{282, 86};        // "Otwórz", 231..333 x 70..102
+inline constexpr QPoint kPrintButton{389, 86};       // "Drukuj", 338..440 x 70..102
 inline constexpr QPoint kDifficultyButton{497, 86};  // "Trudność", 446..548 x 70..102
 inline constexpr QPoint kCloseButton{993, 25};       // 969..1017 x 0..49
 inline constexpr QPoint kMinimiseButton{993, 76};    // 969..1017 x 51..100
