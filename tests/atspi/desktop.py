@@ -154,9 +154,13 @@ class Desktop:
         for window in self.minimised_windows(name):
             subprocess.run(["xdotool", "windowactivate", window], env=self.env, capture_output=True)
 
-    def screenshot(self, name):
+    def screenshot(self, name, rect=None):
+        """The screen, or the rectangle (x, y, width, height) of it, as a PNG file in the log folder."""
         path = os.path.join(self.log_dir, name + ".png")
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        crop = ["-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]), "+repage"] if rect else []
+        # A busy X server now and then fails to give the picture: it is asked again.
+        wait_until(lambda: subprocess.run(["import", "-window", "root", *crop, path], env=self.env,
+                                          capture_output=True).returncode == 0, START_TIMEOUT_S, "a screenshot")
         return path
 
     def close(self):

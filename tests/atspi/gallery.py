@@ -41,11 +41,7 @@ def wait_for_links(window, names, timeout_s):
 
 def thumbnail_shot(desktop, main_window, shot_name):
     """A screenshot of the main window's thumbnail, the picture of the puzzle."""
-    x, y, width, height = tree.extents(tree.find(main_window, "Podgląd", "push button"))
-    path = os.path.join(desktop.log_dir, shot_name + ".png")
-    subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage", path],
-                   env=desktop.env, check=True)
-    return path
+    return desktop.screenshot(shot_name, tree.extents(tree.find(main_window, "Podgląd", "push button")))
 
 
 def difference(shot, picture):
