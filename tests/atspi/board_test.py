@@ -36,7 +36,7 @@ def check(condition, message):
 def open_picture(desktop, app, main, path):
     tree.press(tree.find(main, "Otwórz", "push button"))
     dialog = tree.wait_for_window(app, "Otwórz", TIMEOUT_S)
-    desktop.type_text(path)
+    tree.type_into(desktop, dialog, path, TIMEOUT_S)
     desktop.key("Return")
     wait_until(lambda: "showing" not in tree.states(dialog), TIMEOUT_S, "the dialog closes")
 

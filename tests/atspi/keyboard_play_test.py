@@ -56,9 +56,9 @@ def open_picture(play):
     play.tab_to("Otwórz")
     play.desktop.key("Return")
     dialog = play.wait_for_window("Otwórz")
-    play.desktop.type_text(play.picture)
+    tree.type_into(play.desktop, dialog, play.picture, STEP_TIMEOUT_S)
     play.desktop.key("Return")
-    wait_until(lambda: "showing" not in tree.states(dialog) if dialog else True, STEP_TIMEOUT_S, "the dialog closes")
+    wait_until(lambda: "showing" not in tree.states(dialog), STEP_TIMEOUT_S, "the dialog closes")
     wait_until(lambda: play.picture_pixels("puzzle") > 0, STEP_TIMEOUT_S, "the pieces on the board")
     # The focus is back on "Otwórz", and the keyboard player sees it there.
     wait_until(lambda: tree.focused_control(play.main) == "Otwórz", STEP_TIMEOUT_S, "the focus back on \"Otwórz\"")

@@ -93,6 +93,19 @@ def wait_for_window(app, name, timeout_s):
                       timeout_s, "the window %r" % name)
 
 
+def type_into(desktop, window, text, timeout_s):
+    """Types the text into the window's focused text field, once the window
+    is active and a field has the focus, and waits until the field holds it:
+    keys typed before go elsewhere or nowhere."""
+    def focused_field():
+        if "active" not in states(window):
+            return None
+        return next((a for a in walk(window) if role(a) == "text" and "focused" in states(a)), None)
+    field = wait_until(focused_field, timeout_s, "a focused text field in %r" % window.name)
+    desktop.type_text(text)
+    wait_until(lambda: field.queryText().getText(0, -1) == text, timeout_s, "%r typed into %r" % (text, window.name))
+
+
 def windows(app):
     """The game's top-level windows: (role, name) of each."""
     return [(role(w), w.name) for w in app if w is not None]
