@@ -73,6 +73,26 @@ TEST_F(KeyboardControls, TheFocusedControlShowsARingThatGoesWithTheFocus) {
     EXPECT_EQ(open->grab().toImage(), plain);
 }
 
+// A dialog, or any other window, takes the keyboard and gives it back: the
+// ring goes with the window and comes back with it.
+TEST_F(KeyboardControls, TheRingComesBackWithTheWindowAfterAnotherHadTheKeyboard) {
+    auto* open = Control<SkinButton>(QStringLiteral("openButton"));
+    const QImage plain = open->grab().toImage();
+    TabTo("openButton");
+    const QImage ringed = open->grab().toImage();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(open->ShowsFocusRing());
+    EXPECT_EQ(open->grab().toImage(), plain) << "no ring while another window has the keyboard";
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(Focused(), QStringLiteral("openButton"));
+    EXPECT_TRUE(open->ShowsFocusRing());
+    EXPECT_EQ(open->grab().toImage(), ringed);
+}
+
 // The mouse gives no control the focus: a mouse player's window looks as it always did.
 TEST_F(KeyboardControls, ClicksLeaveTheWindowWithoutFocusAndItsPicturesUnchanged) {
     const QImage start = window->grab().toImage();

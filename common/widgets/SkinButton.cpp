@@ -36,7 +36,7 @@ void SkinButton::PaintFace(QPainter& painter) { m_picture.Paint(painter); }
 void SkinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintFace(painter);
-    if (m_ringShown) PaintFocusRing(painter, rect(), m_ring);
+    if (ShowsFocusRing()) PaintFocusRing(painter, rect(), m_ring);
 }
 
 void SkinButton::resizeEvent(QResizeEvent* event) {
@@ -57,17 +57,30 @@ void SkinButton::leaveEvent(QEvent* event) {
     emit left();
 }
 
-// The ring shows for the focus that the keyboard moves; the focus given back
-// when a window is activated, or taken along with a mouse press, shows none.
+namespace {
+
+// The focus leaves and comes back with the window (a dialog opened and
+// closed, another window used meanwhile).
+bool GoesWithTheWindow(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+// The ring shows for the focus that the keyboard moves, and none for the
+// focus taken along with a mouse press. The focus that goes and comes back
+// with the window keeps the ring as it was: a keyboard player sees where the
+// focus is again when a dialog closes, and the focus Qt gives a window at its
+// first activation shows none.
 void SkinButton::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
-    m_ringShown = event->reason() != Qt::MouseFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    if (!GoesWithTheWindow(event->reason())) m_ringShown = event->reason() != Qt::MouseFocusReason;
     update();
 }
 
 void SkinButton::focusOutEvent(QFocusEvent* event) {
     QAbstractButton::focusOutEvent(event);
-    m_ringShown = false;
+    if (!GoesWithTheWindow(event->reason())) m_ringShown = false;
     update();
 }
 

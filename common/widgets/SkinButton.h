@@ -30,8 +30,9 @@ public:
     void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
     void SetFocusRing(const FocusRing& ring);
-    // Whether the focus ring is drawn now.
-    bool ShowsFocusRing() const { return m_ringShown; }
+    // Whether the focus ring is drawn now: while the control has the focus,
+    // in a window that is active.
+    bool ShowsFocusRing() const { return m_ringShown && hasFocus(); }
 
     // A control that the mouse only points at (the thumbnail shows the enlarged
     // picture while pointed at): a click does nothing, the keyboard and
@@ -60,7 +61,7 @@ private:
     SkinPicture m_picture;
     FocusRing m_ring;
     bool m_autoSize = false;
-    bool m_ringShown = false;
+    bool m_ringShown = false;  // by the way the focus came; kept while it is away with the window
     bool m_pressedByMouse = true;
 };
 

@@ -42,6 +42,14 @@ class Desktop:
         self.runtime_dir = tempfile.mkdtemp(prefix="tilora-atspi-")
         os.chmod(self.runtime_dir, 0o700)
         self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        # A desktop that fails to start stops what it started.
+        try:
+            self._start_desktop(openbox)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_desktop(self, openbox):
         self._start_x()
         if openbox:
             self._start("openbox", ["openbox", "--sm-disable"])
@@ -60,7 +68,11 @@ class Desktop:
 
     def _start_x(self):
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp"],
+        # No key repeats (-r): a key whose release comes late on a busy machine
+        # would. No reset when the last client leaves (-noreset): a client
+        # connecting meanwhile would be refused.
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-r", "-noreset", "-screen", "0",
+                                   XVFB_SCREEN, "-nolisten", "tcp"],
                                   pass_fds=(write_end,), stdout=self._log("xvfb"), stderr=subprocess.STDOUT)
         self.processes.append(server)
         os.close(write_end)
@@ -142,9 +154,13 @@ class Desktop:
         for window in self.minimised_windows(name):
             subprocess.run(["xdotool", "windowactivate", window], env=self.env, capture_output=True)
 
-    def screenshot(self, name):
+    def screenshot(self, name, rect=None):
+        """The screen, or the rectangle (x, y, width, height) of it, as a PNG file in the log folder."""
         path = os.path.join(self.log_dir, name + ".png")
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        crop = ["-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]), "+repage"] if rect else []
+        # A busy X server now and then fails to give the picture: it is asked again.
+        wait_until(lambda: subprocess.run(["import", "-window", "root", *crop, path], env=self.env,
+                                          capture_output=True).returncode == 0, START_TIMEOUT_S, "a screenshot")
         return path
 
     def close(self):

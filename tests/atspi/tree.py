@@ -10,6 +10,8 @@ import pyatspi
 from desktop import START_TIMEOUT_S, TestFailure, wait_until
 
 APP_NAME = "Tilora"
+# More than the controls of a window: Tab goes round them in fewer.
+MAX_TABS = 12
 
 
 def application():
@@ -50,6 +52,58 @@ def find(root, name, role_name=None, showing=None):
 def wait_for(root, name, role_name=None, showing=True, timeout_s=START_TIMEOUT_S):
     return wait_until(lambda: find(root, name, role_name, showing), timeout_s,
                       "%s %r" % (role_name or "accessible", name))
+
+
+def extents(accessible):
+    """Its place on the screen: (x, y, width, height)."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def focused_child(parent):
+    """The child of parent that has the focus; None when none has it."""
+    for child in parent:
+        if child is not None and "focused" in states(child):
+            return child
+    return None
+
+
+def focused_control(window):
+    """The name of the control in the window that has the focus; None when none has it."""
+    for accessible in walk(window):
+        if accessible is not window and "focused" in states(accessible):
+            return accessible.name
+    return None
+
+
+def tab_to(desktop, window, name, timeout_s):
+    """Tabs until the named control has the focus, each Tab waited for."""
+    for _ in range(MAX_TABS):
+        before = focused_control(window)
+        if before == name:
+            return
+        desktop.key("Tab")
+        wait_until(lambda: focused_control(window) not in (None, before), timeout_s, "the focus to move on")
+    raise TestFailure("Tab never reached %r" % name)
+
+
+def wait_for_window(app, name, timeout_s):
+    """The game's shown top-level window of that name, once it is there."""
+    return wait_until(lambda: next((w for w in app if w is not None and w.name == name and "showing" in states(w)), None),
+                      timeout_s, "the window %r" % name)
+
+
+def type_into(desktop, window, text, timeout_s):
+    """Types the text into the window's focused text field, once the window
+    is active and a field has the focus, and waits until the field holds it:
+    keys typed before go elsewhere or nowhere."""
+    def focused_field():
+        if "active" not in states(window):
+            return None
+        return next((a for a in walk(window) if role(a) == "text" and "focused" in states(a)), None)
+    field = wait_until(focused_field, timeout_s, "a focused text field in %r" % window.name)
+    desktop.type_text(text)
+    wait_until(lambda: field.queryText().getText(0, -1) == text, timeout_s, "%r typed into %r" % (text, window.name))
 
 
 def windows(app):
