@@ -12,10 +12,9 @@ counts the new pieces.
 
     dbus-run-session -- /usr/bin/python3 board_test.py TILORA LOG_DIR
 """
-import sys
 
 import board
-from desktop import Desktop, TestFailure, wait_until
+from desktop import Desktop, TestFailure, run_test, wait_until
 import tree
 
 TIMEOUT_S = 120.0
@@ -155,8 +154,4 @@ def main(program, log_dir):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1], sys.argv[2])
-    except TestFailure as failure:
-        print("FAILED:", failure)
-        sys.exit(1)
+    run_test(main)

@@ -10,9 +10,8 @@ the minimised frame; "Zamknij" ends the game.
 
     dbus-run-session -- /usr/bin/python3 controls_test.py TILORA LOG_DIR
 """
-import sys
 
-from desktop import Desktop, TestFailure, wait_until
+from desktop import Desktop, TestFailure, run_test, wait_until
 import tree
 
 TOOLBAR = ["Pobierz", "Otwórz", "Drukuj", "Trudność"]
@@ -140,8 +139,4 @@ def main(program, log_dir):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1], sys.argv[2])
-    except TestFailure as failure:
-        print("FAILED:", failure)
-        sys.exit(1)
+    run_test(main)

@@ -9,6 +9,7 @@ its process id. Keys are typed with xdotool on the focused window, never with
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -19,6 +20,16 @@ POLL_S = 0.05
 
 class TestFailure(Exception):
     pass
+
+
+def run_test(main):
+    """Runs a test script's main with as many of the script's arguments as it
+    takes; a failure is one line and exit status 1."""
+    try:
+        main(*sys.argv[1:1 + main.__code__.co_argcount])
+    except TestFailure as failure:
+        print("FAILED:", failure)
+        sys.exit(1)
 
 
 def wait_until(condition, timeout_s, what):

@@ -9,10 +9,9 @@ steps are one list, played in order.
 SITE_DIR is the demo gallery the game serves (build/site).
 """
 import subprocess
-import sys
 
 import board
-from desktop import Desktop, TestFailure, wait_until
+from desktop import Desktop, TestFailure, run_test, wait_until
 import gallery
 import tree
 
@@ -186,8 +185,4 @@ def main(program, log_dir, site_dir):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1], sys.argv[2], sys.argv[3])
-    except TestFailure as failure:
-        print("FAILED:", failure)
-        sys.exit(1)
+    run_test(main)
