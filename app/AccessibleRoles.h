@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The roles in which assistive technology sees the main window's own
 // containers: the window as a frame (Qt offers a plain widget as a filler,

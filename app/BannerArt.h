@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // What is done to the banner picture once, at start: the logo and the title
 // are painted into it, and its key-coloured pixels become the window's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The last safety net: an error that escapes an event handler unforeseen is
 // caught where Qt delivers events and shown in the error box, and the program

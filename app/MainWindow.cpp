@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The main window's skin: the banner that moves the window, the window
 // buttons, the strip, the logo and the two previews of the board picture.
 #include "app/MainWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The names of the artwork items that the main window and its settings panel
 // show: those of the main artwork store, which are the store's own names and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Every place, size, colour and font size of the main window and its
 // settings panel, in pixels. Font sizes are character heights in pixels

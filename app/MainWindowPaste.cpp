@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Pictures pasted onto the main window (Ctrl+V, or the desktop's other paste
 // keys): a copied local picture file, or a picture's own bytes that a web
 // browser or an image viewer put on the clipboard. Either takes the road of a

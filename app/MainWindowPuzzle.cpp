@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // What the main window does with puzzles: the toolbar (open a picture, fetch
 // one from the gallery, print, the difficulty settings), the board, and
 // picture files dropped onto the window (pasted ones: MainWindowPaste.cpp). Each handler that can fail shows its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The game's state without any window: the current puzzle (its board picture
 // and pieces) and the settings the next cut uses. Windows show it and call

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Qt's own dialogs (opening a picture, printing) and buttons speak the
 // game's language, Polish, whatever the system's language is.

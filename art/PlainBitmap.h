@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The built-in stores' bitmaps are plain ones: a 40-byte information header,
 // 24 or 32 bits a pixel, no compression and no colour table. Such a file is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // PNG items decoded straight through libpng, into the form Qt's own reader
 // gives them. Qt's reader first looks through every image format plugin on

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The peer of the gallery's opening benchmark: the least a Qt WebEngine
 // Widgets program does to show a web page as the gallery window shows it. A
 // borderless window of the gallery window's size, centred on the screen as

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The floor of the start-up benchmark: the least a Qt Widgets program does to
 // show a window of the game's size and colour, borderless, as the game is.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // main() of tilora-bench: a QApplication on the offscreen platform (unless a
 // platform was chosen), so that widgets can be measured, then Google Benchmark.
 #include <benchmark/benchmark.h>

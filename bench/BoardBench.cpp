@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Speed of the puzzle board: cutting a puzzle, the two bitmap operations,
 // repainting the board while a piece is dragged or handled by keyboard, and
 // "Zatwierdź" at the hardest level until the new pieces are painted.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery on loopback: downloading a 1 MB JPEG, the gallery window from
 // opening to a visible page, a picture click to the make-puzzle call, and the
 // resident memory over repeated opening and closing. Run under X (xcb) with

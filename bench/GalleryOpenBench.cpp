@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery opening as a child meets it, in the real program on an X
 // server of the benchmark's own: a click on "Pobierz" until the gallery page
 // is painted on the screen, the first time in a run and later times; beside

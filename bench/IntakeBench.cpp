@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Picture intake speed and memory on a 24-megapixel camera photo, with
 // libjpeg-turbo's own scaled decode (djpeg, the floor), vipsthumbnail and
 // ImageMagick doing the same job in the same run for comparison; and the

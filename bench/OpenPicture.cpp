@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // tilora-open-picture FILE: turns FILE into the board picture once, as
 // "Otwórz" does, and exits: 0 when it did, 1 with the error's text on the
 // error stream when it did not. The intake benchmark runs it as a whole

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Start-up of the main window: the time from making the window to its first
 // painted frame (target under 300 ms), the resident memory of the program
 // once started (target under 60 MB), and the whole program started on an X

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Reading the built-in artwork: both stores filled from the containers
 // embedded in the program, then every item decoded to its plain bytes, as the
 // windows do when they are built. And reading a container with many items,

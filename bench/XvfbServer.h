@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // An X server of the benchmarks' own: started by the benchmark itself, so
 // that no window manager runs and the root is black (-br), which makes a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The board's texts for assistive technology: its name, what it says of the
 // pieces, and the short words a screen reader speaks as pieces are handled.

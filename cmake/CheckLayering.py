@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """Holds every #include "folder/..." to the libraries a target links.
 
 Reads the target list that cmake/Layering.cmake writes at configure time (each

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # The layering check: every #include "folder/..." of a target's files must
 # name a file of the target itself or of a library it links (directly, or
 # through the public links of those). The rule lives in CMake's own target

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # The root address of the maker's web site (TILORA_SITE_URL): its check at
 # configure time and its form inside a C++ string literal.
 

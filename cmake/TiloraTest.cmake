@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # tilora_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [PLATFORM qpa] [ENVIRONMENT VAR=value])
 # Builds one GoogleTest executable and registers its tests with CTest.
 # Test executables share one main() (common/tests/TestMain.cpp) that starts a

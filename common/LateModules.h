@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery, whose embedded browser brings large libraries of its own
 // (31 MB, 30 ms to load), lives in a module beside the program, loaded on

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // What the gallery does with a chosen picture: the one interface between the
 // gallery window and the program that opens it. The gallery is a module the

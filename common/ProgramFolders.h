@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Where the program's own files lie, relative to the program's folder: first
 // as built (the build tree's bin/ folder), then as installed (<prefix>/bin/).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // What each fuzz target does with one input. The libFuzzer targets and the
 // regression test that replays kept inputs call the same functions, so a

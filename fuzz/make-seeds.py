@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """Writes the small seed corpora of the fuzz targets into fuzz/seeds/<target>/.
 
 The pictures are drawn by ImageMagick (`convert`) from a few colour blocks;

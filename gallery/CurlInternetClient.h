@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The internet client on libcurl: one multi handle as the internet handle,
 // one easy handle per request as the URL handle. The transfer is driven from

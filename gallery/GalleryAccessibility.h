@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // What assistive technology (a screen reader) needs of the gallery window:
 // the window itself as a window, and the page's links, which the embedded

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Fixed values of the picture gallery: the download's settings, the picture
 // links, the built-in demo gallery's server and the window's timing. The

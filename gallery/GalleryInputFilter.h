@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery's application-wide input filter, installed on the application
 // while the gallery window exists: the mouse wheel is dropped everywhere, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery module's entry points, looked up by name when the main window
 // first makes ready or opens the gallery.
 #include "gallery/GalleryModule.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery module's edge: the gallery window lives in a module of its own
 // (tilora-gallery), loaded when the pointer first rests on "Pobierz" (or on

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery window's web page: picture clicks are cancelled and reported
 // instead of shown, nothing may open another browser window, and touch

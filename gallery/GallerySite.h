@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Where the gallery lives: the site the program was built with, or the
 // built-in demo gallery that the game serves itself.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery window: the maker's on-line picture gallery in an embedded
 // browser under a banner. A click on a gallery picture downloads it, hands

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The names of the gallery artwork store's items that the gallery window
 // shows. They are the store's own names and stay as they are.

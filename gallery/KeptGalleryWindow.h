@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The one gallery window of the run, kept hidden between openings: the first
 // opening, or the pointer resting on "Pobierz" before it, makes it and starts

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The white cover over the gallery's browser: it says that the gallery loads
 // or that a picture downloads, and offers the retry text when the gallery

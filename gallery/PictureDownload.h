@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // One picture download on a worker thread, so that the gallery window stays
 // painted and answers while DownloadToStream waits for the server.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The order in which the keyboard goes through the gallery page's picture
 // links, apart from any browser: the page reports its links, this decides.

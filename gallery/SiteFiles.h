@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Which file of a site folder a request path names, for the built-in gallery
 // server: only regular files inside the folder, of the types it serves.

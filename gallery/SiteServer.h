@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The built-in demo gallery's web server: the files of one site folder over
 // HTTP, on the loopback interface only, on a port the system chooses.

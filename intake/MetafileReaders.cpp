@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The two metafile formats as the program sees them: recognising their files
 // here, drawing them in metafiles/.
 #include <QtEndian>

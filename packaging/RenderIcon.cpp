@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Renders the application icon's SVG source to a square PNG of the given size,
 // for the hicolor icon theme: tilora-render-icon SOURCE.svg SIZE OUT.png
 #include <QGuiApplication>

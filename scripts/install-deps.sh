@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Installs every Debian 12 package that building, running and testing Tilora needs.
 # Idempotent: when everything is already there it only checks and returns.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Builds the Debian packages (tilora and tilora-dbgsym) and checks them with
 # lintian. They are built in build/, the folder the test command builds and
 # tests in, so a build that is there already is reused, not compiled again.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Installs what Tilora needs, builds it and starts the game. The game serves
 # its demo picture gallery itself.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Installs what Tilora needs, builds it and its Debian package and runs the
 # whole test suite headless: widget tests on Qt's offscreen platform, window
 # and browser tests on an Xvfb server started here, the installed package's

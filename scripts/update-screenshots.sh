@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Takes the software catalogue's screenshots anew from the real program: runs
 # the end-to-end screenshot tour on an Xvfb server started here and copies the
 # window pictures it keeps into packaging/screenshots (commit them after).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Item names as the store compares them (without regard to letter case) and
 // the index a collection keeps of its items' names.

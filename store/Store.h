@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The named data store: an ordered list of named items, each the whole
 // content of one file, kept either as it is or zlib-compressed. Readers look

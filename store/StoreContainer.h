@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The container that carries a whole store as one block of bytes (layout in
 // docs/store-format.md): magic "TDNE", u16 version 1, u16 item count, then per

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The compressed form of an item: a zlib stream (RFC 1950) whose inflated
 // content is the plain length as 32-bit little-endian, then the plain bytes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The main window's controls as assistive technology (a screen reader, the
 // AT-SPI tools) sees them through Qt's accessibility interface: each named in
 // Polish from the window's texts, with its role, and its press action doing

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Another program that copies something, for the tests of pasting on an X
 // server: it puts what its arguments say on the clipboard, says "ready" on
 // its output, and serves the clipboard until it is ended.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // An error that leaves an event handler unforeseen travels to the
 // application's last safety net, which shows it and lets the program go on.
 // This needs the program's own application object (ProgramApplicationMain.cpp).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery module opened from a program that, like the game, asked for no
 // shared graphics context before its application object: the embedded
 // browser must still start, load the gallery page and run its check, on

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery window kept between openings, as "Pobierz" opens it from the
 // real main window through the gallery module, with the built-in demo site:
 // each opening shows the gallery page as a new window would, whatever the

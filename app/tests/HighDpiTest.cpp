@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The main window on a screen scaled by 2 (run with QT_SCALE_FACTOR=2): twice
 // as large in device pixels, its artwork cleanly doubled, its live text drawn
 // at the full resolution, and every place and mouse rule unchanged in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The click of a join, heard on a real PulseAudio server of the test's own:
 // a join is heard, a lone drop and a turn that joins nothing are not; the
 // server lists the game as "Tilora" with a game's role. Without a sound

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The main window played from the keyboard: Tab's order, Enter and Space
 // pressing the focused control, the settings panel's radio groups, Escape,
 // the focus ring, and how assistive technology sees the window's parts.

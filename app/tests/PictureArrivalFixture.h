@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A main window with level 2 applied and a current puzzle cut with it, for
 // pictures that arrive by other roads than "Otwórz" (dropped, pasted): a new

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Pictures dropped onto the main window, delivered the way the window system
 // delivers a drag: enter, move and drop events sent to the window.
 #include <QDialog>

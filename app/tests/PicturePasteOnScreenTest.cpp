@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Pasting on an X server: another program owns the clipboard (as a web
 // browser or a file manager does after a copy), and Ctrl+V is typed on the
 // X keyboard into the real window; the window fetches the clipboard's

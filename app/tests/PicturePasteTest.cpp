@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Pictures pasted onto the main window: real clipboard contents, set the way
 // another program sets them, and Ctrl+V pressed in the window as the window
 // system delivers it, to whatever part of the window has the keyboard focus.

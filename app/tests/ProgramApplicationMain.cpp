@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // main() of the tests that need the program's own application object, the
 // one that shows an error leaving an event handler in the error box.
 #include <gtest/gtest.h>

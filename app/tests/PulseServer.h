@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A PulseAudio server of the test's own: a null sink that plays into nothing,
 // its own socket and runtime folder, started and stopped by the test; and a

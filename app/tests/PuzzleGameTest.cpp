@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The game's verbs without any window: new puzzles from a file, from gallery
 // bytes or from a board picture, applying settings, and what is printed.
 #include <QBuffer>

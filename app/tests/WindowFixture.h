@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A freshly made main window for each test, and its controls found by their object names.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The real window on an X server (Xvfb) scaled by 2 (run with
 // QT_SCALE_FACTOR=2): twice as large in device pixels, each see-through
 // pixel of the banner a 2 x 2 block of the screen behind it, and the banner

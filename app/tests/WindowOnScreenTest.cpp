@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The real window on an X server with no window manager (Xvfb): where it
 // appears, its see-through hole, and moving it by the banner with the mouse.
 #include <gtest/gtest.h>

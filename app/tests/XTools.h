@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The real window on an X server with no window manager (Xvfb), seen and
 // driven from outside with the X tools: its client area, screen pixels and

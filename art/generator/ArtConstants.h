@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Fixed values of the built-in artwork: picture sizes, the places where one
 // picture is cut out of another, and the colours that the program treats as

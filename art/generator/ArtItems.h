@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Builds every item of the two built-in stores from the drawings: the
 // pictures at their exact sizes, the cut-outs, the see-through hole, the joint

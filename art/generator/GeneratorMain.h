@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The frame of a program that makes artwork at build time: an offscreen
 // application, its arguments counted, its failure told on the console.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The main window's see-through colour in the artwork: exactly where the
 // banner's hole is, and nowhere else.

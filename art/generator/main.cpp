@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // tilora-artgen: renders the built-in artwork from its drawings and writes the
 // two store containers that the program carries, dane.store and grafika.store.
 //   tilora-artgen <drawings folder> <output folder>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Fixed values of the join sound: two small wooden pieces meeting. A few
 // resonant modes of the wood, each a sine that dies away quickly, struck by a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // tilora-soundgen: synthesises the game's sounds and writes them as WAV files
 // into the sound folder, under the names the game looks for.
 //   tilora-soundgen <output folder>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Shared fixtures of the artwork tests: the two built-in stores, loaded once
 // (LoadedStores.h), and every item decoded.

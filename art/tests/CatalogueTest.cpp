@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The catalogue of both built-in stores: every item's name, place, file name,
 // compression, recorded size and the exact layout of its file.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The generator's own parts on small fixtures: the exact encoders, the window
 // key safety net and the joint-mask extent check.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The join sound as the build writes it: a short, soft, unclipped click in a
 // WAV file that any sound server plays (PCM, 44.1 kHz, 16-bit, mono).
 #include "art/sound/JoinSound.h"

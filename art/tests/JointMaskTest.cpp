@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The joint masks: binary pixels in the piece colour key, the tab exactly
 // where the cutting expects it, and the two sides exact complements.
 #include <gtest/gtest.h>

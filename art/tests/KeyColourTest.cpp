@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The main window's see-through colour appears only in the banner's hole, and
 // the window buttons are exact cut-outs of the banners they sit on.
 #include <gtest/gtest.h>

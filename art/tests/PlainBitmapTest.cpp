@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The fast reader of plain bitmaps gives exactly what Qt's own reader gives,
 // and declines every other file rather than misreading it.
 #include <gtest/gtest.h>

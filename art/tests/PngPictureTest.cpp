@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // PNG items decoded through libpng give exactly what Qt's own reader gives,
 // and a damaged file gives a reason instead of a picture.
 #include <gtest/gtest.h>

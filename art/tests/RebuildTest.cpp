@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Rendering the artwork again from the same drawings gives the very stores
 // the program carries, byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The board as assistive technology reads it: its name, the count of its
 // pieces and, as its focused child, the piece under the keyboard's cursor.
 #include "board/tests/BoardPanelFixture.h"

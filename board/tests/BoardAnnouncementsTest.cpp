@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // What a screen reader hears of the play: Qt's accessibility bridge is live
 // on a private AT-SPI bus of the test's own, and the events it would pass to
 // the bus are caught on their way.

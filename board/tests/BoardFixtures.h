@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Shared helpers of the board tests: a recognisable board picture and random
 // generators with fixed draws (the real artwork store: art/tests/LoadedStores.h).

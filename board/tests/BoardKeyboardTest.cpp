@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The board played from the keyboard: the cursor, lifting, carrying,
 // dropping, turning and reaching pieces, each as the mouse would do it.
 #include "board/tests/BoardPanelFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A level-1 board panel on screen for the widget tests of the board.
 #include "board/BoardPanel.h"

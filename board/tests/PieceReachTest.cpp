@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // No piece is lost beyond the board: a piece released or turned where less
 // than a 40 x 40 patch of its solid core (the piece without the 20-pixel
 // joint band along each edge) would lie on the 966 x 662 board comes back by

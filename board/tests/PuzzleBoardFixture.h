@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The fixture of the puzzle-board tests: a board cut from a given picture
 // with the main window's joint masks and a given draw, and the three levels'

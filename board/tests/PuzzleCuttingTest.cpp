@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Cutting, pixel by pixel: the grid, the whole picture on the assembled
 // pieces, see-through margins, the joints, and every piece against a plain
 // reference cutting.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Configures the fixture project of cmake/tests/layering, runs the layering
 # check on it and expects it to refuse exactly the fixture's three forbidden
 # includes, and nothing it allows.

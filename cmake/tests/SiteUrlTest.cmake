@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Run with cmake -P: which site addresses the configure-time check lets
 # through, and their escaping for a C++ string literal.
 include(${CMAKE_CURRENT_LIST_DIR}/../SiteUrl.cmake)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The banner title of both windows: light letters over dark copies on the
 // diagonals, each copy hanging from its corner.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // How GoogleTest prints the Qt values that tests compare, so that a failure
 // says what it compared in words instead of the object's raw bytes. The build

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // main() of every test executable: a QApplication on the offscreen platform
 // (unless the test command chose another, e.g. xcb under Xvfb), then GoogleTest.
 #include <gtest/gtest.h>

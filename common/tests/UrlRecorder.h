@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Stands in for the default web browser while it exists: notes every address
 // that the program hands to it (QDesktopServices::openUrl) for the schemes

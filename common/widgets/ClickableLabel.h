@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A text of the skin that works as a button: the text buttons of the settings
 // panel and the gallery's retry text. It is drawn as a label draws its text

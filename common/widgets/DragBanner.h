@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A window's banner: its picture, and the handle that moves the window (one
 // without a title bar) while any mouse button is held on it. The left button

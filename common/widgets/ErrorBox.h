@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The error box every window shows when something the user asked for fails:
 // error icon, one OK button, caption "Tilora", modal to the whole program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // How a skin's control shows that it has the keyboard focus: a dark band with
 // a light band inside it, along the control's edges, so that one of the two

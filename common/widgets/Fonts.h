@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The windows' fonts. The designs name Verdana, Tahoma and Arial; these are
 // mapped once at start onto free fonts installed with the program, so text

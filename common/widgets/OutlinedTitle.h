@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A window's title as its banner shows it: light letters over dark copies
 // of themselves, each shifted a pixel along a diagonal, so the title reads

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A control of a window's skin that is pressed: a Qt button drawn as a
 // picture of the skin (unscaled, stretched or fitted, optionally without the

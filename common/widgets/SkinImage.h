@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A picture of a window's skin that only shows: a background, the strip, the
 // enlarged preview, the banner (DragBanner). Pictures that are pressed are

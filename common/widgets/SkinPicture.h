@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The picture a part of a skin shows: a QImage drawn unscaled, stretched or
 // scaled down to fit its control, optionally leaving out the colour of its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A mark of the settings panel that the child ticks: a level or whether the
 // pieces start turned. It is a radio button drawn as the ticked or the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A button of a window's skin (close, minimise, a toolbar button, the logo):
 // its normal picture, swapped for the lit one while the mouse is over it. One

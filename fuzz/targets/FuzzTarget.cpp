@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The libFuzzer program of every fuzz target: the environment variable
 // TILORA_FUZZ_TARGET names the target (a name of FuzzTargets()). Named
 // "list", the program prints the names, one a line, and exits, so that the

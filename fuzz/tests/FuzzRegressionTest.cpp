@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Replays every kept input of every fuzz target, the seed corpora and the
 // inputs that once crashed, through the same entry points the fuzzers use.
 // A crash or sanitizer report fails the test run; a rejected input is fine.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The libcurl client under the download loop, against real servers on
 // loopback, also hostile ones that would hold a download for ever, flood
 // memory or send it elsewhere.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Waiting for the embedded browser. QTest::qWaitFor sleeps between passes of
 // the event loop, which starves the browser's tasks on this thread and makes

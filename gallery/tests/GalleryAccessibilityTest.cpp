@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery window as assistive technology sees it through Qt's
 // accessibility interface: a window named "Obrazki"; its controls named in
 // Polish from the window's texts, buttons, and their press actions doing what

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The demo gallery site within a child's reach, served by the built-in server
 // to the real embedded browser under X. The view cannot scroll, so every
 // picture link of the demo site must lie wholly inside the part of the page

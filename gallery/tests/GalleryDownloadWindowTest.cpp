@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery window while a picture downloads and against pages that try to
 // do more than show pictures: the real embedded browser under X, with pages
 // and pictures served on loopback.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery window by keyboard, with the real embedded browser under X: the
 // page itself gets no key; the arrows move a highlight through its picture
 // links, Enter picks the highlighted picture as a click does, Escape closes.

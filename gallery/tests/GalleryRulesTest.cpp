@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Which navigations are picture clicks, which of them may be downloaded, and
 // which pages count as the gallery.
 #include "gallery/GalleryRules.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Driving the gallery window in tests: opening it without blocking, finding
 // its parts, asking the page, clicking into it, and noting the message boxes

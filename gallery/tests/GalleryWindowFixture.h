@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery window tests' fixture, shared by their files: a loopback server
 // with the demo site and test pages, and a window opened over it whose

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The gallery window with the real embedded browser under X, showing the demo
 // gallery site (and a few test pages) served on loopback.
 #include "gallery/GalleryWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the gallery tests. It runs on its
 // own threads (the download under test blocks the test's thread), answers

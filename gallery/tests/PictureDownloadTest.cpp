@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // A picture download on its worker thread: its notice, its result and its cancel.
 #include "gallery/PictureDownload.h"
 #include "gallery/tests/DownloadTestData.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The built-in gallery server, asked over a real connection on loopback: what
 // it serves from its folder and what it refuses. The requests go out as raw
 // bytes, so that "..", its encoded forms and odd methods reach it unchanged.

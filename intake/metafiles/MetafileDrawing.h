@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // Drawing the two metafile formats, with libemf2svg and Qt SVG, and with
 // libwmf: what the metafile readers (intake/MetafileReader.h) do once a file

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // tilora-sitegen <pages folder> <output folder>
 // Draws the demo gallery's pictures and thumbnails as JPEG files and writes
 // its pages, the gallery page listing every picture.

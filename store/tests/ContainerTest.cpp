@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The store container: exact layout, round trip, and refusal of every kind of
 // malformed container without touching the store.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // A corrupt stored form fails with StoreError and leaves the item as it was.
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // A container with as many items as the format allows loads completely and
 // keeps the naming rules; how quickly it loads is measured in the benchmarks.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """The board as a screen reader and the screen show it: the piece under the
 keyboard's cursor, the pieces' places, and the colours on the screen.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """The board and the piece under its cursor through a real assistive-technology client.
 
 Opens a picture ("Otwórz" pressed through its action, the file's name typed

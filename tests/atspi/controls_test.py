@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """The main window's controls through a real assistive-technology client.
 
 Reads the tree (the frame named "Tilora", every control's name, role and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """A desktop of a test's own for the real game, read by a real assistive-technology client.
 
 Desktop starts an Xvfb server (with openbox when asked) and a private AT-SPI

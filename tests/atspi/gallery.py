@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """The gallery window as a screen reader and the screen show it.
 
 The gallery is a window named "Obrazki"; its page's picture links are links

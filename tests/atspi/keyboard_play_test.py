@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """A game played from the keyboard alone, on a real X server under openbox.
 
 Every step is driven by key events only (xdotool, on the focused window); the

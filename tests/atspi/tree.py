@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """Reading the game's accessible tree and pressing its controls, as a screen reader does (pyatspi).
 
 Every call to the game goes with libatspi's own default reply time-out: a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A board picture made to be found again on the screen: at the easy level
 // (5 x 5 pieces) every piece shows its own flat colour with a small marker

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The X desktop as a user meets it: the mouse and keyboard through xdotool,
 // the screen through ImageMagick's `import`. Every outside command runs with

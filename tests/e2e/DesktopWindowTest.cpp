@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The game's windows on an X desktop, driven from outside with the mouse, on
 // a bare X server (the program moves its windows itself) and under the
 // openbox window manager (which moves them for the left button): where the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery window of a running game as a user meets it on the screen: its
 // page showing after "Pobierz", and a click on a picture of the demo gallery

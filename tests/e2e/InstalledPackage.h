@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The game's Debian package on this machine, as a family installs it:
 // `apt-get install ./tilora_<version>_<arch>.deb` from the folder the package

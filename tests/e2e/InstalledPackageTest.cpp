@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The game as a family gets it: the Debian package built from this build
 // (scripts/package.sh) installed with apt-get, and the installed
 // /usr/games/tilora played on an X server of its own. "Pobierz" shows the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // "Otwórz" as a user works it: click the button, wait for the program's new
 // dialog window, type the picture's path into it and press Enter.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // One game with the real program, played from outside as a child plays it,
 // on a bare X server and under the openbox window manager: open a picture
 // through the open dialog (typing its path and Enter) and drag a piece at

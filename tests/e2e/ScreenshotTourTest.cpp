@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // A short tour of the real program under X that keeps pictures of its window
 // for the software catalogue (the AppStream screenshots): a picture of the
 // demo gallery cut into pieces, the enlarged preview under the mouse, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The real program's start on an X server: its window appears without
 // loading anything that only the gallery or later play needs. The OpenGL
 // drivers (Mesa with LLVM) take most of a start when loaded; only the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The game on a Wayland desktop (Qt's wayland platform under Weston's
 // desktop shell), driven from outside with the mouse: its hole is see-through
 // and lets presses through, the banner moves the window with either button,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A Wayland desktop for the game to run in: Weston with its desktop shell,
 // drawing its output into a window on the X server of the test run. Mouse

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The game's window as a user sees it from outside: where its board and its
 // buttons are, in window pixels, and the colour of an empty board.

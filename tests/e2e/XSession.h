@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A desktop of its own for one test: a new Xvfb server, with the openbox
 // window manager on it when asked, as on a user's desktop. While the session

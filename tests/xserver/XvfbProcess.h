@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // An X server of its own for an end-to-end test or a benchmark: Xvfb on a
 // display it picks itself, with the test run's screen, waited for until it

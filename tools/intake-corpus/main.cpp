@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // tilora-intake-check FILE [REFERENCE [BOARD_OUT]]
 // Turns FILE into the board picture as "Otwórz" does and prints one line:
 //   ok <digest of the board picture> <width>x<height as read>

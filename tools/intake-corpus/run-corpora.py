@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """Runs every file of the public picture corpora through the intake.
 
 For each row of expectations.tsv (path, class, reference, note):

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Runs the real tilora-store executable against store files in a temporary
 // folder and checks its output, the files it leaves and its errors.
 #include <gtest/gtest.h>
