@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
+#include <QtMath>
 
 #include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
@@ -21,12 +22,14 @@
 #include "app/MainWindowTexts.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
+#include "art/ArtSets.h"
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/OutlinedTitle.h"
+#include "common/widgets/SkinArt.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "common/widgets/WidgetColours.h"
@@ -46,7 +49,7 @@ SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
 
 }  // namespace
 
-QFont ForUnitScalePicture(QFont font) {
+QFont ForSkinPicture(QFont font) {
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
@@ -57,7 +60,10 @@ int StartLeft(int screenWidth, int windowWidth) {
 
 // The controls are made in their stacking order: later ones lie above earlier ones.
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
+    : QWidget(parent, Qt::FramelessWindowHint),
+      m_artStore(new Store(this)),
+      m_art(std::make_unique<ArtSets>(*m_artStore, kMainWindowArtName)),
+      m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
     m_artStore->setObjectName(QStringLiteral("artStore"));
     LoadMainWindowArt(*m_artStore);
     setWindowTitle(texts::kAppTitle);
@@ -84,9 +90,10 @@ MainWindow::MainWindow(QWidget* parent)
     CreateBoard();
     CreatePreviews();
     SetFocusOrder();
-    QImage banner = LoadBitmapItem(*m_artStore, items::kBanner);
-    CutBannerHoles(banner);
-    PaintBanner(std::move(banner));
+    // The banner's key-coloured pixels become the window's see-through holes,
+    // in logical pixels at every scale.
+    setMask(SeeThroughMask(size(), LoadBitmapItem(*m_artStore, items::kBanner), m_banner->pos(), layout::kWindowKeyColour));
+    m_banner->SetArt(SkinArt([this](qreal ratio) { return BannerPicture(ratio); }, devicePixelRatio()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -97,15 +104,18 @@ void MainWindow::CreateBanner() {
     m_banner->setObjectName(QStringLiteral("banner"));
 }
 
+SkinArt MainWindow::ItemArt(const QString& name) {
+    return SkinArt([art = m_art.get(), name](qreal ratio) { return art->Bitmap(name, ratio); }, devicePixelRatio());
+}
+
 void MainWindow::CreateWindowButtons() {
-    auto* close = new WindowButton(LoadBitmapItem(*m_artStore, items::kCloseButton),
-                                   LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
+    auto* close = new WindowButton(ItemArt(items::kCloseButton), ItemArt(items::kCloseButtonLit),
+                                   layout::kCloseButtonRect, this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(texts::kCloseName);
     connect(close, &QAbstractButton::clicked, this, &QWidget::close);
-    auto* minimise =
-        new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
-                         LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
+    auto* minimise = new WindowButton(ItemArt(items::kMinimiseButton), ItemArt(items::kMinimiseButtonLit),
+                                      layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
     minimise->setAccessibleName(texts::kMinimiseName);
     connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
@@ -115,8 +125,7 @@ void MainWindow::CreateWindowButtons() {
 // that opens the home page. A build without a site of its own has no home
 // page to open before the gallery serves one: the click then opens nothing.
 void MainWindow::CreateStripAndLogo() {
-    MakeImage(this, QStringLiteral("sideStrip"), layout::kSideStripRect)
-        ->SetPicture(LoadBitmapItem(*m_artStore, items::kSideStrip));
+    MakeImage(this, QStringLiteral("sideStrip"), layout::kSideStripRect)->SetArt(ItemArt(items::kSideStrip));
     m_logo = new WindowButton(layout::kLogoRect, this);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
@@ -207,31 +216,36 @@ bool MainWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
-// The banner's key-coloured pixels become the window's see-through holes.
-void MainWindow::CutBannerHoles(QImage& banner) {
-    setMask(SeeThroughMask(size(), banner, m_banner->pos(), layout::kWindowKeyColour));
-    ClearKeyPixels(banner, layout::kWindowKeyColour);
-}
+// The logo and the title are painted into the banner picture, drawn at the
+// ratio it is shown at. The title is drawn on a see-through layer first and
+// laid over the banner as a whole, as the logo is: its letters' edges blend
+// with the banner once. A ratio between the sets scales the finer set's
+// banner down; its holes' edges are mended before anything is painted on it.
+QImage MainWindow::BannerPicture(qreal ratio) {
+    const int scale = ArtScaleFor(ratio);
+    QImage set = LoadBitmapItem(m_art->Set(scale), items::kBanner);
+    ClearKeyPixels(set, layout::kWindowKeyColour);
+    QImage banner = AtRatio(set, scale, ratio);
+    if (ratio != scale) MendHoleEdges(banner, set, scale);
 
-// The logo and the title are painted into the banner picture once. The
-// title is drawn on a see-through layer first and laid over the banner as a
-// whole, as the logo is: its letters' edges blend with the banner once.
-void MainWindow::PaintBanner(QImage banner) {
-    QImage title(layout::kTitleLayerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    const QSize titleSize = layout::kTitleLayerRect.size();
+    QImage title(QSize(qCeil(titleSize.width() * ratio), qCeil(titleSize.height() * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    title.setDevicePixelRatio(ratio);
     title.fill(Qt::transparent);
     {
         QPainter painter(&title);
         painter.translate(-layout::kTitleLayerRect.topLeft());
-        PaintOutlinedTitle(painter, {texts::kBannerTitle, ForUnitScalePicture(PixelFont(kVerdana, layout::kTitleFontPx, true)),
+        PaintOutlinedTitle(painter, {texts::kBannerTitle, ForSkinPicture(PixelFont(kVerdana, layout::kTitleFontPx, true)),
                                      layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
                                      layout::kTitlePosition});
     }
     {
         QPainter painter(&banner);
-        painter.drawImage(m_logo->pos(), LoadPngItem(*m_artStore, items::kLogo));
+        painter.drawImage(m_logo->pos(), m_art->Png(items::kLogo, ratio));
         painter.drawImage(layout::kTitleLayerRect.topLeft(), title);
     }
-    m_banner->SetPicture(banner);
+    return banner;
 }
 
 }  // namespace tilora

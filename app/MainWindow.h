@@ -22,12 +22,14 @@ class QPrinter;
 
 namespace tilora {
 
+class ArtSets;
 class BoardPanel;
 class DragBanner;
 class JoinSoundPlayer;
 class PictureOpenDialog;
 class PuzzleGame;
 class SettingsPanel;
+class SkinArt;
 class SkinButton;
 class SkinImage;
 class Store;
@@ -38,11 +40,10 @@ class WindowButton;
 int StartLeft(int screenWidth, int windowWidth);
 
 // The font for a text painted into one of the window's pictures, which are
-// drawn one pixel for each window pixel and doubled on a screen of twice the
-// density: its letters keep the light hinting that fits them to that pixel
-// grid at every screen scale (Qt turns hinting off when it scales the screen,
-// for text drawn at the screen's own pixels).
-QFont ForUnitScalePicture(QFont font);
+// drawn at the screen's device pixels: its letters keep the light hinting
+// that fits them to the pixel grid at every screen scale (Qt turns hinting
+// off when it scales the screen), so at 1x they stay as they always were.
+QFont ForSkinPicture(QFont font);
 
 // The first of the dropped or pasted things when it is a file on this
 // computer; empty for anything else (text, a web address, nothing).
@@ -85,8 +86,11 @@ private:
     void CreateStripAndLogo();
     void CreatePreviews();
     void SetFocusOrder();
-    void CutBannerHoles(QImage& banner);
-    void PaintBanner(QImage banner);
+    // The picture of an item of the window's artwork at every ratio.
+    SkinArt ItemArt(const QString& name);
+    // The banner at a device pixel ratio: its picture with the holes clear,
+    // the logo and the title painted into it.
+    QImage BannerPicture(qreal ratio);
 
     // The puzzle (MainWindowPuzzle.cpp): toolbar, board, settings, drops.
     void CreateToolbar();
@@ -114,7 +118,8 @@ private:
 
     // The controls, in creation order (later ones lie above earlier ones;
     // panels lie above the pictures and labels of their parent).
-    Store* m_artStore;
+    Store* m_artStore;  // the 1x set, which also holds the joint masks
+    std::unique_ptr<ArtSets> m_art;
     PuzzleGame* m_game;
     DragBanner* m_banner = nullptr;
     WindowButton* m_logo = nullptr;

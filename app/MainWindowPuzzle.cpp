@@ -21,9 +21,10 @@
 #include "app/MainWindowTexts.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
-#include "art/ItemImages.h"
+#include "art/ArtSets.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/SkinArt.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
@@ -34,10 +35,11 @@ namespace {
 
 // A tool button's face: the blank face with the caption on it, a dark shadow
 // one pixel right of and below the caption, which is light, or yellow when
-// lit. Both are centred by the caption's measured size.
+// lit. Both are centred by the caption's measured size, in logical pixels;
+// the letters are drawn at the face's own device pixels.
 QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit) {
     QImage face = blankFace.convertToFormat(QImage::Format_RGB32);
-    const QFont font = ForUnitScalePicture(PixelFont(kVerdana, layout::kToolCaptionFontPx, true));
+    const QFont font = ForSkinPicture(PixelFont(kVerdana, layout::kToolCaptionFontPx, true));
     const QFontMetrics metrics(font);
     const int x = layout::kToolButtonSize.width() / 2 - metrics.horizontalAdvance(caption) / 2;
     const int y = layout::kToolButtonSize.height() / 2 - metrics.height() / 2;
@@ -70,11 +72,16 @@ void MainWindow::CreateToolbar() {
         {"printButton", texts::kPrintButton, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
         {"levelButton", texts::kLevelButton, layout::kLevelButtonRect, &MainWindow::OpenSettings},
     };
-    const QImage blankFace = LoadBitmapItem(*m_artStore, items::kBlankToolButton);
     for (const auto& b : buttons) {
         // Its face carries its caption, which also names it.
-        auto* button = new WindowButton(DrawToolFace(blankFace, b.caption, false), DrawToolFace(blankFace, b.caption, true),
-                                        b.place, this);
+        const auto face = [this, caption = b.caption](bool lit) {
+            return SkinArt(
+                [art = m_art.get(), caption, lit](qreal ratio) {
+                    return DrawToolFace(art->Bitmap(items::kBlankToolButton, ratio), caption, lit);
+                },
+                devicePixelRatio());
+        };
+        auto* button = new WindowButton(face(false), face(true), b.place, this);
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(b.caption);
         connect(button, &QAbstractButton::clicked, this, b.handler);
@@ -122,7 +129,7 @@ void MainWindow::PrintPuzzlePicture() {
 // The panel's artwork is read first: artwork that cannot be read leaves no half-made panel.
 SettingsPanel* MainWindow::EnsureSettingsPanel() {
     if (m_settingsPanel) return m_settingsPanel;
-    const SettingsPanelArt art = LoadSettingsPanelArt(*m_artStore);
+    const SettingsPanelArt art = LoadSettingsPanelArt(*m_art, devicePixelRatio());
     m_settingsPanel = new SettingsPanel(art, m_board);
     SetFocusRings(m_settingsPanel, layout::kFocusRing);
     connect(m_settingsPanel, &SettingsPanel::settingsConfirmed, this, &MainWindow::ApplySettings);

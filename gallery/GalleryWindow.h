@@ -12,11 +12,14 @@
 #include <QDialog>
 #include <QUrl>
 
+#include <memory>
+
 class QTimer;
 class QWebEngineView;
 
 namespace tilora {
 
+class ArtSets;
 class DragBanner;
 class GalleryInputFilter;
 class GalleryPage;
@@ -50,6 +53,8 @@ protected:
 
 private:
     void BuildBanner();
+    // The banner at a device pixel ratio, the logo and the title painted into it.
+    QImage BannerPicture(qreal ratio);
     void OpenHomePage();
 
     void BuildBrowser();
@@ -67,7 +72,8 @@ private:
 
     MakePuzzleFromJpeg m_makePuzzle;
     GallerySite m_site;
-    Store* m_galleryArt = nullptr;
+    Store* m_galleryArt = nullptr;  // the 1x set
+    std::unique_ptr<ArtSets> m_art;
 
     DragBanner* m_banner = nullptr;
     WindowButton* m_closeButton = nullptr;
