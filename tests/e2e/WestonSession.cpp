@@ -17,7 +17,7 @@ constexpr int kPollMs = 100;
 
 }  // namespace
 
-WestonSession::WestonSession(QSize output, const QString& logFile) {
+WestonSession::WestonSession(QSize output, const QString& logFile, int scale) {
     if (!m_runtimeDir.isValid()) {
         m_error = QStringLiteral("no runtime folder");
         return;
@@ -35,7 +35,7 @@ WestonSession::WestonSession(QSize output, const QString& logFile) {
                    {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
                     QStringLiteral("--socket=") + kSocketName, QStringLiteral("--no-config"),
                     QStringLiteral("--idle-time=0"), QStringLiteral("--width=%1").arg(output.width()),
-                    QStringLiteral("--height=%1").arg(output.height())});
+                    QStringLiteral("--height=%1").arg(output.height()), QStringLiteral("--scale=%1").arg(scale)});
     if (!m_weston.waitForStarted(kStartTimeoutMs)) {
         m_error = QStringLiteral("weston did not start: ") + m_weston.errorString();
         return;

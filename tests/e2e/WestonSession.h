@@ -16,8 +16,9 @@ namespace tilora::e2e {
 class WestonSession {
 public:
     // Starts Weston with an output of the given size at the X screen's
-    // top-left corner; its log goes to logFile.
-    WestonSession(QSize output, const QString& logFile);
+    // top-left corner, `scale` device pixels a logical pixel (its X window is
+    // the output's size times the scale); its log goes to logFile.
+    WestonSession(QSize output, const QString& logFile, int scale = 1);
     ~WestonSession();
     WestonSession(const WestonSession&) = delete;
     WestonSession& operator=(const WestonSession&) = delete;

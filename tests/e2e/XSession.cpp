@@ -24,9 +24,9 @@ bool WindowManagerRuns() {
 
 }  // namespace
 
-XSession::XSession(WindowManager windowManager, const QString& logFile) {
+XSession::XSession(WindowManager windowManager, const QString& logFile, const QStringList& serverArguments) {
     if (qEnvironmentVariableIsSet("DISPLAY")) m_previousDisplay = qgetenv("DISPLAY");
-    if (StartServer(logFile) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
+    if (StartServer(logFile, serverArguments) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
 }
 
 XSession::~XSession() {
@@ -38,8 +38,8 @@ XSession::~XSession() {
         qunsetenv("DISPLAY");
 }
 
-bool XSession::StartServer(const QString& logFile) {
-    m_server.emplace(QStringList{}, logFile);
+bool XSession::StartServer(const QString& logFile, const QStringList& serverArguments) {
+    m_server.emplace(serverArguments, logFile);
     if (!m_server->Ready()) {
         m_error = m_server->Error();
         return false;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <ostream>
@@ -21,7 +22,9 @@ enum class WindowManager { None, Openbox };
 
 class XSession {
 public:
-    XSession(WindowManager windowManager, const QString& logFile);
+    // serverArguments go to the server after the common ones (a later
+    // "-screen 0 2560x1600x24" takes the place of the test run's screen).
+    XSession(WindowManager windowManager, const QString& logFile, const QStringList& serverArguments = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -31,7 +34,7 @@ public:
     QString Error() const { return m_error; }
 
 private:
-    bool StartServer(const QString& logFile);
+    bool StartServer(const QString& logFile, const QStringList& serverArguments);
     bool StartOpenbox(const QString& logFile);
 
     std::optional<QByteArray> m_previousDisplay;  // none when DISPLAY was not set
