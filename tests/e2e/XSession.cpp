@@ -25,17 +25,12 @@ bool WindowManagerRuns() {
 }  // namespace
 
 XSession::XSession(WindowManager windowManager, const QString& logFile, const QStringList& serverArguments) {
-    if (qEnvironmentVariableIsSet("DISPLAY")) m_previousDisplay = qgetenv("DISPLAY");
     if (StartServer(logFile, serverArguments) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
 }
 
 XSession::~XSession() {
     Desktop::Stop(m_windowManager);
     m_server.reset();
-    if (m_previousDisplay)
-        qputenv("DISPLAY", *m_previousDisplay);
-    else
-        qunsetenv("DISPLAY");
 }
 
 bool XSession::StartServer(const QString& logFile, const QStringList& serverArguments) {
@@ -44,7 +39,6 @@ bool XSession::StartServer(const QString& logFile, const QStringList& serverArgu
         m_error = m_server->Error();
         return false;
     }
-    qputenv("DISPLAY", m_server->Display());
     return true;
 }
 
