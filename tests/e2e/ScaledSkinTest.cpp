@@ -271,7 +271,7 @@ TEST_P(ScaledSkin, TheSkinIsDrawnAtTheScreensPixelsAndTheHoleIsCleanAndClicksLan
                                                  [&](const QImage& s) { return !panelShown(s); })))
         << "the settings panel did not close";
     ASSERT_TRUE(m_desktop->Click(OnScreen(kCloseButtonCentre)));
-    ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the game did not end";
+    ASSERT_TRUE(m_game->Ended(kStepTimeoutMs)) << "the game did not end";
     EXPECT_EQ(m_game->Process().exitCode(), 0);
 }
 
