@@ -125,16 +125,8 @@ protected:
             m_weston = std::make_unique<WestonSession>(kWestonOutput, QDir(artifacts).filePath(QStringLiteral("weston.log")),
                                                        int(c.scale));
             ASSERT_TRUE(m_weston->Ready()) << m_weston->Error().toStdString();
-            // The desktop has faded in once two screenshots in a row agree below its panel.
-            QImage previous;
-            m_behind = m_desktop->ShotWhen(QStringLiteral("desktop"), [&previous](const QImage& s) {
-                const QImage lowerHalf = s.copy(0, s.height() / 2, s.width(), s.height() / 2);
-                const bool settled = lowerHalf == previous && !SameColour(lowerHalf.pixel(0, 0), qRgb(0, 0, 0));
-                previous = lowerHalf;
-                return settled;
-            });
-            // Weston's pointer meets X's in the output's corner (see WaylandWindowTest).
-            for (const QPoint place : {QPoint(1, 1), QPoint(0, 0)}) ASSERT_TRUE(m_desktop->MoveTo(place));
+            m_behind = WestonSession::WaitForDesktop(*m_desktop);
+            ASSERT_FALSE(m_behind.isNull()) << "the pointer could not be brought onto the desktop";
             environment = m_weston->ClientEnvironment();
         } else {
             ASSERT_TRUE(Desktop::Run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QColor(kRootColour).name()}));

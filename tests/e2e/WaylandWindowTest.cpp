@@ -31,9 +31,6 @@ constexpr int kOffMiddle = 30;
 constexpr int kFirstDown = 40;
 constexpr int kSecondUp = 30;
 constexpr QPoint kHoleDrag{90, 40};
-// Where the pointer enters the desktop: the output's corner, against which
-// Weston's pointer is held, so that from there on it stands where X's does.
-constexpr QPoint kPointerEntry{0, 0};
 
 bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
 
@@ -50,22 +47,8 @@ protected:
 
         m_weston = std::make_unique<WestonSession>(xScreen.size(), QDir(artifacts).filePath(QStringLiteral("weston.log")));
         ASSERT_TRUE(m_weston->Ready()) << m_weston->Error().toStdString();
-        // Weston fades its desktop in from black: the wallpaper is complete once
-        // two screenshots in a row agree below the panel (whose clock runs on).
-        QImage previous;
-        m_wallpaper = m_desktop->ShotWhen(QStringLiteral("desktop"), [&previous](const QImage& s) {
-            const QImage lowerHalf = s.copy(0, s.height() / 2, s.width(), s.height() / 2);
-            const bool settled = lowerHalf == previous && !SameColour(lowerHalf.pixel(0, 0), qRgb(0, 0, 0));
-            previous = lowerHalf;
-            return settled;
-        });
-
-        // Weston's X11 output takes the pointer's first motion as an entry only
-        // and follows later motions by their steps, so its pointer would stay
-        // off by the place of that entry. A step into the corner pushes it
-        // against the output's edge, where both pointers meet; every press
-        // then lands where X's pointer is.
-        for (const QPoint place : {kPointerEntry + QPoint(1, 1), kPointerEntry}) ASSERT_TRUE(m_desktop->MoveTo(place));
+        m_wallpaper = WestonSession::WaitForDesktop(*m_desktop);
+        ASSERT_FALSE(m_wallpaper.isNull()) << "the pointer could not be brought onto the desktop";
 
         m_game.emplace(m_weston->ClientEnvironment());
         ASSERT_TRUE(m_game->Started());

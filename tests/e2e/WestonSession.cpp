@@ -15,6 +15,8 @@ const QString kSocketName = QStringLiteral("tilora-test");
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kPollMs = 100;
 
+bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
+
 }  // namespace
 
 WestonSession::WestonSession(QSize output, const QString& logFile, int scale) {
@@ -63,6 +65,25 @@ QProcessEnvironment WestonSession::ClientEnvironment() const {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.remove(QStringLiteral("DISPLAY"));  // no way back to X
     return environment;
+}
+
+// Weston fades its desktop in from black: the wallpaper is complete once two
+// screenshots in a row agree below the panel (whose clock runs on). Weston's
+// X11 output takes the pointer's first motion as an entry only and follows
+// later motions by their steps, so its pointer would stay off by the place of
+// that entry. A step into the corner pushes it against the output's edge,
+// where both pointers meet; every press then lands where X's pointer is.
+QImage WestonSession::WaitForDesktop(Desktop& desktop) {
+    QImage previous;
+    const QImage shown = desktop.ShotWhen(QStringLiteral("desktop"), [&previous](const QImage& s) {
+        const QImage lowerHalf = s.copy(0, s.height() / 2, s.width(), s.height() / 2);
+        const bool settled = lowerHalf == previous && !SameColour(lowerHalf.pixel(0, 0), qRgb(0, 0, 0));
+        previous = lowerHalf;
+        return settled;
+    });
+    for (const QPoint place : {QPoint(1, 1), QPoint(0, 0)})
+        if (!desktop.MoveTo(place)) return {};
+    return shown;
 }
 
 }  // namespace tilora::e2e

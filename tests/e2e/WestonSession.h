@@ -13,6 +13,8 @@
 
 namespace tilora::e2e {
 
+class Desktop;
+
 class WestonSession {
 public:
     // Starts Weston with an output of the given size at the X screen's
@@ -29,6 +31,11 @@ public:
 
     // What a program needs to run on this Wayland desktop and nowhere else.
     QProcessEnvironment ClientEnvironment() const;
+
+    // Waits until the desktop has faded in and brings Weston's pointer to
+    // where X's is; the screenshot of the desktop then (kept as the step
+    // "desktop"), or a null picture when the pointer could not be moved.
+    static QImage WaitForDesktop(Desktop& desktop);
 
 private:
     QTemporaryDir m_runtimeDir;  // Weston's socket lives here
