@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -145,6 +146,68 @@ TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPicture
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_EQ(made, QList<QByteArray>{jpeg});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Notes when, on the test's clock, the watched widget first shows.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget* watched, const QElapsedTimer& clock) : m_clock(clock) { watched->installEventFilter(this); }
+    qint64 shownAtMs = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && shownAtMs < 0) shownAtMs = m_clock.elapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+};
+
+// The window shows that it downloads only once 100 ms have passed without
+// the picture: a picture that comes sooner becomes the puzzle with no flash
+// of the cover, a slower one brings the cover after that moment. A quick
+// picture that the busy machine delays past the moment may show the cover;
+// only one that came within it must not.
+TEST_F(GalleryDownloadWindowTest, CoverShowsOnlyForAPictureNotThereAfterAMoment) {
+    constexpr qint64 kMomentMs = 100;
+    const struct {
+        const char* link;
+        bool held;  // the server holds the picture back until the cover shows
+    } cases[] = {{"#obrazek", false}, {"#brama", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        gateOpen = false;
+        QElapsedTimer clock;
+        qint64 madeAtMs = -1;
+        QPointer<GalleryWindow> window = testkit::OpenGallery(SiteOn(server, "/strona/"), [&](const QByteArray& picture) {
+            madeAtMs = clock.elapsed();
+            made.append(picture);
+            return true;
+        });
+        WaitForGallery(window);
+        const QPoint link = ElementCentre(window, QString::fromLatin1(c.link));
+        ShowWatch cover(Child<QWidget>(window, "loadingCover"), clock);
+        clock.start();  // before the click, so the picture's moment starts later than this
+        Click(window, link);
+        if (c.held) {
+            ASSERT_TRUE(WaitUntil([&] { return Downloading(window); }, kLoadTimeoutMs));
+            gateOpen = true;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+        EXPECT_EQ(made.back(), jpeg);
+        if (cover.shownAtMs >= 0) {
+            EXPECT_GE(cover.shownAtMs, kMomentMs) << "the cover showed within the moment";
+            EXPECT_LT(cover.shownAtMs, madeAtMs) << "the cover showed once the picture had come";
+        }
+        if (c.held) {
+            EXPECT_GE(cover.shownAtMs, kMomentMs);
+        }
+        if (!c.held && madeAtMs < kMomentMs) {
+            EXPECT_LT(cover.shownAtMs, 0) << "a picture within the moment flashed the cover";
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard) {
