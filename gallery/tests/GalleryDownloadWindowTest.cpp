@@ -86,6 +86,11 @@ protected:
             return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
         HttpReply picture{200, "image/jpeg", jpeg, {}, false, -1};
         if (request.path == "/tapetki/wolny.jpg") picture.stallAfter = 100;  // then silent until the server stops
+        if (request.path == "/tapetki/urwany.jpg") picture.announcedLength = 2 * jpeg.size();  // the connection ends early
+        if (request.path == "/tapetki/olbrzym.jpg") {  // announces one byte more than 64 MiB
+            picture.announcedLength = 64LL * 1024 * 1024 + 1;
+            picture.stallAfter = 1024;
+        }
         if (request.path == "/tapetki/brama.jpg") {  // answered once the test opens the gate
             for (int waited = 0; !gateOpen && waited < kLoadTimeoutMs; waited += kGatePollMs)
                 std::this_thread::sleep_for(std::chrono::milliseconds(kGatePollMs));
@@ -220,6 +225,24 @@ TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kPromptMs));
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A picture whose download breaks off, or that is larger than allowed, never
+// reaches the maker: the window closes as for any failed download and the
+// child's puzzle stays as it was.
+TEST_F(GalleryDownloadWindowTest, BrokenOrOversizedPictureNeverReachesTheMaker) {
+    for (const QByteArray path : {"/tapetki/urwany.jpg", "/tapetki/olbrzym.jpg"}) {
+        SCOPED_TRACE(path.constData());
+        QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
+        WaitForGallery(window);
+        MessageBoxWatcher boxes;
+        Evaluate(window, QStringLiteral("location.href = '%1'").arg(QString::fromLatin1(path)));
+        EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+        EXPECT_EQ(RequestsFor(path), 1);
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_TRUE(boxes.texts.isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTheClick) {
