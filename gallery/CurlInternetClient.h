@@ -39,8 +39,8 @@ struct DownloadLimits {
 // the test moves on itself. libcurl's low-speed check keeps to the real clock.
 using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
 
-// Its socket notifiers and timers are its children; between requests none of
-// them is active.
+// Its socket notifiers and timers are its children; once a transfer has
+// ended none of them fires for it, and once closed none of them is active.
 class CurlInternetClient final : public QObject, public InternetClient {
     Q_OBJECT
 public:

@@ -223,6 +223,8 @@ TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard
                           kLoadTimeoutMs));
     Click(window, Child<QWidget>(window, "closeButton")->geometry().center());
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kPromptMs));
+    // The download's connection is closed with it, not left to its time-outs.
+    EXPECT_TRUE(WaitUntil([&] { return server.HangUps() == 1; }, kPromptMs));
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
