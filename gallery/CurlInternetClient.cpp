@@ -47,6 +47,9 @@ void Drop(std::unique_ptr<QSocketNotifier>& notifier) {
 CurlInternetClient::CurlInternetClient(const DownloadLimits& limits, TimeSource now, QObject* parent)
     : QObject(parent), m_limits(limits), m_now(std::move(now)), m_receiveTimeout(kReceiveTimeout) {
     InitialiseCurlOnce();
+    // Precise: a coarse timer may fire up to 5 % early, before the time asked for.
+    m_curlTimer.setTimerType(Qt::PreciseTimer);
+    m_waitTimer.setTimerType(Qt::PreciseTimer);
     m_curlTimer.setSingleShot(true);
     connect(&m_curlTimer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
     m_waitTimer.setSingleShot(true);

@@ -215,9 +215,11 @@ void GalleryWindow::FetchPicture(const QUrl& url) {
     m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
     // Queued: the slot frees the download, which must not happen inside its own signal.
     connect(m_download, &PictureDownload::ended, this, &GalleryWindow::PictureArrived, Qt::QueuedConnection);
-    // A child of the download, so it goes with the download.
+    // A child of the download, so it goes with the download; precise, as a
+    // coarse timer may fire up to 5 % early.
     auto* slowDownload = new QTimer(m_download);
     slowDownload->setSingleShot(true);
+    slowDownload->setTimerType(Qt::PreciseTimer);
     connect(slowDownload, &QTimer::timeout, this, [this] {
         if (!m_download->Ended()) ShowDownloading(true);
     });

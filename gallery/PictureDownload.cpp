@@ -9,6 +9,7 @@ namespace tilora {
 PictureDownload::PictureDownload(const QString& url, QObject* parent, const DownloadLimits& limits)
     : QObject(parent), m_client(limits, &std::chrono::steady_clock::now, this) {
     m_pauseTimer.setSingleShot(true);
+    m_pauseTimer.setTimerType(Qt::PreciseTimer);  // a coarse one may end the pause up to 5 % early
     connect(&m_pauseTimer, &QTimer::timeout, this, [this] { std::exchange(m_resume, nullptr)(); });
     m_stream.open(QIODevice::WriteOnly);
     DownloadToStream(

@@ -104,5 +104,28 @@ TEST(PictureDownloadLoop, EndsOnlyOnceTheServerHasAnswered) {
     EXPECT_EQ(download.Picture(), Pattern(3000));
 }
 
+// A server that falls silent: the first availability query waits out the
+// 10-second receive time-out, each of the four failed queries is followed by
+// the download's own pause of a second, then the read fails. Nothing is left
+// running after. (The lowest speed, which ends such a download about as
+// soon, is switched off here: a limit of 0.)
+TEST(PictureDownloadLoop, AStalledDownloadFailsAfterTheReceiveTimeOutAndFourPauses) {
+    LoopbackHttpServer server([](const HttpRequest&) {
+        HttpReply reply = Picture(Pattern(4 * kKiB));
+        reply.stallAfter = 100;
+        return reply;
+    });
+    DownloadLimits limits;
+    limits.lowSpeedBytesPerSecond = 0;
+    QElapsedTimer clock;
+    clock.start();
+    PictureDownload download(server.Url("/tapetki/wolny.jpg"), nullptr, limits);
+    ASSERT_TRUE(WaitUntil([&] { return download.Ended(); }, 2 * kWaitMs));
+    EXPECT_GE(clock.elapsed(), 10000 + 4 * 1000);
+    EXPECT_FALSE(download.Picture().has_value());
+    ExpectIdle(download);
+    EXPECT_TRUE(WaitUntil([&] { return server.HangUps() == 1; }, kWaitMs));
+}
+
 }  // namespace
 }  // namespace tilora
