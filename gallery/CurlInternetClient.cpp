@@ -267,7 +267,11 @@ void CurlInternetClient::ResumeIfDrained() {
     }
     if (m_paused && m_attached && PendingBytes() < kClientBufferLimit) {
         m_paused = false;
-        curl_easy_pause(m_easy, CURLPAUSE_CONT);
+        // Resuming hands over what libcurl held back while paused, all in one
+        // piece, and the body callback may refuse it (past the size limit).
+        // libcurl reports that refusal only here and would otherwise carry on
+        // as if the bytes were taken, ending a cut-short body as a success.
+        if (const CURLcode result = curl_easy_pause(m_easy, CURLPAUSE_CONT); result != CURLE_OK) EndTransfer(result);
     }
 }
 
