@@ -335,9 +335,21 @@ void BoardPanel::hideEvent(QHideEvent* event) {
 
 void BoardPanel::showEvent(QShowEvent* event) {
     // A cancelled touch is told to the top-level window only; installing
-    // the filter again on the same window changes nothing.
-    if (QWindow* handle = window()->windowHandle()) handle->installEventFilter(this);
+    // the filter, or connecting, again on the same window changes nothing.
+    if (QWindow* handle = window()->windowHandle()) {
+        handle->installEventFilter(this);
+        connect(handle, &QWindow::screenChanged, this, &BoardPanel::FollowDeviceScale, Qt::UniqueConnection);
+    }
+    FollowDeviceScale();
     QWidget::showEvent(event);
+}
+
+void BoardPanel::FollowDeviceScale() {
+    const qreal scale = devicePixelRatioF();
+    if (scale == m_board.Scale()) return;
+    m_board.SetScale(scale);
+    update();
+    emit deviceScaleChanged();
 }
 
 bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {
