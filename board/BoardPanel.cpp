@@ -344,8 +344,11 @@ void BoardPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+// Qt paints a widget with at least one device pixel a logical pixel (a
+// window's ratio below 1 is painted as 1), so the pieces are cut at the
+// ratio painted, never below 1.
 void BoardPanel::FollowDeviceScale() {
-    const qreal scale = devicePixelRatioF();
+    const qreal scale = std::max(qreal(1), devicePixelRatioF());
     if (scale == m_board.Scale()) return;
     m_board.SetScale(scale);
     update();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
-// The board panel on a scaled screen (run with QT_SCALE_FACTOR=2 and 1.5):
+// The board panel on a scaled screen (run with QT_SCALE_FACTOR=2, 1.5 and
+// 0.78, the last as a window scaled down to fit a small screen):
 // the pieces painted with the device pixels of the picture, and the mouse's
 // drags, snaps and turns in logical pixels.
 #include "board/tests/BoardPanelFixture.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace tilora::testkit {
@@ -18,8 +20,11 @@ class BoardHighDpiTest : public BoardPanelTest {
 protected:
     void SetUp() override {
         BoardPanelTest::SetUp();
-        scale = panel->devicePixelRatioF();
-        ASSERT_GT(scale, 1) << "run with QT_SCALE_FACTOR above 1";
+        ratio = panel->devicePixelRatioF();
+        ASSERT_NE(ratio, 1) << "run with QT_SCALE_FACTOR other than 1";
+        // Qt paints a ratio below 1 as 1: the board cuts at the ratio painted.
+        scale = std::max(qreal(1), ratio);
+        ASSERT_EQ(Model().Scale(), scale);
         photo = NumberedPicture(qRound(840 * scale), qRound(620 * scale));
         Model().BuildPuzzle(photo, kEasy);
         panel->ShowNewPuzzle();
@@ -27,21 +32,23 @@ protected:
             for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
     }
     QImage Screen() { return panel->grab().toImage(); }
-    std::string ScaleText() const { return "at scale " + std::to_string(scale); }
+    std::string ScaleText() const { return "at scale " + std::to_string(ratio); }
 
-    qreal scale = 1;
+    qreal ratio = 1;  // the window's device pixel ratio
+    qreal scale = 1;  // the ratio painted
     QImage photo;
 };
 
 // The panel shows its pieces at its device scale, each device pixel of a
-// piece's core the photo's own: not a logical pixel enlarged.
+// piece's core the photo's own: not a logical pixel enlarged (and below 1,
+// where Qt paints one device pixel a logical pixel, the photo's own pixels
+// at 1x, not a smaller picture enlarged).
 TEST_F(BoardHighDpiTest, PiecesArePaintedWithEveryDevicePixelOfThePicture) {
-    EXPECT_EQ(Model().Scale(), scale);
     const Piece& piece = Place(2, 2, {300, 200});
     const QImage screen = Screen();
-    ASSERT_EQ(screen.size(), (QSizeF(panel->size()) * scale).toSize());
+    ASSERT_EQ(screen.size(), (QSizeF(panel->size()) * ratio).toSize());
     const QPoint at = (QPointF(300, 200) * scale).toPoint();
-    const QPoint from((2 * 168 - 10) * scale, (2 * 124 - 10) * scale);  // where the piece starts in the photo
+    const QPoint from = (QPointF(2 * 168 - 10, 2 * 124 - 10) * scale).toPoint();  // where the piece starts in the photo
     const int core = int(20 * scale) + 1;
     int wrong = 0, flatBlocks = 0;
     for (int y = core; y < piece.Picture().height() - core; ++y)
