@@ -309,11 +309,12 @@ long ResidentKilobytes() {
 void BM_ResidentMemoryWithHardPuzzle(benchmark::State& state) {
     for (auto _ : state) {
         const long before = ResidentKilobytes();
-        MainWindow window;
+        GameWindow made;
+        MainWindow& window = made.window;
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
         const qreal scale = window.devicePixelRatioF();
-        PuzzleGame& game = window.Game();
+        PuzzleGame& game = made.game;
         game.ApplySettings({3, true});
         game.NewPuzzle(NoisePicture(qRound(kBoardWidth * scale), qRound(kBoardHeight * scale)));
         window.repaint();

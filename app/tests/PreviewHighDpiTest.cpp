@@ -28,12 +28,12 @@ double FlatBlockShare(const QImage& image) {
 
 TEST_F(PreviewHighDpi, ThumbnailAndEnlargedPreviewShowTheDevicePixelsOfThePicture) {
     ASSERT_EQ(window->devicePixelRatioF(), 2) << "run with QT_SCALE_FACTOR=2";
-    EXPECT_EQ(window->Game().Board().Scale(), 2);  // the board took its window's scale when shown
+    EXPECT_EQ(Game().Board().Scale(), 2);  // the board took its window's scale when shown
     // Fine stripes a device pixel wide: a picture only the device pixels can show.
     QImage photo(1680, 1240, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y)
         for (int x = 0; x < photo.width(); ++x) photo.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
-    window->Game().NewPuzzle(photo);
+    Game().NewPuzzle(photo);
 
     const QImage thumbnail = Thumbnail()->grab().toImage();
     EXPECT_EQ(thumbnail.size(), layout::kThumbnailRect.size() * 2);
