@@ -37,6 +37,8 @@ qreal PaintedRatio(QPainter& painter) {
 }
 
 void SkinPicture::SetPicture(const QImage& picture, QSize control, qreal ratio) {
+    // The same picture again (a puzzle cut again) is drawn as it was.
+    if (!m_picture.isNull() && picture.cacheKey() == m_picture.cacheKey()) return;
     m_picture = picture;
     m_art = SkinArt();
     Refresh(control, ratio);
