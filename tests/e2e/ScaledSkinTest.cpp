@@ -24,10 +24,13 @@
 #include "art/tests/LoadedStores.h"
 #include "common/tests/DeviceDetail.h"
 #include "tests/e2e/Desktop.h"
+#include "tests/e2e/GalleryOnScreen.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/WestonSession.h"
 #include "tests/e2e/WindowGeometry.h"
 #include "tests/e2e/XSession.h"
+
+#include "SiteAddresses.h"
 
 namespace tilora::e2e {
 namespace {
@@ -53,6 +56,9 @@ constexpr QRect kStrip{0, 102, 52, 662};  // the part of the strip left of the b
 constexpr QRect kBannerLeft{0, 0, 558, 70};
 constexpr QRect kCaptions{124, 70, 424, 32};
 constexpr QRect kLogo{697, 30, 252, 72};
+// The gallery window: its banner left of its close button, and that button's centre.
+constexpr QRect kGalleryBanner{0, 0, 596, 49};
+constexpr QPoint kGalleryCloseCentre{620, 24};
 
 bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
 bool NearKey(QRgb p) { return std::abs(qRed(p) - 221) + std::abs(qGreen(p) - 48) + std::abs(qBlue(p) - 134) <= 40; }
@@ -241,6 +247,34 @@ TEST_P(ScaledSkin, TheSkinIsDrawnAtTheScreensPixelsAndTheHoleIsCleanAndClicksLan
         return count > 20;
     };
     EXPECT_TRUE(lit(m_desktop->ShotWhen(QStringLiteral("open-lit"), lit))) << "the caption did not light up";
+
+    // At twice the pixels, "Pobierz" opens the gallery window, whose banner
+    // (its title and logo painted into it) is drawn at the screen's pixels
+    // too; its close button, at its scaled place, closes it.
+    if (scale == 2 && !GetParam().wayland && ConfiguredSiteRootUrl().isEmpty()) {
+        const QStringList windows = Desktop::WindowsOf(m_game->Process().processId());
+        ASSERT_EQ(windows.size(), 1);
+        GalleryOnScreen gallery(*m_desktop, m_game->Process().processId(), windows.front());
+        ASSERT_TRUE(m_desktop->Click(OnScreen(kGetPictureButton)));
+        const QString galleryWindow = gallery.WaitForWindow(kStartTimeoutMs);
+        ASSERT_FALSE(galleryWindow.isEmpty()) << "no gallery window";
+        const std::optional<QRect> place = Desktop::Geometry(galleryWindow);
+        ASSERT_TRUE(place);
+        ASSERT_EQ(place->size(), kGalleryWindowSize * 2);
+        const QRect banner(place->topLeft(), kGalleryBanner.size() * 2);
+        const QRect bannerArea(QPoint(), kGalleryBanner.size());
+        const auto flatShare = [&](const QImage& s) {
+            return testkit::FlatBlockShare(s.copy(banner).convertToFormat(QImage::Format_RGB32), bannerArea,
+                                           QRegion(bannerArea));
+        };
+        const double flat = flatShare(m_desktop->ShotWhen(QStringLiteral("gallery"),
+                                                          [&](const QImage& s) { return flatShare(s) < 0.6; }));
+        printf("  flat 2x2 blocks of the gallery's banner: %.1f%%\n", 100 * flat);
+        EXPECT_LT(flat, 0.6);
+        ASSERT_TRUE(m_desktop->Click(place->topLeft() + Device(kGalleryCloseCentre, scale)));
+        m_desktop->ShotWhen(QStringLiteral("gallery-closed"), [&](const QImage&) { return gallery.OtherWindows().isEmpty(); });
+        EXPECT_TRUE(gallery.OtherWindows().isEmpty()) << "the gallery window did not close";
+    }
 
     // "Trudność" opens the settings panel, drawn at the screen's pixels too;
     // "Powrót" closes it, and the close button ends the game.
