@@ -48,12 +48,13 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # outside) run with those two checks off. Every other memory error and
 # undefined behaviour still fails them. End-to-end tests that only repeat the
 # normal build's with another window manager (the play-through, and the
-# windows under openbox: the program's own code runs on the bare server too),
+# windows and the scaled skin under openbox: the program's own code runs on
+# the bare server too),
 # the play by keyboard and the assistive-technology client's test, which drive
 # the game from outside, and the installed package (made from the normal
 # build) run there only.
-BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryKeyboardTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery)'
-NORMAL_BUILD_ONLY='^Desktops/PlayThrough\.|^Desktops/DesktopWindow\..*/openbox|^AtSpi\.|^Keyboard\.'
+BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryKeyboardTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery|Scales/ScaledSkin\..*/x11_2x)'
+NORMAL_BUILD_ONLY='^Desktops/PlayThrough\.|^Desktops/DesktopWindow\..*/openbox|^Scales/ScaledSkin\..*_openbox|^AtSpi\.|^Keyboard\.'
 headless ctest --preset asan -j"$jobs" -LE installed-package -E "$BROWSER_TESTS|$NORMAL_BUILD_ONLY"
 # Without leak checking they need no full stacks either; the slow unwinder on
 # every allocation of the browser's engine stalls its start.
