@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -20,6 +19,7 @@
 #include <functional>
 
 #include "app/tests/WindowFixture.h"
+#include "common/tests/ProcessTree.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 
@@ -53,20 +53,9 @@ inline bool ProcessRuns(qint64 pid) {
 // The running processes that this test program started, directly or through
 // others: the browser's zygotes and its renderers.
 inline QList<qint64> ProcessesStartedHere() {
-    QMultiHash<qint64, qint64> children;
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray line = stat.readAll();
-        children.insert(line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong(), pid.toLongLong());
-    }
-    QList<qint64> started;
-    QList<qint64> toVisit = children.values(getpid());
-    while (!toVisit.isEmpty()) {
-        const qint64 pid = toVisit.takeLast();
-        if (ProcessRuns(pid)) started << pid;
-        toVisit += children.values(pid);
-    }
+    QList<qint64> started = testkit::ProcessTree(getpid());
+    started.removeFirst();  // this program itself
+    started.removeIf([](qint64 pid) { return !ProcessRuns(pid); });
     return started;
 }
 

@@ -115,7 +115,8 @@ TEST_F(GalleryLifetimeTest, AWindowMadeForARestingPointerGoesWithItsRendererWhen
     EXPECT_TRUE(WaitUntil([&] { return prepared.isNull() && !ProcessRuns(renderer); }, kLetGoWithinMs))
         << "window " << (prepared ? "kept" : "gone") << ", renderer " << renderer
         << (ProcessRuns(renderer) ? " runs" : " gone");
-    EXPECT_GE(sinceMade.elapsed(), 10000) << "let go before 10 s";
+    // 10 s, which a coarse timer may end up to 5% early.
+    EXPECT_GE(sinceMade.elapsed(), 9500) << "let go before 10 s";
     EXPECT_EQ(KeptGallery(*window), nullptr);
 
     // An opening after that starts the gallery and a renderer anew.
