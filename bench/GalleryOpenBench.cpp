@@ -26,6 +26,7 @@
 #include "gallery/GallerySite.h"
 #include "gallery/SiteServer.h"
 #include "tests/e2e/WindowGeometry.h"
+#include "tests/xserver/XTools.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ using namespace tilora;
 using bench::Median;
 using bench::StopProcess;
 using bench::XvfbServer;
+using xserver::XTools;
 
 constexpr int kRounds = 5;          // each: the bare browser once, then the game with its openings
 constexpr int kLaterOpenings = 3;   // after the first one of each game run
@@ -58,17 +60,17 @@ struct PageWindow {
 
 PageWindow UntilPagePainted(XvfbServer& server, const QElapsedTimer& clock) {
     PageWindow shown;
-    shown.window = server.waitForMappedWindow(clock);
+    shown.window = server.WaitForMappedWindow(clock);
     if (shown.window == XCB_NONE) return shown;
-    shown.place = server.geometry(shown.window);
-    if (server.waitForColourShare(PagePanelOf(shown.place), e2e::kGalleryPageBackground, kPagePainted, clock))
+    shown.place = server.Geometry(shown.window);
+    if (server.WaitForColourShare(PagePanelOf(shown.place), e2e::kGalleryPageBackground, kPagePainted, clock))
         shown.paintedMs = double(clock.nsecsElapsed()) / 1e6;
     return shown;
 }
 
 // Starts the bare browser; milliseconds until its page is painted, or -1.
 double StartBareBrowser(XvfbServer& server, const QString& pageUrl, QProcess& browser) {
-    browser.setProcessEnvironment(server.environment());
+    browser.setProcessEnvironment(server.Environment());
     QElapsedTimer clock;
     clock.start();
     browser.start(Program("tilora-bare-browser"), {pageUrl});
@@ -77,7 +79,7 @@ double StartBareBrowser(XvfbServer& server, const QString& pageUrl, QProcess& br
 
 void StopBareBrowser(XvfbServer& server, QProcess& browser) {
     StopProcess(browser);
-    server.drainEvents();
+    server.DrainEvents();
 }
 
 double BareBrowserUntilPainted(XvfbServer& server, const QString& pageUrl) {
@@ -94,13 +96,13 @@ struct RunningGame {
 };
 
 bool StartGame(XvfbServer& server, RunningGame& game) {
-    game.process.setProcessEnvironment(server.environment());
+    game.process.setProcessEnvironment(server.Environment());
     QElapsedTimer clock;
     clock.start();
     game.process.start(Program("tilora"), {});
-    const xcb_window_t window = server.waitForMappedWindow(clock);
-    if (window == XCB_NONE || !server.waitForPaintedCentre(window, clock)) return false;
-    game.window = server.geometry(window);
+    const xcb_window_t window = server.WaitForMappedWindow(clock);
+    if (window == XCB_NONE || !server.WaitForPaintedCentre(window, clock)) return false;
+    game.window = server.Geometry(window);
     QThread::msleep(kSettleMs);
     return true;
 }
@@ -110,8 +112,8 @@ QPoint GalleryButton(const RunningGame& game) { return game.window.topLeft() + e
 QPoint AwayFromButtons(const RunningGame& game) { return game.window.topLeft() + e2e::kBannerGrip; }
 
 // The pointer comes onto "Pobierz" and rests there pointingMs before it clicks.
-bool PointAtGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
-    if (!server.moveMouse(AwayFromButtons(game)) || !server.moveMouse(GalleryButton(game)))
+bool PointAtGallery(const RunningGame& game, int pointingMs) {
+    if (!XTools::MoveTo(AwayFromButtons(game)) || !XTools::MoveTo(GalleryButton(game)))
         return false;
     QThread::msleep(pointingMs);
     return true;
@@ -122,16 +124,16 @@ bool PointAtGallery(XvfbServer& server, const RunningGame& game, int pointingMs)
 double OpenGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
     // The clock starts before the release that makes the click, so that the
     // time the tool takes to send it counts against the game.
-    if (!PointAtGallery(server, game, pointingMs) || !server.press()) return -1;
+    if (!PointAtGallery(game, pointingMs) || !XTools::Press()) return -1;
     QElapsedTimer clock;
     clock.start();
-    if (!server.release()) return -1;
+    if (!XTools::Release()) return -1;
     const PageWindow gallery = UntilPagePainted(server, clock);
     if (gallery.paintedMs < 0) return -1;
     QElapsedTimer closing;
     closing.start();
-    if (!server.click(gallery.place.topLeft() + gallery::layout::kCloseButtonRect.center()) ||
-        !server.waitForUnmapped(gallery.window, closing))
+    if (!XTools::Click(gallery.place.topLeft() + gallery::layout::kCloseButtonRect.center()) ||
+        !server.WaitForUnmapped(gallery.window, closing))
         return -1;
     return gallery.paintedMs;
 }
@@ -145,7 +147,7 @@ QString ServedPageUrl(SiteServer& server) { return GallerySiteAt(server.RootUrl(
 void BM_GalleryOpenBesideBareBrowser(benchmark::State& state) {
     const int pointingMs = int(state.range(0));
     XvfbServer server;
-    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
     SiteServer site(QStringLiteral(TILORA_SITE_DIR));
     const QString pageUrl = ServedPageUrl(site);
     for (auto _ : state) {
@@ -160,7 +162,7 @@ void BM_GalleryOpenBesideBareBrowser(benchmark::State& state) {
                 later.push_back(OpenGallery(server, game, pointingMs));
             }
             StopProcess(game.process);
-            server.drainEvents();
+            server.DrainEvents();
         }
         for (const auto* times : {&bare, &first, &later})
             for (double ms : *times)
@@ -178,17 +180,17 @@ BENCHMARK(BM_GalleryOpenBesideBareBrowser)->Arg(300)->Arg(0)->Iterations(1)->Uni
 // and idle, and again after the pointer rested on "Pobierz" without a press.
 void BM_MemoryAfterPointingAtGallery(benchmark::State& state) {
     XvfbServer server;
-    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
     for (auto _ : state) {
         RunningGame game;
         if (!StartGame(server, game)) return state.SkipWithError("the game did not start");
         const double started = bench::ResidentMegabytesOfTree(game.process.processId());
-        const bool pointed = PointAtGallery(server, game, int(state.range(0))) &&
-                             server.moveMouse(AwayFromButtons(game));
+        const bool pointed = PointAtGallery(game, int(state.range(0))) &&
+                             XTools::MoveTo(AwayFromButtons(game));
         QThread::msleep(kAfterPointingMs);
         const double afterPointing = bench::ResidentMegabytesOfTree(game.process.processId());
         StopProcess(game.process);
-        server.drainEvents();
+        server.DrainEvents();
         if (!pointed) return state.SkipWithError("the pointer could not be moved");
         state.counters["started_MB"] = started;
         state.counters["after_pointing_MB"] = afterPointing;
@@ -238,7 +240,7 @@ void Report(benchmark::State& state, const char* name, const IdleFigure& figure)
 // it, the bare browser idling with the page painted.
 void BM_GalleryLeavesNothingBehind(benchmark::State& state) {
     XvfbServer server;
-    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
     SiteServer site(QStringLiteral(TILORA_SITE_DIR));
     const QString pageUrl = ServedPageUrl(site);
     for (auto _ : state) {
@@ -255,7 +257,7 @@ void BM_GalleryLeavesNothingBehind(benchmark::State& state) {
 
         QElapsedTimer sinceRest;
         sinceRest.start();
-        if (!PointAtGallery(server, game, kRestMs) || !server.moveMouse(AwayFromButtons(game)))
+        if (!PointAtGallery(game, kRestMs) || !XTools::MoveTo(AwayFromButtons(game)))
             return state.SkipWithError("the pointer could not be moved");
         SleepUntil(sinceRest, kShortlyAfterMs);
         const IdleFigure shortlyAfterRest = WatchIdle(pid);
@@ -270,7 +272,7 @@ void BM_GalleryLeavesNothingBehind(benchmark::State& state) {
         const IdleFigure longAfterClose = WatchIdle(pid);
         const double openAfterCloseReleaseMs = OpenGallery(server, game, kRestMs);
         StopProcess(game.process);
-        server.drainEvents();
+        server.DrainEvents();
         if (bareOpenMs < 0 || openAfterRestReleaseMs < 0 || openAfterCloseReleaseMs < 0)
             return state.SkipWithError("a page was not painted");
 

@@ -76,7 +76,7 @@ void BoardPanel::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), QColor(board::kPanelColour));
     const QRegion& dirty = event->region();
     for (const auto& piece : m_board.Pieces())
-        if (dirty.intersects(piece->Rect())) painter.drawImage(piece->Pos(), piece->Shown());
+        if (dirty.intersects(piece->Rect())) painter.drawImage(piece->Pos(), piece->Picture());
     if (m_cursorShown && hasFocus() && dirty.intersects(CursorRect())) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
