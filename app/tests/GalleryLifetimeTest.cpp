@@ -38,6 +38,7 @@ constexpr int kSettleMs = 2000;       // the kept window's page loads anew once 
 constexpr int kSleepingMs = 3000;     // how long the game is watched while it should sleep
 constexpr int kWakeUpsAtMost = 10;    // the 100-ms cover timer alone would wake it 30 times
 constexpr int kStillReadyMs = 8000;   // well within the 10 s a resting pointer's window is kept
+constexpr int kPastRestKeepMs = 12000;  // past those 10 s, well within the 2 minutes a closed one is kept
 constexpr int kLetGoWithinMs = 40000; // 10 s, and a busy machine's delay
 constexpr int kRendererEndsMs = 15000;
 
@@ -135,7 +136,8 @@ TEST_F(GalleryLifetimeTest, ASecondOpeningSoonAfterClosingShowsTheKeptWindowInIt
         renderer = RendererOf(gallery);
         gallery->close();
     });
-    RunEventLoopFor(kSettleMs);
+    // Longer than a window made for a resting pointer is kept.
+    RunEventLoopFor(kPastRestKeepMs);
     ASSERT_FALSE(first.isNull());
     EXPECT_TRUE(ProcessRuns(renderer));
     OpenGallery([&](QDialog* gallery) {
