@@ -3,7 +3,6 @@
 #include "board/BoardPanel.h"
 
 #include "board/BoardConstants.h"
-#include "board/CellOrder.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -287,7 +286,7 @@ void BoardPanel::TurnAtCursor() {
 // stays on the board, and so on the part of the piece that lies on it.
 void BoardPanel::ReachPiece(int step) {
     if (m_keyLifted) return;
-    Piece* piece = StepInCellOrder(m_board, PieceUnder(m_cursor), step);
+    Piece* piece = m_board.StepInCellOrder(PieceUnder(m_cursor), step);
     if (!piece) return;
     if (m_board.RaisePiece(*piece)) update(piece->Rect());
     MoveCursorTo(piece->Rect().center());

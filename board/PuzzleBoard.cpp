@@ -98,6 +98,15 @@ Piece* PuzzleBoard::FindPiece(int column, int row) const {
     return index < m_grid.size() ? m_grid[index] : nullptr;
 }
 
+Piece* PuzzleBoard::StepInCellOrder(const Piece* from, int step) const {
+    const int columns = LastColumn() + 1;
+    const int cells = columns * (LastRow() + 1);
+    if (cells <= 0) return nullptr;
+    const int start = from ? from->Row() * columns + from->Column() : (step > 0 ? -1 : cells);
+    const int next = ((start + step) % cells + cells) % cells;
+    return FindPiece(next % columns, next / columns);
+}
+
 Piece* PuzzleBoard::PieceAt(QPoint point) const {
     for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
         if ((*it)->Rect().contains(point)) return it->get();

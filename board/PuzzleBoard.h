@@ -47,6 +47,10 @@ public:
 
     // The piece cut from that column and row of the grid; nullptr when there is none.
     Piece* FindPiece(int column, int row) const;
+    // The piece after `from` (step 1) or before it (step -1) in the order of
+    // the picture's cells, row by row, going round at either end. From no
+    // piece, the first (step 1) or the last (step -1). nullptr on an empty board.
+    Piece* StepInCellOrder(const Piece* from, int step) const;
     // The topmost piece whose rectangle contains the point; nullptr if none.
     Piece* PieceAt(QPoint point) const;
     // Pieces in stacking order, bottom first.

@@ -17,7 +17,7 @@ namespace {
 constexpr int kDragSteps = 12;
 constexpr int kDragStepPauseMs = 30;
 constexpr int kSettleMs = 300;
-constexpr int kTypeDelayMs = 15;
+constexpr int kTypeDelayMs = 15;  // between the keys of a typed text
 constexpr int kStopTimeoutMs = 10000;
 constexpr int kToolPollMs = 20;  // between looks at the event loop while a tool runs
 
