@@ -157,7 +157,7 @@ void PrintTo(const RendererEnd& end, std::ostream* out) { *out << end.name; }
 class RendererEndsTest : public GalleryFixture, public ::testing::WithParamInterface<RendererEnd> {};
 
 TEST_P(RendererEndsTest, WhileTheGalleryShowsItClosesWithAMessageKeepsThePuzzleAndOpensAgain) {
-    window->Game().NewPuzzle(BoardPicture(Qt::blue));
+    Game().NewPuzzle(BoardPicture(Qt::blue));
     ConfirmSettings({2, false});
     const QImage board = BoardWidget()->grab().toImage();
     BoxAnswerer box;

@@ -64,7 +64,7 @@ protected:
     }
 
     void PutPuzzleOnBoard() {
-        window->Game().NewPuzzle(BoardPicture(Qt::blue));
+        Game().NewPuzzle(BoardPicture(Qt::blue));
         ConfirmSettings({2, false});
         board = BoardWidget()->grab().toImage();
     }
