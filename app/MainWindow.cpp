@@ -14,8 +14,11 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
+#include "app/DesktopCompositing.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
@@ -55,6 +58,11 @@ int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
+QPoint StartPlace(const QRect& available, QSize window, int top) {
+    return {available.left() + StartLeft(available.width(), window.width()),
+            available.top() + std::clamp(available.height() - window.height(), 0, top)};
+}
+
 // The controls are made in their stacking order: later ones lie above earlier ones.
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
@@ -66,16 +74,17 @@ MainWindow::MainWindow(QWidget* parent)
     InstallAccessibleRoles();
     setAccessibleName(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
-    // Wayland takes a window's mask as its input region only; there the holes
-    // are shown see-through by the window's own transparency.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        setAttribute(Qt::WA_TranslucentBackground);
+    // A compositor shows the holes by the window's alpha channel (Wayland and
+    // Xwayland take a window's mask as its input region only); the mask cuts
+    // them where nothing composites, and lets presses through everywhere.
+    if (DesktopComposites()) setAttribute(Qt::WA_TranslucentBackground);
     FillBackground(this, layout::kWindowColour);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
     CreatePasteShortcut();  // and so does a picture pasted from the clipboard
+    // Inside the screen's usable area, not under a panel.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
+        move(StartPlace(screen->availableGeometry(), size(), layout::kWindowTop));
 
     CreateBanner();
     CreateToolbar();

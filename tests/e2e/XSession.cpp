@@ -24,9 +24,9 @@ bool WindowManagerRuns() {
 
 }  // namespace
 
-XSession::XSession(WindowManager windowManager, const QString& logFile) {
+XSession::XSession(WindowManager windowManager, const QString& logFile, QSize screen) {
     if (qEnvironmentVariableIsSet("DISPLAY")) m_previousDisplay = qgetenv("DISPLAY");
-    if (StartServer(logFile) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
+    if (StartServer(logFile, screen) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
 }
 
 XSession::~XSession() {
@@ -38,8 +38,13 @@ XSession::~XSession() {
         qunsetenv("DISPLAY");
 }
 
-bool XSession::StartServer(const QString& logFile) {
-    m_server.emplace(QStringList{}, logFile);
+// A later -screen option takes the place of the common one.
+bool XSession::StartServer(const QString& logFile, QSize screen) {
+    QStringList size;
+    if (screen.isValid())
+        size = {QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())};
+    m_server.emplace(size, logFile);
     if (!m_server->Ready()) {
         m_error = m_server->Error();
         return false;

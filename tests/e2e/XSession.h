@@ -8,6 +8,7 @@
 // programs are stopped by their process ids.
 #include <QByteArray>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -21,7 +22,8 @@ enum class WindowManager { None, Openbox };
 
 class XSession {
 public:
-    XSession(WindowManager windowManager, const QString& logFile);
+    // The screen is the test run's own server's unless a size is given.
+    XSession(WindowManager windowManager, const QString& logFile, QSize screen = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -31,7 +33,7 @@ public:
     QString Error() const { return m_error; }
 
 private:
-    bool StartServer(const QString& logFile);
+    bool StartServer(const QString& logFile, QSize screen);
     bool StartOpenbox(const QString& logFile);
 
     std::optional<QByteArray> m_previousDisplay;  // none when DISPLAY was not set
