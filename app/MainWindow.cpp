@@ -29,6 +29,7 @@
 #include "board/BoardPanel.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OnScreenWindow.h"
 #include "common/widgets/OutlinedTitle.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
@@ -111,13 +112,13 @@ void MainWindow::CreateWindowButtons() {
                                    LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(texts::kCloseName);
-    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(close, &QAbstractButton::clicked, this, [this] { OnScreenWindow(this)->close(); });
     auto* minimise =
         new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
                          LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
     minimise->setAccessibleName(texts::kMinimiseName);
-    connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    connect(minimise, &QAbstractButton::clicked, this, [this] { OnScreenWindow(this)->showMinimized(); });
 }
 
 // The logo itself is painted into the banner; its control is the click area

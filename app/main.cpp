@@ -3,8 +3,10 @@
 // Tilora: a jigsaw-puzzle game for young children.
 #include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
 #include "app/QtTranslations.h"
+#include "app/WholeOnScreen.h"
 #include "common/TiloraError.h"
 #include "common/widgets/Fonts.h"
 
@@ -18,7 +20,7 @@ int main(int argc, char** argv) {
     tilora::InstallQtTranslations(app);
     try {
         tilora::MainWindow window;
-        window.show();
+        const auto host = tilora::ShowWholeOnScreen(window, tilora::layout::kWindowTop);
         return app.exec();
     } catch (const tilora::TiloraError& error) {
         // The window could not be built (damaged built-in artwork): say so instead of vanishing.

@@ -4,6 +4,7 @@
 
 #include "app/BannerArt.h"
 #include "app/MainWindow.h"
+#include "app/WholeOnScreen.h"
 #include "common/widgets/SkinImage.h"
 
 namespace tilora {
@@ -31,6 +32,24 @@ TEST(StartPlace, PutsTheWindowInsideTheUsableAreaBelowAnyTopPanel) {
         {"exactly one pixel of room", {0, 0, 1018, 765}, {0, 1}},
     };
     for (const auto& c : cases) EXPECT_EQ(StartPlace(c.available, QSize(1018, 764), 2), c.corner) << c.screen;
+}
+
+// The factor that fits the 1018 x 764 window into a usable area, in whole
+// thousandths rounded down; never above 1.
+TEST(FittingScale, ShrinksTheWindowEvenlyUntilItFitsTheUsableArea) {
+    const struct {
+        const char* screen;
+        QSize available;
+        double scale;
+    } cases[] = {
+        {"1024 x 600", {1024, 600}, 0.785},
+        {"1280 x 720 less a 40-px panel", {1280, 680}, 0.890},
+        {"1366 x 768 less a 40-px panel", {1366, 728}, 0.952},
+        {"800 x 1280, upright", {800, 1280}, 0.785},
+        {"exactly the window", {1018, 764}, 1},
+        {"1920 x 1080", {1920, 1080}, 1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(FittingScale(c.available, QSize(1018, 764)), c.scale) << c.screen;
 }
 
 TEST(PictureRect, PlacesThePictureByItsFit) {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "common/widgets/OnScreenWindow.h"
 #include "common/widgets/XWindowManagerMove.h"
 
 namespace tilora {
@@ -30,14 +31,14 @@ void DragBanner::mousePressEvent(QMouseEvent* event) {
     m_pressedButton = event->button();
     m_following = false;
     m_pressPoint = event->globalPosition().toPoint();
-    m_grabOffset = m_pressPoint - window()->pos();
+    m_grabOffset = m_pressPoint - OnScreenWindow(this)->pos();
 }
 
 void DragBanner::mouseMoveEvent(QMouseEvent* event) {
     if (!Held(event->buttons())) return;
     const QPoint pointer = event->globalPosition().toPoint();
     if (m_following)
-        window()->move(pointer - m_grabOffset);
+        OnScreenWindow(this)->move(pointer - m_grabOffset);
     else if ((pointer - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
         StartMove(pointer);
 }
@@ -51,7 +52,7 @@ void DragBanner::mouseReleaseEvent(QMouseEvent* event) {
 // the press's place (in the server's pixels), on Wayland the compositor
 // counts from the press itself.
 bool DragBanner::HandOver() {
-    QWindow* handle = window()->windowHandle();
+    QWindow* handle = OnScreenWindow(this)->windowHandle();
     if (!HandToSystemMove(m_pressedButton) || !handle) return false;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return StartXWindowManagerMove(*handle, (QPointF(m_pressPoint) * handle->devicePixelRatio()).toPoint());
@@ -64,7 +65,7 @@ void DragBanner::StartMove(QPoint pointer) {
         return;
     }
     m_following = true;
-    window()->move(pointer - m_grabOffset);
+    OnScreenWindow(this)->move(pointer - m_grabOffset);
 }
 
 // A release can go astray (the pointer grab lost to another window, the
