@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
 #include <cstdlib>
@@ -33,12 +34,24 @@ bool CompositingManagerOwnsScreen(xcb_connection_t* connection) {
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
+xcb_connection_t* XConnection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
+
+// Xwayland names its screens' outputs XWAYLAND0, XWAYLAND1 and so on.
+bool OnXwayland() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && screen &&
+           screen->name().startsWith(QLatin1String("XWAYLAND"));
+}
 
 bool DesktopComposites() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && x11->connection() && CompositingManagerOwnsScreen(x11->connection());
+    xcb_connection_t* connection = XConnection();
+    return connection && CompositingManagerOwnsScreen(connection);
 }
 
 }  // namespace tilora

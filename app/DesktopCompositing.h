@@ -11,4 +11,9 @@ namespace tilora {
 
 bool DesktopComposites();
 
+// Whether the program's X server is Xwayland. Its window manager, the Wayland compositor's, tells X programs
+// no work area, but places a window that names no place of its own inside the
+// usable part of the screen, below its panels.
+bool OnXwayland();
+
 }  // namespace tilora

@@ -84,8 +84,8 @@ MainWindow::MainWindow(QWidget* parent)
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
     CreatePasteShortcut();  // and so does a picture pasted from the clipboard
     // Inside the screen's usable area, not under a panel.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(StartPlace(screen->availableGeometry(), size(), layout::kWindowTop));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !OnXwayland()) move(StartPlace(screen->availableGeometry(), size(), layout::kWindowTop));
 
     CreateBanner();
     CreateToolbar();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/DesktopCompositing.h"
 #include "app/MainWindow.h"
 
 namespace tilora {
@@ -73,7 +74,7 @@ std::unique_ptr<ScaledWindowHost> ShowWholeOnScreen(QWidget& window, int top) {
         return nullptr;
     }
     auto host = std::make_unique<ScaledWindowHost>(window, scale);
-    host->move(StartPlace(screen->availableGeometry(), host->size(), top));
+    if (!OnXwayland()) host->move(StartPlace(screen->availableGeometry(), host->size(), top));
     host->show();
     return host;
 }
