@@ -182,15 +182,22 @@ TEST_P(SmallScreenWindow, TheWholeGameStandsInTheUsableAreaAndPlaysAsAtFullSize)
     });
     EXPECT_GT(ShareNotEmpty(board(screen)), 0.3) << "too few pieces on the board";
 
-    // A piece follows a drag to an empty stretch of the board.
+    // A piece follows a drag to an empty stretch of the board: the board
+    // round that place is covered more than before (the piece may be pulled
+    // back a little to keep it within reach, never away from there).
     const std::optional<QPoint> from = PiecePoint(board(screen));
     ASSERT_TRUE(from) << "no piece to press";
     const QPoint to = EmptySpot(board(screen));
+    constexpr int kAround = 60;
+    const auto coverAround = [&](const QImage& s) {
+        const QImage b = board(s);
+        return ShareNotEmpty(b.copy(QRect(to - QPoint(kAround, kAround), to + QPoint(kAround, kAround)).intersected(b.rect())));
+    };
+    const double before = coverAround(screen);
     const QPoint origin = BoardOnScreen().topLeft();
     ASSERT_TRUE(m_desktop->Drag(origin + *from, origin + to));
-    screen = m_desktop->ShotWhen(QStringLiteral("piece-dragged"),
-                                 [&](const QImage& s) { return !EmptyBoardColour(s.pixel(origin + to)); });
-    EXPECT_FALSE(EmptyBoardColour(screen.pixel(origin + to))) << "the piece did not follow the drag";
+    screen = m_desktop->ShotWhen(QStringLiteral("piece-dragged"), [&](const QImage& s) { return coverAround(s) > before; });
+    EXPECT_GT(coverAround(screen), before) << "the piece did not follow the drag";
 
     // The close button at its shrunk place ends the game.
     ASSERT_TRUE(m_desktop->Click(OnScreen(kCloseButton)));

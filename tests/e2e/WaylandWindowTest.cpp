@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -35,6 +39,7 @@ constexpr QPoint kHoleDrag{90, 40};
 // Where the pointer enters the desktop: the output's corner, against which
 // Weston's pointer is held, so that from there on it stands where X's does.
 constexpr QPoint kPointerEntry{0, 0};
+constexpr int kPollMs = 200;
 
 bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
 
@@ -69,7 +74,7 @@ protected:
         // then lands where X's pointer is.
         for (const QPoint place : {kPointerEntry + QPoint(1, 1), kPointerEntry}) ASSERT_TRUE(m_desktop->MoveTo(place));
 
-        m_game.emplace(GameEnvironment());
+        m_game.emplace(GameEnvironment(), QStringLiteral(TILORA_EXECUTABLE), GameErrorLog(artifacts));
         ASSERT_TRUE(m_game->Started());
         const QImage screen = m_desktop->ShotWhen(QStringLiteral("started"),
                                        [](const QImage& s) { return FindWindowByEmptyBoard(s).has_value(); },
@@ -87,6 +92,8 @@ protected:
     // The game on Wayland itself (Qt's wayland platform).
     virtual XClients XClientsOfDesktop() const { return XClients::None; }
     virtual QProcessEnvironment GameEnvironment() const { return m_weston->ClientEnvironment(); }
+    // Where the game's messages go: the test's own output.
+    virtual QString GameErrorLog(const QString& /*artifacts*/) const { return {}; }
 
     // The hole shows the wallpaper that was there before the window, and
     // never the key colour (nor black); a point well inside it, where a
@@ -169,6 +176,59 @@ TEST_F(WaylandWindow, CloseButtonEndsTheGame) {
     ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the game did not end";
     EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_game->Process().exitCode(), 0);
+}
+
+// The game's dialogs and message boxes are children of its window (their
+// xdg_toplevel names the game's as its parent), so that the compositor
+// places them over it: read from the game's own account of what it asks the
+// compositor for (libwayland's WAYLAND_DEBUG).
+class WaylandDialogs : public WaylandWindow {
+protected:
+    QProcessEnvironment GameEnvironment() const override {
+        QProcessEnvironment environment = WaylandWindow::GameEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        return environment;
+    }
+    QString GameErrorLog(const QString& artifacts) const override {
+        m_protocolLog = QDir(artifacts).filePath(QStringLiteral("game-protocol.log"));
+        return m_protocolLog;
+    }
+
+    // Waits until the game has made a toplevel of this title the child of
+    // its main window's; true once it has.
+    bool ChildWindowTitled(const QString& title) const {
+        QElapsedTimer clock;
+        clock.start();
+        const QRegularExpression mainWindow(QStringLiteral(R"(xdg_toplevel@(\d+)\.set_title\("Tilora"\))"));
+        do {
+            QFile file(m_protocolLog);
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            const QString log = QString::fromUtf8(file.readAll());
+            const QRegularExpressionMatch main = mainWindow.match(log);
+            const QRegularExpression children(QStringLiteral(R"(xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@%1\))")
+                                                  .arg(main.captured(1)));
+            for (auto child = children.globalMatch(log); main.hasMatch() && child.hasNext();) {
+                const QString titled = QStringLiteral(R"(xdg_toplevel@%1.set_title("%2"))").arg(child.next().captured(1), title);
+                if (log.contains(titled)) return true;
+            }
+            QThread::msleep(kPollMs);
+        } while (clock.elapsed() < kStepTimeoutMs);
+        return false;
+    }
+
+    mutable QString m_protocolLog;
+};
+
+TEST_F(WaylandDialogs, TheMessageBoxAndTheOpenDialogAreChildrenOfTheGamesWindow) {
+    // "Drukuj" with no puzzle yet: the box that says there is nothing to print.
+    ASSERT_TRUE(m_desktop->Click(m_corner + kPrintButton));
+    EXPECT_TRUE(ChildWindowTitled(QStringLiteral("Tilora"))) << "the message box is not the game window's child";
+    m_desktop->Shot(QStringLiteral("nothing-to-print"));
+    ASSERT_TRUE(m_desktop->Key(QStringLiteral("Return")));
+
+    ASSERT_TRUE(m_desktop->Click(m_corner + kOpenButton));
+    EXPECT_TRUE(ChildWindowTitled(QStringLiteral("Otwórz"))) << "the open dialog is not the game window's child";
+    m_desktop->Shot(QStringLiteral("open-dialog"));
 }
 
 // The game as an X program on Weston's Xwayland (Qt's X platform), which
