@@ -42,9 +42,10 @@ int main(int argc, char** argv) {
     const int y = top ? 0 : screen->height_in_pixels - height;
 
     const xcb_window_t window = xcb_generate_id(connection);
-    const uint32_t values[] = {kPanelColour};
+    const uint32_t values[] = {kPanelColour, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, int16_t(y), uint16_t(width),
-                      uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
+                      uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     const xcb_atom_t dock = Atom(connection, "_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, "_NET_WM_WINDOW_TYPE"),
                         XCB_ATOM_ATOM, 32, 1, &dock);
@@ -52,10 +53,16 @@ int main(int argc, char** argv) {
     std::vector<uint32_t> strut(12, 0);
     strut[top ? 2 : 3] = uint32_t(height);
     strut[top ? 9 : 11] = uint32_t(width - 1);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, "_NET_WM_STRUT_PARTIAL"),
-                        XCB_ATOM_CARDINAL, 32, uint32_t(strut.size()), strut.data());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
-                        32, 4, strut.data());
+    const xcb_atom_t strutPartial = Atom(connection, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t strutWhole = Atom(connection, "_NET_WM_STRUT");
+    const auto reserve = [&] {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, strutPartial, XCB_ATOM_CARDINAL, 32,
+                            uint32_t(strut.size()), strut.data());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, strutWhole, XCB_ATOM_CARDINAL, 32, 4,
+                            strut.data());
+        xcb_flush(connection);
+    };
+    reserve();
     // WM_NORMAL_HINTS: its place and size are the program's own (USPosition,
     // USSize, PPosition, PSize), so the window manager keeps them.
     std::vector<uint32_t> hints(18, 0);
@@ -70,7 +77,13 @@ int main(int argc, char** argv) {
     xcb_flush(connection);
     std::printf("ready\n");
     std::fflush(stdout);
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) std::free(event);
+    // Said again once the panel shows: a window manager still taking over
+    // the screen when the panel first asked may have read it before it
+    // managed the panel, and reads a changed reservation at once.
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) reserve();
+        std::free(event);
+    }
     xcb_disconnect(connection);
     return 0;
 }

@@ -4,7 +4,7 @@
 // smaller than its window, under the openbox window manager with a panel
 // that reserves its height as a taskbar does: the whole window stands inside
 // the usable area, shrunk evenly just enough to fit; its buttons answer
-// clicks at their shrunk places, the open dialog stands over it, the pieces
+// clicks at their shrunk places and the keyboard, the open dialog stands over it, the pieces
 // lie on the visible board and one of them follows a drag, and the close
 // button ends the game. Screenshots of every step are kept in the artifacts
 // folder, one folder per screen.
@@ -82,6 +82,17 @@ std::optional<QPoint> PiecePoint(const QImage& board) {
             if (covered) return QPoint(x, y);
         }
     return std::nullopt;
+}
+
+// How much of a part of the screen shows the settings panel's orange.
+double ShareOfPanelColour(const QImage& part) {
+    qint64 orange = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb p = part.pixel(x, y);
+            orange += qRed(p) > 180 && qGreen(p) >= 90 && qGreen(p) <= 220 && qBlue(p) < 100;
+        }
+    return part.isNull() ? 0 : double(orange) / (qint64(part.width()) * part.height());
 }
 
 class SmallScreenWindow : public testing::TestWithParam<SmallScreen> {
@@ -162,6 +173,20 @@ TEST_P(SmallScreenWindow, TheWholeGameStandsInTheUsableAreaAndPlaysAsAtFullSize)
     // The empty board shows where the shrunk window has it.
     const QImage start = m_desktop->Shot(QStringLiteral("empty-board"));
     EXPECT_TRUE(EmptyBoardColour(start.pixel(BoardOnScreen().center()))) << "no empty board at its shrunk place";
+
+    // The keyboard reaches the controls as at full size: Tab goes along the
+    // toolbar to "Trudność", Space opens the settings panel, Escape closes it.
+    const QRect panel(OnScreen(kBoardInWindow + kSettingsOnBoard),
+                      OnScreen(kBoardInWindow + kSettingsOnBoard + QPoint(489, 373)));
+    const auto panelShown = [&](const QImage& s) { return ShareOfPanelColour(s.copy(panel)) > 0.5; };
+    for (int tab = 0; tab < 4; ++tab) ASSERT_TRUE(m_desktop->Key(QStringLiteral("Tab")));
+    ASSERT_TRUE(m_desktop->Key(QStringLiteral("space")));
+    EXPECT_TRUE(panelShown(m_desktop->ShotWhen(QStringLiteral("settings-by-keyboard"), panelShown)))
+        << "Tab and Space did not open the settings panel";
+    ASSERT_TRUE(m_desktop->Key(QStringLiteral("Escape")));
+    EXPECT_FALSE(panelShown(m_desktop->ShotWhen(QStringLiteral("settings-closed"), [&](const QImage& s) {
+        return !panelShown(s);
+    }))) << "Escape did not close the settings panel";
 
     // "Otwórz" at its shrunk place opens the dialog over the game, which takes a picture.
     const qint64 pid = m_game->Process().processId();
