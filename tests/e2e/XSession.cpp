@@ -25,17 +25,12 @@ bool WindowManagerRuns() {
 }  // namespace
 
 XSession::XSession(WindowManager windowManager, const QString& logFile, QSize screen) {
-    if (qEnvironmentVariableIsSet("DISPLAY")) m_previousDisplay = qgetenv("DISPLAY");
     if (StartServer(logFile, screen) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
 }
 
 XSession::~XSession() {
     Desktop::Stop(m_windowManager);
     m_server.reset();
-    if (m_previousDisplay)
-        qputenv("DISPLAY", *m_previousDisplay);
-    else
-        qunsetenv("DISPLAY");
 }
 
 // A later -screen option takes the place of the common one.
@@ -49,7 +44,6 @@ bool XSession::StartServer(const QString& logFile, QSize screen) {
         m_error = m_server->Error();
         return false;
     }
-    qputenv("DISPLAY", m_server->Display());
     return true;
 }
 
