@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "common/widgets/OnScreenWindow.h"
+
 namespace tilora {
 namespace {
 
@@ -13,13 +15,13 @@ const QChar kFullStop = u'.';
 
 // The window the box stands over, so that the desktop places it there: the
 // active window, or else the program's first shown window (the box can come
-// while another program has the focus).
+// while another program has the focus), as the screen shows it.
 QWidget* ErrorBoxOwner() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto shown = std::find_if(windows.begin(), windows.end(),
                                     [](const QWidget* w) { return w->isVisible() && w->windowType() == Qt::Window; });
-    return shown == windows.end() ? nullptr : *shown;
+    return shown == windows.end() ? nullptr : OnScreenWindow(*shown);
 }
 
 }  // namespace

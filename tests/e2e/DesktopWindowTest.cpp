@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/e2e/BannerClicks.h"
 #include "tests/e2e/BlockPicture.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GameProcess.h"
@@ -159,18 +160,9 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
 // handed to the window manager on the press would follow it); a real drag
 // still moves the window by the whole way.
 TEST_P(DesktopWindow, ClicksOnTheBannerMoveNothingAndADragStillMovesTheWindow) {
-    constexpr int kClicks = 3;
-    constexpr int kFollowTimeoutMs = 2000;  // a window that follows the pointer has done so by then
+    ASSERT_EQ(CornerAfterBannerClicks(*m_desktop, m_corner, kPointerAfterMove), m_corner)
+        << "a click moved the window or left it following the pointer";
     const QPoint grip = m_corner + kBannerGrip;
-    for (int click = 1; click <= kClicks; ++click) {
-        SCOPED_TRACE(click);
-        ASSERT_TRUE(m_desktop->Click(grip));
-        ASSERT_TRUE(m_desktop->MoveTo(grip + kPointerAfterMove));
-        const QImage screen = m_desktop->ShotWhen(
-            QStringLiteral("clicked-%1").arg(click),
-            [this](const QImage& s) { return FindWindowByEmptyBoard(s) != m_corner; }, kFollowTimeoutMs);
-        ASSERT_EQ(FindWindowByEmptyBoard(screen), m_corner) << "a click moved the window or left it following the pointer";
-    }
     const QPoint moved = m_corner + kMainBannerDrags[0].distance;
     ASSERT_TRUE(m_desktop->Drag(grip, grip + kMainBannerDrags[0].distance));
     EXPECT_EQ(m_desktop->WindowCornerOnceAt(QStringLiteral("dragged"), moved), moved) << "the drag did not move the window";

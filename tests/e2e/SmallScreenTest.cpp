@@ -4,10 +4,11 @@
 // smaller than its window, under the openbox window manager with a panel
 // that reserves its height as a taskbar does: the whole window stands inside
 // the usable area, shrunk evenly just enough to fit; its buttons answer
-// clicks at their shrunk places and the keyboard, the open dialog stands over it, the pieces
-// lie on the visible board and one of them follows a drag, and the close
-// button ends the game. Screenshots of every step are kept in the artifacts
-// folder, one folder per screen.
+// clicks at their shrunk places, and the keyboard reaches them; the open
+// dialog stands over it; the pieces lie on the visible board and one of them
+// follows a drag; the banner moves the window; and the close button ends the
+// game. Screenshots of every step are kept in the artifacts folder, one
+// folder per screen.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -113,7 +114,11 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (WorkArea() != GetParam().usable && clock.elapsed() < kStepTimeoutMs) QThread::msleep(kPollMs);
-        ASSERT_EQ(WorkArea(), GetParam().usable) << "the window manager does not leave the expected work area";
+        if (WorkArea() != GetParam().usable) {
+            QString windows;
+            Desktop::Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &windows);
+            FAIL() << "the window manager does not leave the expected work area; the windows:\n" << windows.toStdString();
+        }
 
         m_game.emplace(GameProcess::OnX());
         ASSERT_TRUE(m_game->Started());
@@ -224,9 +229,20 @@ TEST_P(SmallScreenWindow, TheWholeGameStandsInTheUsableAreaAndPlaysAsAtFullSize)
     screen = m_desktop->ShotWhen(QStringLiteral("piece-dragged"), [&](const QImage& s) { return coverAround(s) > before; });
     EXPECT_GT(coverAround(screen), before) << "the piece did not follow the drag";
 
+    // The banner moves the shrunk window by the whole way of a drag.
+    constexpr QPoint kBannerDrag{-40, 0};
+    const QPoint moved = m_place.topLeft() + kBannerDrag;
+    ASSERT_TRUE(m_desktop->Drag(OnScreen(kBannerGrip), OnScreen(kBannerGrip) + kBannerDrag));
+    m_desktop->ShotWhen(QStringLiteral("moved"), [&](const QImage&) {
+        const std::optional<QRect> place = Desktop::Geometry(m_window);
+        return place && place->topLeft() == moved;
+    });
+    ASSERT_EQ(Desktop::Geometry(m_window).value_or(QRect()).topLeft(), moved) << "the banner did not move the window";
+    m_place.moveTopLeft(moved);
+
     // The close button at its shrunk place ends the game.
     ASSERT_TRUE(m_desktop->Click(OnScreen(kCloseButton)));
-    ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the game did not end";
+    ASSERT_TRUE(m_game->Ended(kStepTimeoutMs)) << "the game did not end";
     EXPECT_EQ(m_game->Process().exitCode(), 0);
 }
 

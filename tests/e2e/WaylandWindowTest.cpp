@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "tests/e2e/BannerClicks.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/WestonSession.h"
@@ -147,20 +148,10 @@ TEST_F(WaylandWindow, HoleShowsTheDesktopAndLetsPressesThroughAndTheBannerMovesT
 // A click whose press and release come in one call, as a touchpad's tap
 // sends it, moves nothing, and the pointer goes on alone afterwards.
 TEST_F(WaylandWindow, ClicksOnTheBannerMoveNothing) {
-    constexpr int kClicks = 3;
-    constexpr int kFollowTimeoutMs = 2000;  // a window that follows the pointer has done so by then
     // Along the banner: Weston draws the pointer, which must not hide the board's top row.
     constexpr QPoint kPointerAfterClick{-300, 40};
-    const QPoint grip = m_corner + kBannerGrip;
-    for (int click = 1; click <= kClicks; ++click) {
-        SCOPED_TRACE(click);
-        ASSERT_TRUE(m_desktop->Click(grip));
-        ASSERT_TRUE(m_desktop->MoveTo(grip + kPointerAfterClick));
-        const QImage screen = m_desktop->ShotWhen(
-            QStringLiteral("clicked-%1").arg(click),
-            [this](const QImage& s) { return FindWindowByEmptyBoard(s) != m_corner; }, kFollowTimeoutMs);
-        ASSERT_EQ(FindWindowByEmptyBoard(screen), m_corner) << "a click moved the window or left it following the pointer";
-    }
+    EXPECT_EQ(CornerAfterBannerClicks(*m_desktop, m_corner, kPointerAfterClick), m_corner)
+        << "a click moved the window or left it following the pointer";
 }
 
 TEST_F(WaylandWindow, MinimiseButtonHidesTheWindowAndTheGameGoesOn) {
