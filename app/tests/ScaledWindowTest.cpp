@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The whole window shown shrunk on a small screen: its size and holes follow
-// the shrink, presses at the shrunk places reach its controls, and its
-// window buttons act on the window the screen shows.
+// the shrink, the pointer and presses at the shrunk places reach its
+// controls, the keys reach it, and its window buttons act on the window the
+// screen shows.
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 
 #include <cmath>
@@ -56,11 +61,45 @@ TEST_F(ScaledWindow, IsTheWholeWindowShrunkWithItsHoles) {
     EXPECT_TRUE(host->mask().contains(Shrunk(QPoint(500, 400)))) << "the board is cut out of the shrunk window";
 }
 
+TEST_F(ScaledWindow, ThePointerOverTheShrunkThumbnailShowsTheEnlargedPreview) {
+    QTest::mouseMove(host->viewport(), Shrunk(QPoint(300, 400)));  // over the board first
+    QTest::mouseMove(host->viewport(), Shrunk(QPoint(609, 64)));   // the thumbnail, 560..658 x 28..100
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Find(window, QStringLiteral("enlargedPreviewBox"))->isVisible());
+    QTest::mouseMove(host->viewport(), Shrunk(QPoint(300, 400)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Find(window, QStringLiteral("enlargedPreviewBox"))->isVisible());
+}
+
 TEST_F(ScaledWindow, PressesAtTheShrunkPlacesReachTheControls) {
     Click(QPoint(497, 86));  // "Trudność", 446..548 x 70..102
     const auto* panel = window.findChild<SettingsPanel*>(QStringLiteral("settingsPanel"));
     ASSERT_NE(panel, nullptr) << "the settings panel was not made";
     EXPECT_TRUE(panel->isVisible()) << "a press on the shrunk button did not open the settings panel";
+}
+
+// The keys reach the window through the view: Ctrl+V pastes a picture as
+// the puzzle, and Escape closes the settings panel.
+TEST_F(ScaledWindow, TheKeysReachTheShrunkWindow) {
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && BoardPicture(QColor(20, 160, 40)).save(&buffer, "PNG"));
+    auto* contents = new QMimeData;
+    contents->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(contents);
+    QTest::keyClick(host->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(window.Game().HasPuzzle()) << "Ctrl+V did not reach the window";
+
+    Click(QPoint(497, 86));  // "Trudność"
+    const auto* panel = window.findChild<SettingsPanel*>(QStringLiteral("settingsPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible()) << "Escape did not reach the window";
 }
 
 TEST_F(ScaledWindow, WindowButtonsMinimiseAndCloseTheShownWindow) {
