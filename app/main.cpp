@@ -5,10 +5,13 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
+#include "app/PuzzleGame.h"
 #include "app/QtTranslations.h"
 #include "app/WholeOnScreen.h"
+#include "art/BuiltInStores.h"
 #include "common/TiloraError.h"
 #include "common/widgets/Fonts.h"
+#include "store/Store.h"
 
 int main(int argc, char** argv) {
     // No shared graphics contexts are asked for here, though the gallery's
@@ -19,7 +22,10 @@ int main(int argc, char** argv) {
     tilora::InstallFontSubstitutes();
     tilora::InstallQtTranslations(app);
     try {
-        tilora::MainWindow window;
+        tilora::Store artStore;
+        tilora::LoadMainWindowArt(artStore);
+        tilora::PuzzleGame game(artStore);
+        tilora::MainWindow window(game, artStore);
         const auto host = tilora::ShowWholeOnScreen(window, tilora::layout::kWindowTop);
         return app.exec();
     } catch (const tilora::TiloraError& error) {
