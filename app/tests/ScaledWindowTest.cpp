@@ -29,7 +29,10 @@ QPoint Shrunk(QPoint inWindow) {
 class ScaledWindow : public testing::Test {
 protected:
     void SetUp() override {
-        host = std::make_unique<ScaledWindowHost>(window, kScale);
+        LoadMainWindowArt(artStore);
+        game = std::make_unique<PuzzleGame>(artStore);
+        windowHeld = std::make_unique<MainWindow>(*game, artStore);
+        host = std::make_unique<ScaledWindowHost>(window(), kScale);
         host->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
     }
@@ -39,17 +42,21 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    MainWindow window;
-    std::unique_ptr<ScaledWindowHost> host;
+    MainWindow& window() { return *windowHeld; }
+
+    Store artStore;
+    std::unique_ptr<PuzzleGame> game;
+    std::unique_ptr<MainWindow> windowHeld;
+    std::unique_ptr<ScaledWindowHost> host;  // goes first: it hands the window back
 };
 
 TEST_F(ScaledWindow, IsTheWholeWindowShrunkWithItsHoles) {
     EXPECT_EQ(host->size(), QSize(799, 599));
-    EXPECT_EQ(OnScreenWindow(Find(window, QStringLiteral("closeButton"))), host.get());
+    EXPECT_EQ(OnScreenWindow(Find(window(), QStringLiteral("closeButton"))), host.get());
     EXPECT_EQ(host->windowTitle(), QStringLiteral("Tilora"));
     // A point well inside the banner's hole (the window's mask leaves out
     // it and its neighbours) is left out of the shrunk window too.
-    const QRegion holes = QRegion(window.rect()) - window.mask();
+    const QRegion holes = QRegion(window().rect()) - window().mask();
     std::optional<QPoint> inside;
     for (const QRect& run : holes)
         for (int x = run.left(); x <= run.right() && !inside; ++x) {
@@ -65,15 +72,15 @@ TEST_F(ScaledWindow, ThePointerOverTheShrunkThumbnailShowsTheEnlargedPreview) {
     QTest::mouseMove(host->viewport(), Shrunk(QPoint(300, 400)));  // over the board first
     QTest::mouseMove(host->viewport(), Shrunk(QPoint(609, 64)));   // the thumbnail, 560..658 x 28..100
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Find(window, QStringLiteral("enlargedPreviewBox"))->isVisible());
+    EXPECT_TRUE(Find(window(), QStringLiteral("enlargedPreviewBox"))->isVisible());
     QTest::mouseMove(host->viewport(), Shrunk(QPoint(300, 400)));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Find(window, QStringLiteral("enlargedPreviewBox"))->isVisible());
+    EXPECT_FALSE(Find(window(), QStringLiteral("enlargedPreviewBox"))->isVisible());
 }
 
 TEST_F(ScaledWindow, PressesAtTheShrunkPlacesReachTheControls) {
     Click(QPoint(497, 86));  // "Trudność", 446..548 x 70..102
-    const auto* panel = window.findChild<SettingsPanel*>(QStringLiteral("settingsPanel"));
+    const auto* panel = window().findChild<SettingsPanel*>(QStringLiteral("settingsPanel"));
     ASSERT_NE(panel, nullptr) << "the settings panel was not made";
     EXPECT_TRUE(panel->isVisible()) << "a press on the shrunk button did not open the settings panel";
 }
@@ -92,10 +99,10 @@ TEST_F(ScaledWindow, TheKeysReachTheShrunkWindow) {
     QTest::keyClick(host->windowHandle(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QGuiApplication::clipboard()->clear();
-    EXPECT_TRUE(window.Game().HasPuzzle()) << "Ctrl+V did not reach the window";
+    EXPECT_TRUE(game->HasPuzzle()) << "Ctrl+V did not reach the window";
 
     Click(QPoint(497, 86));  // "Trudność"
-    const auto* panel = window.findChild<SettingsPanel*>(QStringLiteral("settingsPanel"));
+    const auto* panel = window().findChild<SettingsPanel*>(QStringLiteral("settingsPanel"));
     ASSERT_TRUE(panel && panel->isVisible());
     QTest::keyClick(host->windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();
