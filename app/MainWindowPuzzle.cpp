@@ -24,6 +24,7 @@
 #include "art/ArtSets.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OnScreenWindow.h"
 #include "common/widgets/SkinArt.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/WindowButton.h"
@@ -102,7 +103,7 @@ void MainWindow::CreateBoard() {
 }
 
 void MainWindow::OpenPictureFromDisk() {
-    if (!m_openDialog) m_openDialog = new PictureOpenDialog(this, kPictureFilterText);
+    if (!m_openDialog) m_openDialog = new PictureOpenDialog(OnScreenWindow(this), kPictureFilterText);
     if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty()) return;
     OpenPuzzleFile(m_openDialog->selectedFiles().constFirst());
 }
@@ -117,14 +118,14 @@ bool MainWindow::TakeGalleryPicture(const QByteArray& jpeg) {
 
 void MainWindow::OpenGallery() {
     RunShowingErrors([this] {
-        RunGalleryWindow(this, [this](const QByteArray& jpeg) { return TakeGalleryPicture(jpeg); });
+        RunGalleryWindow(OnScreenWindow(this), [this](const QByteArray& jpeg) { return TakeGalleryPicture(jpeg); });
     });
 }
 
 void MainWindow::PrintPuzzlePicture() {
     RunShowingErrors([this] {
         if (!m_printer) m_printer = std::make_unique<QPrinter>();
-        PrintPicture(this, m_game->PrintedPicture(), *m_printer);
+        PrintPicture(OnScreenWindow(this), m_game->PrintedPicture(), *m_printer);
     });
 }
 

@@ -36,10 +36,8 @@ namespace tilora::e2e {
 namespace {
 
 constexpr int kStartTimeoutMs = 90000;
-// A screen that holds the window at twice its size; the server keeps its
-// root colour when the program that set it leaves (it resets otherwise).
-const QStringList kServerArguments = {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("2560x1600x24"),
-                                      QStringLiteral("-noreset")};
+// A screen that holds the window at twice its size.
+constexpr QSize kLargeScreen{2560, 1600};
 // Weston's output in logical pixels at scale 2: the same X screen.
 constexpr QSize kWestonOutput{1280, 800};
 constexpr QRgb kRootColour = qRgb(40, 160, 220);
@@ -123,29 +121,35 @@ protected:
         const QString artifacts = QStringLiteral(SCALED_ARTIFACTS "/") + QLatin1String(c.name);
         QDir(artifacts).removeRecursively();
         m_desktop.emplace(artifacts);
-        m_session.emplace(c.windowManager, QDir(artifacts).filePath(QStringLiteral("x.log")), kServerArguments);
+        m_session.emplace(c.windowManager, QDir(artifacts).filePath(QStringLiteral("x.log")), kLargeScreen);
         ASSERT_TRUE(m_session->Ready()) << m_session->Error().toStdString();
 
         QProcessEnvironment environment = GameProcess::OnX();
         if (c.wayland) {
             m_weston = std::make_unique<WestonSession>(kWestonOutput, QDir(artifacts).filePath(QStringLiteral("weston.log")),
-                                                       int(c.scale));
+                                                       XClients::None, int(c.scale));
             ASSERT_TRUE(m_weston->Ready()) << m_weston->Error().toStdString();
             m_behind = WestonSession::WaitForDesktop(*m_desktop);
             ASSERT_FALSE(m_behind.isNull()) << "the pointer could not be brought onto the desktop";
             environment = m_weston->ClientEnvironment();
         } else {
-            ASSERT_TRUE(Desktop::Run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QColor(kRootColour).name()}));
             environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(c.scale));
-            m_behind = QImage(QSize(2560, 1600), QImage::Format_RGB32);
-            m_behind.fill(kRootColour);
         }
         m_game.emplace(environment);
         ASSERT_TRUE(m_game->Started());
         const qreal scale = c.scale;
-        m_screen = m_desktop->ShotWhen(
-            QStringLiteral("started"), [scale](const QImage& s) { return FindWindow(s, scale).has_value(); },
-            kStartTimeoutMs);
+        const auto shown = [scale](const QImage& s) { return FindWindow(s, scale).has_value(); };
+        m_screen = m_desktop->ShotWhen(QStringLiteral("started"), shown, kStartTimeoutMs);
+        if (!c.wayland) {
+            // Set while the game holds the server: a bare server that its last
+            // program leaves starts afresh, with its root as it was.
+            ASSERT_TRUE(Desktop::Run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QColor(kRootColour).name()}));
+            m_behind = QImage(kLargeScreen, QImage::Format_RGB32);
+            m_behind.fill(kRootColour);
+            m_screen = m_desktop->ShotWhen(QStringLiteral("root-coloured"), [&](const QImage& s) {
+                return shown(s) && SameColour(s.pixel(0, s.height() - 1), kRootColour);
+            });
+        }
         const std::optional<QPoint> corner = FindWindow(m_screen, scale);
         ASSERT_TRUE(corner) << "the window did not appear";
         m_corner = *corner;

@@ -7,8 +7,8 @@
 // use it; the test run's own server is named again when it ends. Both
 // programs are stopped by their process ids.
 #include <QProcess>
+#include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <ostream>
@@ -21,9 +21,8 @@ enum class WindowManager { None, Openbox };
 
 class XSession {
 public:
-    // serverArguments go to the server after the common ones (a later
-    // "-screen 0 2560x1600x24" takes the place of the test run's screen).
-    XSession(WindowManager windowManager, const QString& logFile, const QStringList& serverArguments = {});
+    // The screen is the test run's own server's unless a size is given.
+    XSession(WindowManager windowManager, const QString& logFile, QSize screen = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -33,7 +32,7 @@ public:
     QString Error() const { return m_error; }
 
 private:
-    bool StartServer(const QString& logFile, const QStringList& serverArguments);
+    bool StartServer(const QString& logFile, QSize screen);
     bool StartOpenbox(const QString& logFile);
 
     std::optional<xserver::XvfbProcess> m_server;
