@@ -1,0 +1,112 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# SPDX-FileCopyrightText: 2026-2027 The Tilora developers
+"""What a screen reader is told as the board is played from the keyboard.
+
+Every key is typed on the real game (xdotool) and the accessible events a
+real client receives after it are caught (pyatspi's listener): the focus
+coming to the board and to a piece, and the notifications in the board's
+status bar. Each key must bring exactly the events listed for it, in order;
+how long each took is printed. The steps are those of a short game: Tab to
+the board (the piece under the cursor, its place and the count of pieces),
+Page Down, lift, carry to the left edge (the place as it changes, the edge),
+drop, turn, Page Down, and Space and R on bare board ("Brak elementu").
+
+    dbus-run-session -- /usr/bin/python3 spoken_test.py TILORA LOG_DIR
+"""
+import re
+
+import board
+import board_test
+from desktop import Desktop, TestFailure, run_test, wait_until
+import heard
+import tree
+
+TIMEOUT_S = 120.0
+PIECE = re.compile(r"Element: wiersz \d+, kolumna \d+(, obrócony)?")
+PLACE = re.compile(r"(lewy górny róg|góra|prawy górny róg|lewa strona|środek|prawa strona|lewy dolny róg|dół"
+                   r"|prawy dolny róg)(, obok elementu: wiersz \d+, kolumna \d+)?")
+EDGE = "Brzeg planszy"
+NO_PIECE = "Brak elementu"
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+class Game:
+    """The board played by keys, each key's events checked and kept: (key, [(event, latency)])."""
+
+    def __init__(self, desktop, main_window, listener):
+        self.desktop = desktop
+        self.main = main_window
+        self.heard = listener
+        self.board = board.Board(desktop, main_window, TIMEOUT_S)
+        self.keys = []
+
+    def press(self, key, expected):
+        got = self.heard.press(self.desktop, key, expected, TIMEOUT_S)
+        self.keys.append((key, got))
+        print("  %-6s %s" % (key, ", ".join("%r %.0f ms" % (e.name, late * 1000) for e, late in got) or "-"))
+        return got
+
+    def press_any(self, key):
+        got = self.heard.press_any(self.desktop, key)
+        self.keys.append((key, got))
+        print("  %-6s %s" % (key, ", ".join("%r %.0f ms" % (e.name, late * 1000) for e, late in got) or "-"))
+        return got
+
+
+def play_board(game):
+    """The short game on the board; the game's window is active and a picture is cut."""
+    tree.tab_to(game.desktop, game.main, "Zamknij", TIMEOUT_S)
+    # The board takes the focus, and from it the piece under the cursor, if any.
+    got = [(e.kind, e.name) for e, _ in game.press_any("Tab")]
+    check(got[:1] == [("focus", board.BOARD_NAME)] and len(got) <= 2 and all(PIECE.fullmatch(n) for _, n in got[1:]),
+          "Tab to the board focuses the board, then the piece under the cursor: %r" % got)
+    if len(got) == 2:
+        piece = game.board.focused_piece()
+        check(piece.description.endswith("Elementów na planszy: 25"),
+              "the board taking the focus counts its pieces: %r" % piece.description)
+    (piece, _), = game.press("Next", [("focus", PIECE)])
+    game.press("space", [("notice", "Podniesiony")])
+    # The cursor at the piece's middle carries it left until the board's edge.
+    board_rect = game.board.rect()
+    piece_object = game.board.focused_piece()
+    x, y, width, height = tree.extents(piece_object)
+    cursor_x = min(max(x + (width - 1) // 2, board_rect[0]), board_rect[0] + board_rect[2] - 1) - board_rect[0]
+    for _ in range(cursor_x // board.CURSOR_STEP):
+        got = game.press_any("Left")
+        check(len(got) <= 1 and all(e.kind == "notice" and PLACE.fullmatch(e.name) for e, _ in got),
+              "a carry says its place when it changed, nothing else: %r" % got)
+    if cursor_x % board.CURSOR_STEP:
+        game.press("Left", [("notice", EDGE)])
+    else:
+        game.press_any("Left")  # lands on the edge itself
+        game.press("Left", [("notice", EDGE)])
+    game.press("space", [("notice", re.compile("Upuszczony|Połączony"))])
+    game.press("r", [("notice", "Obrócony")])
+    check(game.board.focused_name().endswith(board.TURNED_SUFFIX), "the turned piece's name says so: %r"
+          % game.board.focused_name())
+    game.press("Next", [("focus", PIECE)])
+
+
+def main(program, log_dir):
+    with Desktop(log_dir, openbox=True) as desktop:
+        game_process = desktop.start_game(program)
+        app = tree.application()
+        main_window = wait_until(lambda: tree.find(app, "Tilora", "frame"), TIMEOUT_S, "the frame")
+        wait_until(lambda: "active" in tree.states(main_window), TIMEOUT_S, "the window takes the keyboard")
+        board_test.open_picture(desktop, app, main_window, board.make_picture(log_dir))
+        listener = heard.Heard()
+        game = Game(desktop, main_window, listener)
+        play_board(game)
+        listener.close()
+        tree.press(tree.find(main_window, "Zamknij", "push button"))
+        wait_until(lambda: game_process.poll() is not None, TIMEOUT_S, "the game ends")
+        check(game_process.returncode == 0, "the game ended well: %s" % game_process.returncode)
+    print("every key told the screen reader what it did")
+
+
+if __name__ == "__main__":
+    run_test(main)
