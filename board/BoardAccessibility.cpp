@@ -264,7 +264,7 @@ void BoardAccessibility::Announce(Announcement what) {
         m_carried = m_panel.CarriedPiece();
         m_carriedPlace = m_carried ? PiecePlace(*m_carried) : QString();
     }
-    AnnounceText(board::texts::AnnouncementText(what));
+    Announce(board::texts::AnnouncementText(what));
 }
 
 void BoardAccessibility::ReportCarried(const Piece& piece) {
@@ -272,10 +272,10 @@ void BoardAccessibility::ReportCarried(const Piece& piece) {
     if (m_carried == &piece && place == m_carriedPlace) return;
     m_carried = &piece;
     m_carriedPlace = place;
-    AnnounceText(place);
+    Announce(place);
 }
 
-void BoardAccessibility::AnnounceText(const QString& text) {
+void BoardAccessibility::Announce(const QString& text) {
     if (!QAccessible::isActive()) return;
     auto* notice = new NoticeAccessible(m_panel, text);
     m_notices.push_back(QAccessible::registerAccessibleInterface(notice));

@@ -51,6 +51,8 @@ public:
     // the board's own focus: the piece's description then counts the pieces.
     bool ReportFocus(bool always = false);
     void Announce(board::texts::Announcement what);
+    // Any other news a screen reader speaks at once, as the board's are.
+    void Announce(const QString& text);
     // A key carried the piece: its place is spoken when it changed.
     void ReportCarried(const Piece& piece);
     // The pieces were replaced by a new puzzle's: their objects go.
@@ -60,7 +62,6 @@ private:
     QAccessibleInterface* PieceObject(const Piece& piece);
     QString PiecePlace(const Piece& piece) const;
     void DeletePieceObjects();
-    void AnnounceText(const QString& text);
 
     BoardPanel& m_panel;
     std::map<const Piece*, QAccessible::Id> m_pieces;

@@ -35,8 +35,8 @@ KeptWindow& Kept() {
     return kept;
 }
 
-bool MakePuzzleOfThisOpening(const QByteArray& jpeg) {
-    return Kept().makePuzzle && Kept().makePuzzle(jpeg);
+bool MakePuzzleOfThisOpening(const QByteArray& jpeg, const QString& pictureName) {
+    return Kept().makePuzzle && Kept().makePuzzle(jpeg, pictureName);
 }
 
 }  // namespace

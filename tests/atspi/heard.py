@@ -8,6 +8,7 @@ the focus and a notification showing. Each event is kept with the time it
 arrived and the name its source had then. Events arrive through GLib's main
 loop, which the waits here run.
 """
+import subprocess
 import time
 
 from gi.repository import GLib
@@ -56,6 +57,18 @@ class Heard:
         while context.pending():
             context.iteration(False)
 
+    def type_key(self, desktop, key):
+        """Types the key (as Desktop.key does) while catching the events it brings
+        meanwhile, so that each is timed as it comes; returns when the key was sent."""
+        start = time.monotonic()
+        typing = subprocess.Popen(["xdotool", "key", "--delay", "30", key], env=desktop.env)
+        while typing.poll() is None:
+            self.pump()
+            time.sleep(0.002)
+        if typing.returncode != 0:
+            raise TestFailure("xdotool could not type %s" % key)
+        return start
+
     def since(self, start):
         self.pump()
         return [e for e in self.events if e.at >= start]
@@ -65,8 +78,7 @@ class Heard:
         of (kind, name), a name maybe a compiled pattern) to come after it,
         then `settle_s` more: they must be those, in order, and no others.
         Returns them, each with its latency from the key, in seconds."""
-        start = time.monotonic()
-        desktop.key(key)
+        start = self.type_key(desktop, key)
         deadline = start + timeout_s
         while True:
             heard = self.since(start)
@@ -75,7 +87,7 @@ class Heard:
                 break
             if time.monotonic() > deadline:
                 break
-            time.sleep(0.02)
+            time.sleep(0.005)
         got = [(e.kind, e.name) for e in heard]
         if len(got) != len(expected) or not all(k == ek and _matches(en, n) for (k, n), (ek, en) in zip(got, expected)):
             raise TestFailure("after %s the screen reader got %r, not %r" % (key, got, expected))
@@ -83,13 +95,12 @@ class Heard:
 
     def press_any(self, desktop, key, settle_s=0.3):
         """Types the key and returns what came after it once `settle_s` passed without an event."""
-        start = time.monotonic()
-        desktop.key(key)
+        start = self.type_key(desktop, key)
         while True:
             heard = self.since(start)
             if time.monotonic() - max([start] + [e.at for e in heard]) >= settle_s:
                 return [(e, e.at - start) for e in heard]
-            time.sleep(0.02)
+            time.sleep(0.005)
 
 
 def _matches(expected, name):

@@ -119,32 +119,57 @@ class ScreenReader:
 
 def check_spoken(transcript, expected, within_s):
     """Checks that each key (named as Orca names it) was followed by its words,
-    in order, before the next key, the first of them within `within_s` of the
-    key. `expected` is a list of (key, [texts]); a text may be a compiled
-    pattern. Returns the lines of a report: each key, what came, how late."""
+    in order, before the next key, each within `within_s` of the key.
+    `expected` is a list of (key, [texts], timed) in the order the keys were
+    typed; a text may be a compiled pattern; the words of a key not timed
+    need only come before the next key. Keys typed between them that the list
+    leaves out (Tab on the way to a control, say) are passed over. Returns
+    the lines of a report: each key, each of its words, how late."""
     report = []
     keys = [i for i, e in enumerate(transcript) if isinstance(e, Key)]
     position = 0
-    for key_name, texts in expected:
-        at = next((i for i in keys if i >= position and transcript[i].name == key_name), None)
-        if at is None:
+    for key_name, texts, timed in expected:
+        candidates = [i for i in keys if i >= position and transcript[i].name == key_name]
+        if not candidates:
             raise TestFailure("Orca never got the key %r after %r" % (key_name, transcript[position:position + 5]))
-        following = next((i for i in keys if i > at), len(transcript))
-        spoken = [e for e in transcript[at + 1:following] if isinstance(e, Spoken)]
-        key_time = transcript[at].at
-        remaining = list(spoken)
-        for text in texts:
-            found = next((s for s in remaining if _matches(text, s.text)), None)
-            if found is None:
-                raise TestFailure("after the key %r Orca spoke %r, not %r" % (key_name, spoken, _pattern_text(text)))
-            late = found.at - key_time
-            report.append("%-10s %-40r %4.0f ms" % (key_name, found.text, late * 1000))
-            if late > within_s:
+        heard = None
+        for at in candidates:
+            following = next((i for i in keys if i > at), len(transcript))
+            spoken = [e for e in transcript[at + 1:following] if isinstance(e, Spoken)]
+            found = _find_in_order(texts, spoken)
+            if found is not None:
+                heard = (at, following, found)
+                break
+        if heard is None:
+            at = candidates[0]
+            following = next((i for i in keys if i > at), len(transcript))
+            raise TestFailure("after the key %r Orca spoke %r, not %r" % (
+                key_name, [e for e in transcript[at + 1:following] if isinstance(e, Spoken)],
+                [_pattern_text(t) for t in texts]))
+        at, following, found = heard
+        for spoken in found:
+            late = spoken.at - transcript[at].at
+            report.append("%-10s %-40r %4.0f ms%s" % (key_name, spoken.text, late * 1000, "" if timed else " (untimed)"))
+            if timed and late > within_s:
                 raise TestFailure("Orca spoke %r %.0f ms after the key %r (at most %.0f ms)"
-                                  % (found.text, late * 1000, key_name, within_s * 1000))
-            remaining = remaining[remaining.index(found) + 1:]
+                                  % (spoken.text, late * 1000, key_name, within_s * 1000))
+        if not texts:
+            report.append("%-10s -" % key_name)
         position = following
     return report
+
+
+def _find_in_order(texts, spoken):
+    """The spoken entries that match the texts one after the other; None when some is missing."""
+    found = []
+    remaining = list(spoken)
+    for text in texts:
+        match = next((s for s in remaining if _matches(text, s.text)), None)
+        if match is None:
+            return None
+        found.append(match)
+        remaining = remaining[remaining.index(match) + 1:]
+    return found
 
 
 def _matches(text, spoken):

@@ -6,17 +6,19 @@ Every key is typed on the real game (xdotool) and the accessible events a
 real client receives after it are caught (pyatspi's listener): the focus
 coming to the board and to a piece, and the notifications in the board's
 status bar. Each key must bring exactly the events listed for it, in order;
-how long each took is printed. The steps are those of a short game: Tab to
+how long each took is printed. The steps are those of a short game: a
+picture picked in the gallery by the arrows (each link focused in turn) and
+Enter (the picture's name and piece count announced), Tab to
 the board (the piece under the cursor, its place and the count of pieces),
 Page Down, lift, carry to the left edge (the place as it changes, the edge),
 drop, turn, Page Down, and Space and R on bare board ("Brak elementu").
 
-    dbus-run-session -- /usr/bin/python3 spoken_test.py TILORA LOG_DIR
+    dbus-run-session -- /usr/bin/python3 spoken_test.py TILORA LOG_DIR SITE_DIR
 """
 import re
 
 import board
-import board_test
+import gallery
 from desktop import Desktop, TestFailure, run_test, wait_until
 import heard
 import tree
@@ -50,11 +52,31 @@ class Game:
         print("  %-6s %s" % (key, ", ".join("%r %.0f ms" % (e.name, late * 1000) for e, late in got) or "-"))
         return got
 
-    def press_any(self, key):
-        got = self.heard.press_any(self.desktop, key)
+    def press_any(self, key, settle_s=0.3):
+        got = self.heard.press_any(self.desktop, key, settle_s)
         self.keys.append((key, got))
         print("  %-6s %s" % (key, ", ".join("%r %.0f ms" % (e.name, late * 1000) for e, late in got) or "-"))
         return got
+
+
+def pick_from_gallery(game, app, pictures):
+    """Enter on "Pobierz"; the arrows go over the gallery's grid, four pictures
+    a row, each link taking the focus as it is reached; Enter picks "Domek",
+    and the new puzzle is announced once the game's window is back."""
+    tree.tab_to(game.desktop, game.main, "Pobierz", TIMEOUT_S)
+    game.desktop.key("Return")
+    window = tree.wait_for_window(app, gallery.GALLERY_NAME, TIMEOUT_S)
+    gallery.wait_for_links(window, [name for name, _ in pictures], TIMEOUT_S)
+    wait_until(lambda: "active" in tree.states(window), TIMEOUT_S, "the gallery takes the keyboard")
+    names = [name for name, _ in pictures]
+    for key, picture in (("Right", 0), ("Right", 1), ("Down", 5), ("Up", 1)):
+        game.press(key, [("focus", names[picture])])
+    got = game.press_any("Return", settle_s=1.0)
+    notices = [e.name for e, _ in got if e.kind == "notice"]
+    check(notices == ["Domek, 25 elementów"], "the pick is announced: %r" % [(e.kind, e.name) for e, _ in got])
+    check(got[-1][0].kind == "notice", "the announcement comes after the focus the game's window got back: %r"
+          % [(e.kind, e.name) for e, _ in got])
+    wait_until(lambda: "showing" not in tree.states(window), TIMEOUT_S, "the gallery closes")
 
 
 def play_board(game):
@@ -91,15 +113,16 @@ def play_board(game):
     game.press("Next", [("focus", PIECE)])
 
 
-def main(program, log_dir):
+def main(program, log_dir, site_dir):
+    pictures = gallery.pictures(site_dir)
     with Desktop(log_dir, openbox=True) as desktop:
         game_process = desktop.start_game(program)
         app = tree.application()
         main_window = wait_until(lambda: tree.find(app, "Tilora", "frame"), TIMEOUT_S, "the frame")
         wait_until(lambda: "active" in tree.states(main_window), TIMEOUT_S, "the window takes the keyboard")
-        board_test.open_picture(desktop, app, main_window, board.make_picture(log_dir))
         listener = heard.Heard()
         game = Game(desktop, main_window, listener)
+        pick_from_gallery(game, app, pictures)
         play_board(game)
         listener.close()
         tree.press(tree.find(main_window, "Zamknij", "push button"))
