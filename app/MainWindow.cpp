@@ -160,11 +160,14 @@ void MainWindow::CreatePreviews() {
     };
     connect(m_thumbnail, &SkinButton::entered, this, showEnlarged);
     connect(m_thumbnail, &SkinButton::left, m_enlargedPreviewBox, &QWidget::hide);
+    // A press says what it did: a screen reader does not see the picture.
     connect(m_thumbnail, &QAbstractButton::clicked, this, [this, showEnlarged] {
         if (m_enlargedPreviewBox->isVisible())
             m_enlargedPreviewBox->hide();
         else
             showEnlarged();
+        m_board->Accessibility().Announce(m_enlargedPreviewBox->isVisible() ? texts::kPreviewShown
+                                                                              : texts::kPreviewHidden);
     });
 
     auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);

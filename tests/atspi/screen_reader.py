@@ -8,14 +8,18 @@ spoken through the server) and
 Orca in Polish with its debug log on; Orca's log is the transcript. Each
 key Orca received and each text it sent to speech are read from the log with
 Orca's own clock, so a latency is measured from the key as Orca got it to
-the words it spoke, whatever the machine did meanwhile. Orca writes its log
-in blocks: the transcript is read once Orca has stopped.
+the words it spoke, whatever the machine did meanwhile. Orca is started
+with its log file written line by line (it writes it in blocks of its own
+accord), so that the test reads what Orca did as it comes: that it has
+started, what it has spoken.
 """
 import datetime
 import os
 import re
 import signal
 import subprocess
+import sys
+import time
 
 from desktop import START_TIMEOUT_S, TestFailure, wait_until
 
@@ -25,6 +29,15 @@ DefaultModule espeak-ng
 DefaultLanguage "pl"
 AudioOutputMethod "libao"
 """
+# Runs Debian's orca with its debug log file, the last argument, opened line-buffered.
+ORCA_LINE_BUFFERED_LOG = (
+    "import builtins, runpy, sys\n"
+    "log = sys.argv[-1]\n"
+    "plain_open = builtins.open\n"
+    "builtins.open = lambda f, mode='r', *a, **k: (plain_open(f, mode, 1) if f == log and mode == 'w'\n"
+    "                                              else plain_open(f, mode, *a, **k))\n"
+    "sys.argv[0] = '/usr/bin/orca'\n"
+    "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
 # libao's null driver: the speech is made and thrown away.
 LIBAO_CONFIG = "default_driver=null\n"
 # Speech texts Orca logs: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text' {voice}".
@@ -96,13 +109,36 @@ class ScreenReader:
         self.log_path = os.path.join(log_dir, "orca-debug.log")
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
-        self.orca = desktop._start("orca", ["orca", "--user-prefs", prefs, "--debug-file", self.log_path],
-                                   env=self.env)
+        # Debian's own Python, which carries Orca's modules.
+        self.orca = desktop._start("orca", [sys.executable, "-c", ORCA_LINE_BUFFERED_LOG, "--user-prefs", prefs,
+                                            "--debug-file", self.log_path], env=self.env)
+
+    def transcript(self):
+        """What Orca has logged so far: the keys it received and the texts it spoke."""
+        if not os.path.exists(self.log_path):
+            return []
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return read_transcript(log.read())
 
     def wait_until_listening(self):
-        """Orca is listening once it said that it started."""
-        wait_until(lambda: os.path.exists(self.log_path) and os.path.getsize(self.log_path) > 0,
-                   START_TIMEOUT_S, "Orca's debug log")
+        """Orca listens to the keys once it said that it started."""
+        wait_until(lambda: any(isinstance(e, Spoken) for e in self.transcript()), START_TIMEOUT_S,
+                   "Orca saying that it started")
+
+    def mark(self):
+        """A place in the transcript, to wait from."""
+        return len(self.transcript())
+
+    def wait_for_words(self, words, mark, timeout_s):
+        """Waits, as a listening player does, until Orca has spoken each of the
+        words since the mark; gives up quietly after timeout_s (the transcript's
+        check says then what was missing)."""
+        deadline = time.monotonic() + timeout_s
+        while time.monotonic() < deadline:
+            spoken = [e.text for e in self.transcript()[mark:] if isinstance(e, Spoken)]
+            if all(any(word in text for text in spoken) for word in words):
+                return
+            time.sleep(0.05)
 
     def stop(self):
         """Stops Orca and returns its transcript."""
@@ -113,8 +149,7 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 self.orca.kill()
                 self.orca.wait()
-        with open(self.log_path, encoding="utf-8", errors="replace") as log:
-            return read_transcript(log.read())
+        return self.transcript()
 
 
 def check_spoken(transcript, expected, within_s):

@@ -8,11 +8,14 @@ game is played by keys as spoken_test.py plays it (each key waited for in
 the accessible events), after a picture picked in the gallery by the
 arrows and Enter. Once Orca has stopped, its transcript must hold, after
 each key and before the next, the words of that key (the picture's name
-and piece count, "Podniesiony", the carried piece's place, "Brzeg planszy",
+and piece count, the settings panel's ticked level, "Pokazany" and "Ukryty"
+for "Podgląd", "Podniesiony", the carried piece's place, "Brzeg planszy",
 "Upuszczony" or "Połączony", "Obrócony", the piece Page Down reached), each
-within 300 ms of the key as Orca received it (but the first link's, which
-Orca speaks after presenting the gallery window and its page), and no role
-word a child's parent would not know.
+within 300 ms of the key as Orca received it (but for the keys that bring
+another window or panel, the first arrow into the gallery's page, the pick
+and the opening of the settings panel: Orca presents the window or panel
+first), and no role word a child's parent would not know. Each key waits
+until Orca has spoken the last, as a player listening to it does.
 
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py TILORA LOG_DIR SITE_DIR
 """
@@ -38,17 +41,16 @@ ROLE_WORDS = re.compile(r"\b(płótno|obraz|powiadomienie|pasek stanu|wypełniac
 
 def expected_words(keys):
     """What Orca must speak after each key: the notices' texts, and the links and
-    pieces the focus came to. Orca presents a window and its web page at the
-    first focus inside it, before the link: the first link's word is not timed."""
+    pieces the focus came to. A key that brings another window or panel is
+    not timed: Orca presents the window (and the gallery's web page) or the
+    panel first."""
     expected = []
-    first_link = True
-    for key, got in keys:
+    for key, got, window_kept in keys:
         words = [e.name for e, _ in got
-                 if e.kind == "notice" or e.role == "link" or spoken_test.PIECE.fullmatch(e.name or "")]
-        enters_gallery = first_link and any(e.role == "link" for e, _ in got)
-        first_link = first_link and not enters_gallery
+                 if e.kind == "notice" or e.role in ("link", "radio button")
+                 or spoken_test.PIECE.fullmatch(e.name or "")]
         expected.append((ORCA_KEY_NAMES.get(key, key), [re.compile(re.escape(w) + r"\.?") for w in words],
-                         not enters_gallery))
+                         window_kept))
     return expected
 
 
@@ -62,8 +64,9 @@ def main(program, log_dir, site_dir):
         main_window = wait_until(lambda: tree.find(app, "Tilora", "frame"), TIMEOUT_S, "the frame")
         wait_until(lambda: "active" in tree.states(main_window), TIMEOUT_S, "the window takes the keyboard")
         listener = heard.Heard()
-        game = spoken_test.Game(desktop, main_window, listener)
+        game = spoken_test.Game(desktop, main_window, listener, reader)
         spoken_test.pick_from_gallery(game, app, pictures)
+        spoken_test.play_settings_and_preview(game)
         spoken_test.play_board(game)
         listener.close()
         tree.press(tree.find(main_window, "Zamknij", "push button"))
