@@ -4,6 +4,7 @@
 // repainting the board while a piece is dragged or handled by keyboard, and
 // "Zatwierdź" at the hardest level until the new pieces are painted.
 #include "app/MainWindow.h"
+#include "app/tests/GameWindow.h"
 #include "app/PuzzleGame.h"
 #include "art/tests/LoadedStores.h"
 #include "board/BitmapOps.h"
@@ -262,10 +263,11 @@ BENCHMARK(BM_FullBoardRepaint)->Unit(benchmark::kMillisecond);
 // "Zatwierdź" at level 3 as the child meets it: the game cuts its picture
 // again into 400 pieces and the main window's board paints them.
 void BM_ConfirmHardLevelUntilPainted(benchmark::State& state) {
-    MainWindow window;
+    GameWindow made;
+    MainWindow& window = made.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
-    PuzzleGame& game = window.Game();
+    PuzzleGame& game = made.game;
     game.ApplySettings({3, false});
     game.NewPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
     auto* board = window.findChild<BoardPanel*>(QStringLiteral("board"));

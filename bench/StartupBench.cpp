@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/widgets/Fonts.h"
-#include "app/MainWindow.h"
+#include "app/tests/GameWindow.h"
 #include "bench/ProcessTimes.h"
 #include "bench/XvfbServer.h"
 
@@ -58,14 +58,15 @@ long ResidentKilobytes(qint64 pid) {
     return -1;
 }
 
-// Window made, artwork loaded, banner painted, shown and painted once.
+// Artwork loaded, game and window made as the program's start makes them,
+// banner painted, shown and painted once.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     tilora::InstallFontSubstitutes();
     for (auto _ : state) {
-        auto window = std::make_unique<tilora::MainWindow>();
-        ShowUntilPainted(*window);
+        auto made = std::make_unique<tilora::GameWindow>();
+        ShowUntilPainted(made->window);
         state.PauseTiming();
-        window.reset();
+        made.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -108,12 +109,12 @@ void BM_StartupBesideBareQtWindow(benchmark::State& state) {
     const QString folder = QCoreApplication::applicationDirPath();
     const QString programs[] = {folder + QStringLiteral("/tilora"), folder + QStringLiteral("/tilora-bare-window")};
     XvfbServer server;
-    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
     for (auto _ : state) {
         std::vector<double> wall[2], cpu[2];
         for (int start = 0; start < kStartsEach; ++start) {
             for (int which = 0; which < 2; ++which) {
-                const StartTimes times = server.timeToVisibleWindow(programs[which]);
+                const StartTimes times = server.TimeToVisibleWindow(programs[which]);
                 if (times.wallMs < 0) return state.SkipWithError("a window did not appear");
                 wall[which].push_back(times.wallMs);
                 cpu[which].push_back(times.cpuMs);

@@ -25,9 +25,6 @@ inline constexpr const char* kAllowedProtocols = "http,https";
 // The client keeps at most this many received bytes waiting for reads before
 // it pauses the transfer.
 inline constexpr qint64 kClientBufferLimit = 256 * 1024;
-// The longest one wait on the server lasts before the client drives the
-// transfer again.
-inline constexpr auto kTransferPollSlice = 100ms;
 
 // Hard limits of one picture download, whatever the server does: each one
 // reached is a failed download.
@@ -73,9 +70,9 @@ inline constexpr char kBrowserAccessibilityVariable[] = "QTWEBENGINE_ENABLE_LINU
 
 // --- The window's timing ---------------------------------------------------
 inline constexpr auto kCoverTimerInterval = 100ms;
-// How long a picture click waits for the download before the window shows
-// that it downloads and goes on answering: a picture that arrives within a
-// moment becomes the puzzle at once, without a flash of the cover.
+// How long after a picture click the window starts to show that it
+// downloads: a picture that arrives within a moment becomes the puzzle
+// without a flash of the cover.
 inline constexpr auto kQuickDownloadWait = 100ms;
 // The pointer over the window while a picture downloads.
 inline constexpr Qt::CursorShape kDownloadCursor = Qt::BusyCursor;

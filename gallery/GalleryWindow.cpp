@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -175,7 +176,10 @@ void GalleryWindow::BuildBrowser() {
     m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_browserView->setPage(m_page);
 
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+    // A picture link's navigation is cancelled (GalleryPage): the page stays,
+    // and no new page loads under the cover.
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus || IsPictureLink(load.url().toString())) return;
         m_documentComplete = false;
         ++m_loadNumber;
     });
@@ -198,21 +202,25 @@ void GalleryWindow::CheckPage() {
     });
 }
 
-// The download runs on a worker thread. A picture that arrives within a
-// moment is made into the puzzle at once; a slower one leaves the window
-// painted and answering meanwhile, with the cover over the page, the busy
-// cursor, and further picture clicks doing nothing.
+// The download runs on the event loop: the window stays painted and
+// answering meanwhile, and further picture clicks do nothing. A picture that
+// arrives within a moment is made into the puzzle at once; a slower one gets
+// the cover over the page and the busy cursor once the moment has passed.
 void GalleryWindow::FetchPicture(const QUrl& url) {
     if (!isVisible() || m_download) return;  // a click queued behind the one that closed the window, or a second one
     m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
     m_pictureName = m_linkHighlight->PictureName(url);
-    // Queued to this window: the puzzle is made here, on the user-interface thread.
+    // Queued: the slot frees the download, which must not happen inside its own signal.
     connect(m_download, &PictureDownload::ended, this, &GalleryWindow::PictureArrived, Qt::QueuedConnection);
-    if (m_download->WaitForEnd(kQuickDownloadWait)) {
-        PictureArrived();
-        return;
-    }
-    ShowDownloading(true);
+    // A child of the download, so it goes with the download; precise, as a
+    // coarse timer may fire up to 5 % early.
+    auto* slowDownload = new QTimer(m_download);
+    slowDownload->setSingleShot(true);
+    slowDownload->setTimerType(Qt::PreciseTimer);
+    connect(slowDownload, &QTimer::timeout, this, [this] {
+        if (!m_download->Ended()) ShowDownloading(true);
+    });
+    slowDownload->start(kQuickDownloadWait);
 }
 
 // A failed download closes the window silently. Bytes the maker refuses keep
@@ -261,7 +269,7 @@ void GalleryWindow::BuildLoadingCover() {
 // The cover hides the browser while a page loads, while the retry text shows
 // and while a picture downloads.
 void GalleryWindow::UpdateCover() {
-    m_loadingCover->setVisible(m_download || !m_documentComplete || m_loadingCover->RetryShown());
+    m_loadingCover->setVisible(m_showingDownload || !m_documentComplete || m_loadingCover->RetryShown());
 }
 
 void GalleryWindow::LoadGalleryAgain() {

@@ -130,7 +130,7 @@ TEST_F(GalleryReopeningTest, PointingWithoutAPressLeavesTheGameAsItWas) {
     QCoreApplication::sendEvent(&other, &wheel);
     EXPECT_EQ(other.turns, 1);
 
-    window->Game().NewPuzzle(BoardPicture(Qt::blue));
+    Game().NewPuzzle(BoardPicture(Qt::blue));
     ConfirmSettings({3, false});
     EXPECT_EQ(Pieces(), 400);
 }
@@ -188,7 +188,7 @@ TEST_F(GalleryReopeningTest, APressWhileTheGalleryIsMadeReadyOpensIt) {
     OpenGallery([](QDialog* gallery) { gallery->close(); });
 
     // Pressed while the page of a gallery just made ready still loads.
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow>(*game, artStore);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     PointAtGallery();

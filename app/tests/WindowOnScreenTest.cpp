@@ -9,25 +9,29 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "app/tests/GameWindow.h"
 #include "store/Store.h"
-#include "app/tests/XTools.h"
+#include "app/tests/WindowOnScreen.h"
 #include "art/ItemImages.h"
 
 namespace tilora {
 namespace {
 
+using xserver::XTools;
+
 TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
     RequireXTools();
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1280);
-    RunTool("xsetroot", {"-solid", kRootColour.name()});
+    ASSERT_TRUE(XTools::Run("xsetroot", {"-solid", kRootColour.name()}));
 
-    MainWindow window;
+    GameWindow made;
+    MainWindow& window = made.window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(ClientAreaOnceItIs(window, QRect(131, 2, 1018, 764)), QRect(131, 2, 1018, 764));
 
     // A pixel in the banner's hole shows the root window, and a press there reaches it.
-    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.findChild<Store*>(QStringLiteral("artStore")), "tlo"));
+    const QPoint hole = PointInsideHole(LoadBitmapItem(made.artStore, "tlo"));
     ASSERT_GE(hole.x(), 0) << "the banner has no see-through pixel";
     const QPoint holeOnScreen = QPoint(131, 2) + hole;
     EXPECT_EQ(ScreenPixel(holeOnScreen), kRootColour);
@@ -35,22 +39,21 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
 
     PressCounter counter;
     qApp->installEventFilter(&counter);
-    const QString x = QString::number(holeOnScreen.x()), y = QString::number(holeOnScreen.y());
-    RunTool("xdotool", {"mousemove", x, y, "click", "1"});
+    XTools::Click(holeOnScreen);
     EXPECT_EQ(counter.presses, 0);
-    RunTool("xdotool", {"mousemove", "531", "22", "click", "3"});  // the banner itself does get presses
+    XTools::Click({531, 22}, 3);  // the banner itself does get presses
     EXPECT_TRUE(WaitForAPress(counter));
     qApp->removeEventFilter(&counter);
 
     // Left and right drags on the banner move the window by the mouse's distance.
     const struct {
-        const char* button;
+        int button;
         QPoint distance;
-    } drags[] = {{"1", {40, 30}}, {"3", {-70, 15}}};
+    } drags[] = {{1, {40, 30}}, {3, {-70, 15}}};
     for (const auto& drag : drags) {
         const QRect before = ClientArea(window);
         const QPoint grip = before.topLeft() + QPoint(400, 20);
-        DragOnScreen(drag.button, grip, grip + drag.distance);
+        XTools::Drag(grip, grip + drag.distance, drag.button);
         const QRect moved = before.translated(drag.distance);
         EXPECT_EQ(ClientAreaOnceItIs(window, moved), moved) << "button " << drag.button;
     }
