@@ -105,7 +105,13 @@ void MainWindow::CreateWindowButtons() {
                          LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
     minimise->setAccessibleName(texts::kMinimiseName);
-    connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    // Pressed by a screen reader or the mouse, the button takes the focus (no
+    // ring, as from a click): the window that comes back has it there, where
+    // a screen reader finds it, not on the window itself.
+    connect(minimise, &QAbstractButton::clicked, this, [this, minimise] {
+        if (!minimise->hasFocus()) minimise->setFocus(Qt::MouseFocusReason);
+        showMinimized();
+    });
 }
 
 // The logo itself is painted into the banner; its control is the click area

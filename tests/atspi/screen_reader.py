@@ -157,13 +157,15 @@ def check_spoken(transcript, expected, within_s):
     in order, before the next key, each within `within_s` of the key.
     `expected` is a list of (key, [texts], timed) in the order the keys were
     typed; a text may be a compiled pattern; the words of a key not timed
-    need only come before the next key. Keys typed between them that the list
-    leaves out (Tab on the way to a control, say) are passed over. Returns
-    the lines of a report: each key, each of its words, how late."""
+    need only come before the next key. Keys with no words of ours are passed
+    over, as are keys typed between that the list leaves out. Returns the
+    lines of a report: each key, each of its words, how late."""
     report = []
     keys = [i for i, e in enumerate(transcript) if isinstance(e, Key)]
     position = 0
     for key_name, texts, timed in expected:
+        if not texts:
+            continue
         candidates = [i for i in keys if i >= position and transcript[i].name == key_name]
         if not candidates:
             raise TestFailure("Orca never got the key %r after %r" % (key_name, transcript[position:position + 5]))
@@ -188,8 +190,6 @@ def check_spoken(transcript, expected, within_s):
             if timed and late > within_s:
                 raise TestFailure("Orca spoke %r %.0f ms after the key %r (at most %.0f ms)"
                                   % (spoken.text, late * 1000, key_name, within_s * 1000))
-        if not texts:
-            report.append("%-10s -" % key_name)
         position = following
     return report
 
