@@ -270,18 +270,22 @@ bool BoardPanel::MoveCursorTo(QPoint point) {
     return m_cursor != point;
 }
 
-// While the mouse holds a piece, the keyboard lifts and turns none.
+// While the mouse holds a piece, the keyboard lifts and turns none; where no
+// piece lies, a screen reader hears so.
+Piece* BoardPanel::KeyPieceAtCursor() {
+    if (m_held) return nullptr;
+    Piece* piece = PieceUnder(m_cursor);
+    if (!piece) m_accessibility->Announce(Announcement::NoPiece);
+    return piece;
+}
+
 void BoardPanel::LiftOrDropAtCursor() {
     if (m_keyLifted) {
         DropKeyboardLift();
         return;
     }
-    if (m_held) return;
-    Piece* piece = PieceUnder(m_cursor);
-    if (!piece) {
-        m_accessibility->Announce(Announcement::NoPiece);
-        return;
-    }
+    Piece* piece = KeyPieceAtCursor();
+    if (!piece) return;
     m_keyLifted = piece;
     m_keyGrip = m_cursor - piece->Pos();
     LiftPiece(*piece);
@@ -295,12 +299,8 @@ void BoardPanel::TurnAtCursor() {
         TurnPiece(*m_keyLifted);
         return;
     }
-    if (m_held) return;
-    Piece* piece = PieceUnder(m_cursor);
-    if (!piece) {
-        m_accessibility->Announce(Announcement::NoPiece);
-        return;
-    }
+    Piece* piece = KeyPieceAtCursor();
+    if (!piece) return;
     TurnPiece(*piece);
     ReleasePiece(*piece);
 }

@@ -102,6 +102,8 @@ private:
 
     // The keyboard's moves. A move past the board's edge stops there: true then.
     bool MoveCursorTo(QPoint point);
+    // The piece under the cursor the keyboard may lift or turn; nullptr when none.
+    Piece* KeyPieceAtCursor();
     void LiftOrDropAtCursor();
     // What a screen reader hears of a key just handled.
     void SpeakKey(bool arrow, bool edge);
