@@ -14,8 +14,11 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
+#include "app/DesktopCompositing.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
@@ -25,6 +28,7 @@
 #include "board/BoardPanel.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OnScreenWindow.h"
 #include "common/widgets/OutlinedTitle.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
@@ -54,6 +58,11 @@ int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
+QPoint StartPlace(const QRect& available, QSize window, int top) {
+    return {available.left() + StartLeft(available.width(), window.width()),
+            available.top() + std::clamp(available.height() - window.height(), 0, top)};
+}
+
 // The controls are made in their stacking order: later ones lie above earlier ones.
 MainWindow::MainWindow(PuzzleGame& game, Store& artStore, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_artStore(&artStore), m_game(&game) {
@@ -63,16 +72,17 @@ MainWindow::MainWindow(PuzzleGame& game, Store& artStore, QWidget* parent)
     InstallAccessibleRoles();
     setAccessibleName(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
-    // Wayland takes a window's mask as its input region only; there the holes
-    // are shown see-through by the window's own transparency.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        setAttribute(Qt::WA_TranslucentBackground);
+    // A compositor shows the holes by the window's alpha channel (Wayland and
+    // Xwayland take a window's mask as its input region only); the mask cuts
+    // them where nothing composites, and lets presses through everywhere.
+    if (DesktopComposites()) setAttribute(Qt::WA_TranslucentBackground);
     FillBackground(this, layout::kWindowColour);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
     CreatePasteShortcut();  // and so does a picture pasted from the clipboard
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
+    // Inside the screen's usable area, not under a panel.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !OnXwayland()) move(StartPlace(screen->availableGeometry(), size(), layout::kWindowTop));
 
     CreateBanner();
     CreateToolbar();
@@ -99,7 +109,7 @@ void MainWindow::CreateWindowButtons() {
                                    LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(texts::kCloseName);
-    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(close, &QAbstractButton::clicked, this, [this] { OnScreenWindow(this)->close(); });
     auto* minimise =
         new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
                          LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
@@ -110,7 +120,7 @@ void MainWindow::CreateWindowButtons() {
     // a screen reader finds it, not on the window itself.
     connect(minimise, &QAbstractButton::clicked, this, [this, minimise] {
         if (!minimise->hasFocus()) minimise->setFocus(Qt::MouseFocusReason);
-        showMinimized();
+        OnScreenWindow(this)->showMinimized();
     });
 }
 

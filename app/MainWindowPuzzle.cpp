@@ -27,6 +27,7 @@
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OnScreenWindow.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
@@ -89,6 +90,8 @@ void MainWindow::CreateBoard() {
     m_board = new BoardPanel(m_game->Board(), this);
     m_board->setGeometry(layout::kBoardRect);
     connect(m_game, &PuzzleGame::puzzleChanged, m_board, &BoardPanel::ShowNewPuzzle);
+    // The thumbnail shows the board picture at the new scale too.
+    connect(m_board, &BoardPanel::deviceScaleChanged, this, [this] { m_thumbnail->SetPicture(m_game->Picture()); });
     m_joinSound = new JoinSoundPlayer(InstalledJoinSound(), this);
     connect(m_board, &BoardPanel::piecesJoined, m_joinSound, &JoinSoundPlayer::Play);
     // Made ready with the first puzzle, not at the start: only a puzzle's pieces can join.
@@ -96,7 +99,7 @@ void MainWindow::CreateBoard() {
 }
 
 void MainWindow::OpenPictureFromDisk() {
-    if (!m_openDialog) m_openDialog = new PictureOpenDialog(this, kPictureFilterText);
+    if (!m_openDialog) m_openDialog = new PictureOpenDialog(OnScreenWindow(this), kPictureFilterText);
     if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty()) return;
     OpenPuzzleFile(m_openDialog->selectedFiles().constFirst());
 }
@@ -138,7 +141,7 @@ void MainWindow::SpeakPendingAnnouncement() {
 
 void MainWindow::OpenGallery() {
     RunShowingErrors([this] {
-        RunGalleryWindow(this, [this](const QByteArray& jpeg, const QString& pictureName) {
+        RunGalleryWindow(OnScreenWindow(this), [this](const QByteArray& jpeg, const QString& pictureName) {
             return TakeGalleryPicture(jpeg, pictureName);
         });
     });
@@ -147,7 +150,7 @@ void MainWindow::OpenGallery() {
 void MainWindow::PrintPuzzlePicture() {
     RunShowingErrors([this] {
         if (!m_printer) m_printer = std::make_unique<QPrinter>();
-        PrintPicture(this, m_game->PrintedPicture(), *m_printer);
+        PrintPicture(OnScreenWindow(this), m_game->PrintedPicture(), *m_printer);
     });
 }
 

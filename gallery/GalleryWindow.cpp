@@ -72,19 +72,21 @@ GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, cons
 }
 
 GalleryWindow::~GalleryWindow() {
+    // The input filter goes before anything else: it walks the parents of
+    // the objects it sees, and none of them may be half destroyed.
+    delete std::exchange(m_inputFilter, nullptr);
     if (m_download) EndDownload();  // closed while downloading: the download is cancelled
-    qApp->removeEventFilter(m_inputFilter);
     // The browser goes first, while the cover its pending page checks touch still exists.
     delete std::exchange(m_browserView, nullptr);
 }
 
 void GalleryWindow::showEvent(QShowEvent* event) {
-    qApp->installEventFilter(m_inputFilter);
+    if (m_inputFilter) qApp->installEventFilter(m_inputFilter);
     QDialog::showEvent(event);
 }
 
 void GalleryWindow::hideEvent(QHideEvent* event) {
-    qApp->removeEventFilter(m_inputFilter);
+    if (m_inputFilter) qApp->removeEventFilter(m_inputFilter);
     QDialog::hideEvent(event);
 }
 
@@ -182,8 +184,13 @@ void GalleryWindow::BuildBrowser() {
         if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus || IsPictureLink(load.url().toString())) return;
         m_documentComplete = false;
         ++m_loadNumber;
+        UpdateCover();  // at once: the cover timer runs only while the cover shows
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, &GalleryWindow::CheckPage);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        close();
+        emit browserEnded();
+    });
     // Queued: the download starts from the event loop, after the browser has
     // cancelled the navigation.
     connect(m_page, &GalleryPage::pictureClicked, this, &GalleryWindow::FetchPicture, Qt::QueuedConnection);
@@ -263,7 +270,16 @@ void GalleryWindow::BuildLoadingCover() {
     m_coverTimer->setObjectName(QStringLiteral("coverTimer"));
     m_coverTimer->setInterval(kCoverTimerInterval);
     connect(m_coverTimer, &QTimer::timeout, this, &GalleryWindow::UpdateCover);
-    m_coverTimer->start();
+    // The cover is told when it shows and hides, its window's showing and hiding included.
+    m_loadingCover->installEventFilter(this);
+}
+
+bool GalleryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_loadingCover) {
+        if (event->type() == QEvent::Show) m_coverTimer->start();
+        if (event->type() == QEvent::Hide) m_coverTimer->stop();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // The cover hides the browser while a page loads, while the retry text shows

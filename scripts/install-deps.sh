@@ -17,7 +17,7 @@ PACKAGES=(
   python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng
   libjpeg-turbo-progs libvips-tools libxcb1-dev
   pulseaudio pulseaudio-utils
-  qt6-wayland weston openbox qt6-translations-l10n
+  qt6-wayland weston xwayland openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev debhelper lintian

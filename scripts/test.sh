@@ -52,7 +52,7 @@ export LSAN_OPTIONS="suppressions=$TILORA_ROOT/cmake/Sanitizers-lsan.supp:print_
 # the play by keyboard and the assistive-technology client's test, which drive
 # the game from outside, and the installed package (made from the normal
 # build) run there only.
-BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|GalleryKeyboardTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|Desktops/DesktopWindow\.Gallery)'
+BROWSER_TESTS='^(GalleryWindowTest\.|GalleryDownloadWindowTest\.|EachState/TornDownGallery\.|GalleryKeyboardTest\.|GalleryModuleOpening\.|GalleryReopeningTest\.|GalleryLifetimeTest\.|Ends/RendererEndsTest\.|GalleryStartFailureTest\.|Desktops/DesktopWindow\.Gallery)'
 NORMAL_BUILD_ONLY='^Desktops/PlayThrough\.|^Desktops/DesktopWindow\..*/openbox|^AtSpi\.|^Keyboard\.'
 headless ctest --preset asan -j"$jobs" -LE installed-package -E "$BROWSER_TESTS|$NORMAL_BUILD_ONLY"
 # Without leak checking they need no full stacks either; the slow unwinder on

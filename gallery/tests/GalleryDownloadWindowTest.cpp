@@ -84,6 +84,11 @@ protected:
         }
         if (request.path == "/tapetki/zepsuty.jpg")
             return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
+        if (request.path == "/wolna/") {  // a page that never ends loading
+            HttpReply page{200, "text/html; charset=utf-8", LinksPage(other.Port()), {}, false, -1};
+            page.stallAfter = 100;
+            return page;
+        }
         HttpReply picture{200, "image/jpeg", jpeg, {}, false, -1};
         if (request.path == "/tapetki/wolny.jpg") picture.stallAfter = 100;  // then silent until the server stops
         if (request.path == "/tapetki/urwany.jpg") picture.announcedLength = 2 * jpeg.size();  // the connection ends early
@@ -394,6 +399,71 @@ TEST_F(GalleryDownloadWindowTest, SwipeWhileThePageIsBusyDoesNotScrollAndATapSti
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_EQ(made, QList<QByteArray>{jpeg});
 }
+
+// A window torn down whatever it is doing (the program's owner going, a
+// failed test) takes its application-wide input filter with it before its
+// parts, so the filter never looks at a half-destroyed object (the sanitizer
+// build would stop at it), and leaves no busy cursor behind.
+enum class TornDownState { Loading, Shown, Downloading, Failed };
+
+struct TornDownCase {
+    const char* name;
+    const char* pagePath;
+    TornDownState state;
+};
+
+void PrintTo(const TornDownCase& tornDown, std::ostream* out) { *out << tornDown.name; }
+
+class TornDownGallery : public GalleryDownloadWindowTest, public ::testing::WithParamInterface<TornDownCase> {
+protected:
+    void Reach(QWidget* window, TornDownState state) {
+        switch (state) {
+        case TornDownState::Loading:
+            RunEventLoopFor(kQuietMs);
+            EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
+            EXPECT_TRUE(Child<QWidget>(window, "retryText")->isHidden());
+            break;
+        case TornDownState::Shown:
+            WaitForGallery(window);
+            break;
+        case TornDownState::Downloading:
+            WaitForGallery(window);
+            Click(window, ElementCentre(window, "#wolny"));
+            EXPECT_TRUE(WaitUntil([&] { return Downloading(window); }, kLoadTimeoutMs));
+            break;
+        case TornDownState::Failed:
+            EXPECT_TRUE(WaitUntil([&] { return Child<QWidget>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
+            break;
+        }
+    }
+};
+
+TEST_P(TornDownGallery, TakesItsInputFilterAlongBeforeItsParts) {
+    QPointer<GalleryWindow> window = Open(SiteOn(server, QString::fromLatin1(GetParam().pagePath)));
+    Reach(window, GetParam().state);
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(window->isVisible());
+
+    // Keys pass the filter just before the window and its browser go.
+    if (QWidget* page = Child<QWidget>(window, "browserView")->focusProxy()) QTest::keyClick(page, Qt::Key_Right);
+    delete window.data();
+    ASSERT_TRUE(window.isNull());
+
+    testkit::WheelCounter other;
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&other, &wheel);
+    EXPECT_EQ(other.turns, 1) << "the wheel is dropped by a filter that outlived its window";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    RunEventLoopFor(kQuietMs);  // what the browser still does after its view has gone
+}
+
+INSTANTIATE_TEST_SUITE_P(EachState, TornDownGallery,
+                         testing::Values(TornDownCase{"Loading", "/wolna/", TornDownState::Loading},
+                                         TornDownCase{"Shown", "/strona/", TornDownState::Shown},
+                                         TornDownCase{"Downloading", "/strona/", TornDownState::Downloading},
+                                         TornDownCase{"Failed", "/tapetki/", TornDownState::Failed}),
+                         [](const testing::TestParamInfo<TornDownCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tilora

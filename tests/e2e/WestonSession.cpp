@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace tilora::e2e {
@@ -17,7 +18,7 @@ constexpr int kPollMs = 100;
 
 }  // namespace
 
-WestonSession::WestonSession(QSize output, const QString& logFile) {
+WestonSession::WestonSession(QSize output, const QString& logFile, XClients xClients) {
     if (!m_runtimeDir.isValid()) {
         m_error = QStringLiteral("no runtime folder");
         return;
@@ -31,11 +32,12 @@ WestonSession::WestonSession(QSize output, const QString& logFile) {
     m_weston.setProcessEnvironment(environment);
     m_weston.setStandardOutputFile(logFile);
     m_weston.setStandardErrorFile(logFile, QIODevice::Append);
-    m_weston.start(QStringLiteral("weston"),
-                   {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-                    QStringLiteral("--socket=") + kSocketName, QStringLiteral("--no-config"),
-                    QStringLiteral("--idle-time=0"), QStringLiteral("--width=%1").arg(output.width()),
-                    QStringLiteral("--height=%1").arg(output.height())});
+    QStringList arguments = {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                             QStringLiteral("--socket=") + kSocketName, QStringLiteral("--no-config"),
+                             QStringLiteral("--idle-time=0"), QStringLiteral("--width=%1").arg(output.width()),
+                             QStringLiteral("--height=%1").arg(output.height())};
+    if (xClients == XClients::Xwayland) arguments << QStringLiteral("--xwayland");
+    m_weston.start(QStringLiteral("weston"), arguments);
     if (!m_weston.waitForStarted(kStartTimeoutMs)) {
         m_error = QStringLiteral("weston did not start: ") + m_weston.errorString();
         return;
@@ -46,6 +48,23 @@ WestonSession::WestonSession(QSize output, const QString& logFile) {
     while (!QFile::exists(socket)) {
         if (m_weston.state() == QProcess::NotRunning || clock.elapsed() > kStartTimeoutMs) {
             m_error = QStringLiteral("weston made no socket; see ") + logFile;
+            return;
+        }
+        QThread::msleep(kPollMs);
+    }
+    if (xClients == XClients::None) return;
+    // Weston names the display its Xwayland will answer on, started at the
+    // first X program: "xserver listening on display :2".
+    QFile log(logFile);
+    while (m_xwaylandDisplay.isEmpty()) {
+        if (log.open(QIODevice::ReadOnly)) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("listening on display (:[0-9]+)")).match(QString::fromUtf8(log.readAll()));
+            log.close();
+            if (match.hasMatch()) m_xwaylandDisplay = match.captured(1);
+        }
+        if (m_xwaylandDisplay.isEmpty() && (m_weston.state() == QProcess::NotRunning || clock.elapsed() > kStartTimeoutMs)) {
+            m_error = QStringLiteral("weston named no Xwayland display (is Xwayland installed?); see ") + logFile;
             return;
         }
         QThread::msleep(kPollMs);
@@ -62,6 +81,15 @@ QProcessEnvironment WestonSession::ClientEnvironment() const {
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocketName);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.remove(QStringLiteral("DISPLAY"));  // no way back to X
+    return environment;
+}
+
+QProcessEnvironment WestonSession::XwaylandClientEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+    environment.insert(QStringLiteral("DISPLAY"), m_xwaylandDisplay);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));  // an X program, not a Wayland one
     return environment;
 }
 

@@ -13,11 +13,14 @@
 
 namespace tilora::e2e {
 
+// Whether Weston runs an X server of its own (Xwayland) for X programs.
+enum class XClients { None, Xwayland };
+
 class WestonSession {
 public:
     // Starts Weston with an output of the given size at the X screen's
     // top-left corner; its log goes to logFile.
-    WestonSession(QSize output, const QString& logFile);
+    WestonSession(QSize output, const QString& logFile, XClients xClients = XClients::None);
     ~WestonSession();
     WestonSession(const WestonSession&) = delete;
     WestonSession& operator=(const WestonSession&) = delete;
@@ -28,10 +31,13 @@ public:
 
     // What a program needs to run on this Wayland desktop and nowhere else.
     QProcessEnvironment ClientEnvironment() const;
+    // The same for an X program on Weston's Xwayland (Qt's X platform).
+    QProcessEnvironment XwaylandClientEnvironment() const;
 
 private:
     QTemporaryDir m_runtimeDir;  // Weston's socket lives here
     QProcess m_weston;
+    QString m_xwaylandDisplay;  // ":" and its number, once Weston has named it
     QString m_error;
 };
 
