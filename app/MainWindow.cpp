@@ -125,7 +125,13 @@ void MainWindow::CreateWindowButtons() {
                                       layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
     minimise->setAccessibleName(texts::kMinimiseName);
-    connect(minimise, &QAbstractButton::clicked, this, [this] { OnScreenWindow(this)->showMinimized(); });
+    // Pressed by a screen reader or the mouse, the button takes the focus (no
+    // ring, as from a click): the window that comes back has it there, where
+    // a screen reader finds it, not on the window itself.
+    connect(minimise, &QAbstractButton::clicked, this, [this, minimise] {
+        if (!minimise->hasFocus()) minimise->setFocus(Qt::MouseFocusReason);
+        OnScreenWindow(this)->showMinimized();
+    });
 }
 
 // The logo itself is painted into the banner; its control is the click area
@@ -176,11 +182,14 @@ void MainWindow::CreatePreviews() {
     };
     connect(m_thumbnail, &SkinButton::entered, this, showEnlarged);
     connect(m_thumbnail, &SkinButton::left, m_enlargedPreviewBox, &QWidget::hide);
+    // A press says what it did: a screen reader does not see the picture.
     connect(m_thumbnail, &QAbstractButton::clicked, this, [this, showEnlarged] {
         if (m_enlargedPreviewBox->isVisible())
             m_enlargedPreviewBox->hide();
         else
             showEnlarged();
+        m_board->Accessibility().Announce(m_enlargedPreviewBox->isVisible() ? texts::kPreviewShown
+                                                                              : texts::kPreviewHidden);
     });
 
     auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);

@@ -72,7 +72,7 @@ public:
 
     // A picture chosen in the gallery: true when it became the puzzle; false
     // when it was refused, after the error box has said why.
-    bool TakeGalleryPicture(const QByteArray& jpeg);
+    bool TakeGalleryPicture(const QByteArray& jpeg, const QString& pictureName);
 
     // The settings panel, made (hidden) if it was not yet. Throws TiloraError
     // when its artwork cannot be read; no panel is made then.
@@ -87,6 +87,8 @@ protected:
     // Escape closes the settings panel as "Powrót" does, or the enlarged preview.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // The window active again after the gallery: its news is spoken now.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The skin (MainWindow.cpp): banner, window buttons, strip, logo, previews.
@@ -109,6 +111,10 @@ private:
     void PrintPuzzlePicture();
     void OpenSettings();
     void ApplySettings(const CutSettings& settings);
+    // Tells a screen reader the new puzzle's picture and pieces once the
+    // window is active again, after the focus it gets back has been spoken.
+    void AnnounceNewPuzzle(const QString& pictureName);
+    void SpeakPendingAnnouncement();
     // Opens a picture file as the new puzzle, showing why when it cannot.
     void OpenPuzzleFile(const QString& fileName);
     // Whether the window takes a dropped or pasted picture now: not while the
@@ -143,6 +149,7 @@ private:
 
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
     std::unique_ptr<QPrinter> m_printer;        // made on first print; keeps the choices made in its dialog
+    QString m_pendingAnnouncement;              // spoken when the window is active again
 };
 
 }  // namespace tilora

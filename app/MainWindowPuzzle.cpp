@@ -10,7 +10,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QStringList>
 #include <QUrl>
+
+#include <utility>
 
 #include "app/ErrorHandler.h"
 #include "app/GalleryLauncher.h"
@@ -112,13 +115,42 @@ void MainWindow::OpenPuzzleFile(const QString& fileName) {
     RunShowingErrors([&] { m_game->NewPuzzleFromFile(fileName); });
 }
 
-bool MainWindow::TakeGalleryPicture(const QByteArray& jpeg) {
-    return RunShowingErrors([&] { m_game->NewPuzzleFromJpeg(jpeg); });
+bool MainWindow::TakeGalleryPicture(const QByteArray& jpeg, const QString& pictureName) {
+    if (!RunShowingErrors([&] { m_game->NewPuzzleFromJpeg(jpeg); })) return false;
+    AnnounceNewPuzzle(pictureName);
+    return true;
+}
+
+void MainWindow::AnnounceNewPuzzle(const QString& pictureName) {
+    QStringList parts;
+    if (!pictureName.isEmpty()) parts << pictureName;
+    parts << texts::kNewPuzzlePieces.arg(m_board->Board().Pieces().size());
+    m_pendingAnnouncement = parts.join(texts::kAnnouncementSeparator);
+    if (isActiveWindow()) SpeakPendingAnnouncement();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) SpeakPendingAnnouncement();
+}
+
+// Queued behind the focus the activation gave back, which a screen reader speaks first.
+void MainWindow::SpeakPendingAnnouncement() {
+    if (m_pendingAnnouncement.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_pendingAnnouncement.isEmpty())
+                m_board->Accessibility().Announce(std::exchange(m_pendingAnnouncement, QString()));
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::OpenGallery() {
     RunShowingErrors([this] {
-        RunGalleryWindow(OnScreenWindow(this), [this](const QByteArray& jpeg) { return TakeGalleryPicture(jpeg); });
+        RunGalleryWindow(OnScreenWindow(this), [this](const QByteArray& jpeg, const QString& pictureName) {
+            return TakeGalleryPicture(jpeg, pictureName);
+        });
     });
 }
 

@@ -94,14 +94,10 @@ void GalleryWindow::hideEvent(QHideEvent* event) {
 
 void GalleryWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        m_linkHighlight->Step(1);
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        m_linkHighlight->Step(-1);
-        break;
+    case Qt::Key_Left: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Left); break;
+    case Qt::Key_Right: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Right); break;
+    case Qt::Key_Up: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Up); break;
+    case Qt::Key_Down: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Down); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_linkHighlight->Pick();
@@ -228,6 +224,7 @@ void GalleryWindow::CheckPage() {
 void GalleryWindow::FetchPicture(const QUrl& url) {
     if (!isVisible() || m_download) return;  // a click queued behind the one that closed the window, or a second one
     m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
+    m_pictureName = m_linkHighlight->PictureName(url);
     // Queued: the slot frees the download, which must not happen inside its own signal.
     connect(m_download, &PictureDownload::ended, this, &GalleryWindow::PictureArrived, Qt::QueuedConnection);
     // A child of the download, so it goes with the download; precise, as a
@@ -248,7 +245,7 @@ void GalleryWindow::PictureArrived() {
     const std::optional<QByteArray> picture = m_download->Picture();
     EndDownload();
     if (!isVisible()) return;  // closed meanwhile: the board stays as it is
-    if (picture && !m_makePuzzle(*picture)) return;
+    if (picture && !m_makePuzzle(*picture, m_pictureName)) return;
     close();
 }
 

@@ -97,6 +97,7 @@ private:
     bool m_documentComplete = false;  // the last load finished and its page was checked
     int m_loadNumber = 0;             // tells a late page check from the current load's
     PictureDownload* m_download = nullptr;  // the picture download under way, if any
+    QString m_pictureName;                  // what its link on the page is read by
     bool m_showingDownload = false;         // the cover and the cursor say that a picture downloads
 };
 

@@ -14,7 +14,7 @@ PACKAGES=(
   libwmf-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-daemon at-spi2-core x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
-  python3-pyatspi
+  python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng
   libjpeg-turbo-progs libvips-tools libxcb1-dev
   pulseaudio pulseaudio-utils
   qt6-wayland weston xwayland openbox qt6-translations-l10n

@@ -46,7 +46,7 @@ TEST(GalleryModuleOpening, TheBrowserWorksInAProgramThatStartedWithoutSharedCont
         QTimer::singleShot(kLoadTimeoutMs, [] {
             if (QWidget* gallery = QApplication::activeModalWidget()) gallery->close();
         });
-        RunGalleryWindow(&owner, [](const QByteArray&) { return true; });
+        RunGalleryWindow(&owner, [](const QByteArray&, const QString&) { return true; });
         EXPECT_TRUE(checked) << "opening " << opening;
     }
 }
