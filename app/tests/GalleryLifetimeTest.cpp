@@ -34,7 +34,8 @@ using testkit::WaitUntil;
 const QString kBrowserEndedText = QStringLiteral(
     "Przeglądarka galerii obrazków przestała działać. Układanka została bez zmian; "
     "kliknij „Pobierz”, aby spróbować jeszcze raz.");
-constexpr int kSettleMs = 2000;       // the kept window's page loads anew once it has closed
+constexpr int kPageLoadMs = 30000;    // the kept window's page loads anew once it has closed
+constexpr int kSettleMs = 1000;       // what the page's end of loading still brings (its check)
 constexpr int kSleepingMs = 3000;     // how long the game is watched while it should sleep
 constexpr int kWakeUpsAtMost = 10;    // the 100-ms cover timer alone would wake it 30 times
 constexpr int kStillReadyMs = 8000;   // well within the 10 s a resting pointer's window is kept
@@ -49,6 +50,16 @@ long WakeUpsOfThisThread() {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("voluntary_ctxt_switches:")) return line.mid(line.indexOf(':') + 1).trimmed().toLong();
     return -1;
+}
+
+// Waits until the kept window's page has loaded (its cover, hidden with the
+// window, is no longer wanted), and a little longer for what follows the load:
+// only then is the game idle, however busy the machine is.
+void WaitUntilThePageIsComplete(QDialog& kept) {
+    auto* cover = kept.findChild<QWidget*>(QStringLiteral("loadingCover"));
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return cover->isHidden(); }, kPageLoadMs)) << "the kept page never loaded";
+    RunEventLoopFor(kSettleMs);
 }
 
 // The wait helper itself polls; an idle thread is watched with no loop of its own.
@@ -86,7 +97,7 @@ TEST_F(GalleryLifetimeTest, TheCoverTimerRunsOnlyWhileTheCoverShowsAndTheGameSle
     QDialog* kept = KeptGallery(*window);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(ProcessRuns(RendererOf(kept))) << "kept ready with its renderer";
-    RunEventLoopFor(kSettleMs);
+    WaitUntilThePageIsComplete(*kept);
     EXPECT_FALSE(kept->findChild<QTimer*>(QStringLiteral("coverTimer"))->isActive());
     const long wakeUps = WakeUpsWhileSleeping(kSleepingMs);
     EXPECT_LE(wakeUps, kWakeUpsAtMost) << "the game woke " << wakeUps << " times in " << kSleepingMs << " ms";
@@ -95,7 +106,8 @@ TEST_F(GalleryLifetimeTest, TheCoverTimerRunsOnlyWhileTheCoverShowsAndTheGameSle
     Leave(Control(QStringLiteral("galleryButton")));
     PointAtGallery();
     Leave(Control(QStringLiteral("galleryButton")));
-    RunEventLoopFor(kSettleMs);
+    ASSERT_NE(KeptGallery(*window), nullptr);
+    WaitUntilThePageIsComplete(*KeptGallery(*window));
     EXPECT_LE(WakeUpsWhileSleeping(kSleepingMs), kWakeUpsAtMost);
 }
 
