@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "app/BrowserSetUpNotes.h"
 #include "common/LateModules.h"
 #include "common/TiloraError.h"
 #include "gallery/GalleryModule.h"
@@ -15,6 +16,7 @@ namespace {
 const QString kCannotLoad = QStringLiteral("Nie można uruchomić galerii obrazków: %1");
 
 void PrepareGalleryWindow(QWidget* owner) {
+    KeepBrowserSetUpNotesFromTheConsole();
     try {
         CallModule<GalleryPrepare>(kGalleryModuleName, kGalleryPrepareName, kCannotLoad, owner);
     } catch (const TiloraError&) {
@@ -56,6 +58,7 @@ private:
 }  // namespace
 
 void RunGalleryWindow(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle) {
+    KeepBrowserSetUpNotesFromTheConsole();
     CallModule<GalleryEntry>(kGalleryModuleName, kGalleryEntryName, kCannotLoad, owner, makePuzzle);
 }
 
