@@ -2,34 +2,29 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "art/ItemImages.h"
 
-#include "art/PlainBitmap.h"
-#include "art/PngPicture.h"
 #include "common/TiloraError.h"
 
 namespace tilora {
 namespace {
 
-StoreItem& FindArtItem(Store& store, const QString& name) {
+// The item's picture as Qt's own reader of that format gives it.
+QImage DecodeItem(Store& store, const QString& name, const char* format) {
     StoreItem* item = store.FindItem(name);
     if (!item) throw TiloraError(QStringLiteral("The artwork item \"%1\" is missing").arg(name));
-    return *item;
+    QImage picture = QImage::fromData(item->GetItemStream().data(), format);
+    if (picture.isNull())
+        throw TiloraError(QStringLiteral("The artwork item \"%1\" is not a %2 picture").arg(name, QLatin1String(format)));
+    return picture;
 }
 
 }  // namespace
 
 QImage LoadBitmapItem(Store& store, const QString& name) {
-    const QImage picture = ReadPlainBitmap(FindArtItem(store, name).GetItemStream().data());
-    if (picture.isNull())
-        throw TiloraError(QStringLiteral("The artwork item \"%1\" is not a plain 24 or 32-bit bitmap").arg(name));
-    return picture;
+    return DecodeItem(store, name, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
 QImage LoadPngItem(Store& store, const QString& name) {
-    QString error;
-    const QImage picture = ReadPngPicture(FindArtItem(store, name).GetItemStream().data(), &error);
-    if (picture.isNull())
-        throw TiloraError(QStringLiteral("The artwork item \"%1\" cannot be read: %2").arg(name, error));
-    return picture;
+    return DecodeItem(store, name, "PNG").convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace tilora

@@ -10,12 +10,11 @@
 
 namespace tilora {
 
-// A BMP item decoded into a Format_RGB32 picture. The built-in stores carry
-// plain bitmaps only (see PlainBitmap.h). Throws TiloraError when the store
-// has no item of that name or its bytes are not such a bitmap.
+// A BMP item decoded by Qt into a Format_RGB32 picture. Throws TiloraError
+// when the store has no item of that name or its bytes are not a bitmap.
 QImage LoadBitmapItem(Store& store, const QString& name);
 
-// A PNG item decoded into a Format_ARGB32 picture. Throws TiloraError as above.
+// A PNG item decoded by Qt into a Format_ARGB32 picture. Throws TiloraError as above.
 QImage LoadPngItem(Store& store, const QString& name);
 
 }  // namespace tilora

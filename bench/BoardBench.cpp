@@ -141,19 +141,17 @@ void BM_RotateQuarter(benchmark::State& state) {
     const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
     QImage turned;
     for (auto _ : state) {
-        RotateQuarter(90, picture, turned);
+        turned = TurnedClockwise(picture, 1);
         benchmark::DoNotOptimize(turned.constBits());
     }
 }
 BENCHMARK(BM_RotateQuarter)->Unit(benchmark::kMillisecond);
 
-// A portrait picture turned in place, as the picture intake does: the result
-// needs a new bitmap every time.
+// A portrait picture turned counter-clockwise, as the picture intake does.
 void BM_RotateQuarterInPlace(benchmark::State& state) {
     const QImage picture = NoisePicture(kBoardHeight, kBoardWidth);
     for (auto _ : state) {
-        QImage turned = picture;
-        RotateQuarter(-90, turned, turned);
+        QImage turned = TurnedClockwise(picture, -1);
         benchmark::DoNotOptimize(turned.constBits());
     }
 }

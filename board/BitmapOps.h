@@ -5,16 +5,11 @@
 
 namespace tilora {
 
-// Turns the picture a quarter turn: clockwise when angle > 0, counter-clockwise
-// when angle <= 0 (only the sign counts). source and destination may be the
-// same object. The result is Format_BGR888 with width and height swapped; it
-// is written into destination's own pixels when destination already has that
-// size and format and shares its pixels with no other image.
-void RotateQuarter(int angle, const QImage& source, QImage& destination);
-
-// A half turn: the same pixels as two quarter turns, in one pass. Reuses
-// destination's pixels as RotateQuarter does.
-void RotateHalf(const QImage& source, QImage& destination);
+// The picture turned clockwise by `quarters` quarter turns (any count: only
+// its remainder by 4 counts, so -1 is a counter-clockwise turn), an exact
+// permutation of its pixels in its own format. A null picture when memory
+// runs out.
+QImage TurnedClockwise(const QImage& picture, int quarters);
 
 // Fills destination, already sized by the caller, with source scaled to that
 // size by fixed-point (16.16) bilinear interpolation. Both images end up in

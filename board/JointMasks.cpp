@@ -3,7 +3,6 @@
 #include "board/JointMasks.h"
 
 #include "art/ItemImages.h"
-#include "board/VectorClones.h"
 
 #include <algorithm>
 #include <tuple>
@@ -36,7 +35,7 @@ JointMask MakeJointMask(const QImage& png) {
     return mask;
 }
 
-TILORA_VECTOR_CLONES void DrawJointMask(const JointMask& mask, QImage& bitmap, QPoint at) {
+void DrawJointMask(const JointMask& mask, QImage& bitmap, QPoint at) {
     uchar* bits = bitmap.bits();
     const qsizetype stride = bitmap.bytesPerLine();
     const int width = bitmap.width();
@@ -47,8 +46,6 @@ TILORA_VECTOR_CLONES void DrawJointMask(const JointMask& mask, QImage& bitmap, Q
         const int first = std::max(at.x() + run.x, 0);
         const int end = std::min(at.x() + run.x + run.length, width);
         uchar* row = bits + y * stride;  // blue, green, red
-        // The colour in locals: the pixel bytes might alias the run's, which
-        // would make the loop read it again after every store.
         const uchar blue = run.blue;
         const uchar green = run.green;
         const uchar red = run.red;

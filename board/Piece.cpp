@@ -3,20 +3,13 @@
 #include "board/Piece.h"
 
 #include "board/BoardConstants.h"
-#include "board/VectorClones.h"
 
-#include <utility>
 
 namespace tilora {
 
 Piece::Piece(int column, int row, QPoint pos) : m_column(column), m_row(row), m_pos(pos) {}
 
-void Piece::RefreshShown(QImage canvas) {
-    WriteKeyedImage(m_picture, canvas);
-    m_shown = std::move(canvas);
-}
-
-TILORA_VECTOR_CLONES void WriteKeyedImage(const QImage& picture, QImage& shown) {
+void WriteKeyedImage(const QImage& picture, QImage& shown) {
     const QImage source = picture.format() == QImage::Format_BGR888 ? picture : picture.convertToFormat(QImage::Format_BGR888);
     const int width = source.width();
     const int height = source.height();
@@ -29,7 +22,6 @@ TILORA_VECTOR_CLONES void WriteKeyedImage(const QImage& picture, QImage& shown) 
     for (int y = 0; y < height; ++y) {
         const uchar* from = sbits + y * sstride;  // blue, green, red
         auto* to = reinterpret_cast<QRgb*>(dbits + y * dstride);
-        // Indexed, with no call per pixel, so that the loop runs in vector registers.
         for (int x = 0; x < width; ++x) {
             const QRgb colour = qRgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
             to[x] = colour == board::kColourKey ? 0 : colour;

@@ -9,6 +9,11 @@ namespace tilora {
 
 class PuzzleBoard;
 
+// The picture as painted, key-coloured pixels transparent and all others
+// opaque, into `shown`, which is reused when it is premultiplied ARGB of the
+// picture's size.
+void WriteKeyedImage(const QImage& picture, QImage& shown);
+
 // One puzzle piece: its 24-bit picture, its grid place and its position on
 // the board. Picture pixels of the colour key are see-through; Shown() is the
 // picture ready to paint, with those pixels transparent, and always follows
@@ -32,9 +37,8 @@ public:
 private:
     friend class PuzzleBoard;
     Piece(int column, int row, QPoint pos);
-    // Rebuilds Shown() from the picture, into `canvas` when it has the right
-    // size and format.
-    void RefreshShown(QImage canvas = {});
+    // Rebuilds Shown() from the picture.
+    void RefreshShown() { WriteKeyedImage(m_picture, m_shown); }
 
     int m_column;
     int m_row;
@@ -44,9 +48,5 @@ private:
     int m_quarterTurns = 0;
 };
 
-// The picture as painted, key-coloured pixels transparent and all others
-// opaque, into `shown`, which is reused when it is premultiplied ARGB of the
-// picture's size.
-void WriteKeyedImage(const QImage& picture, QImage& shown);
 
 }  // namespace tilora

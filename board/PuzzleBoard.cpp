@@ -5,7 +5,6 @@
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
 #include "board/PieceReach.h"
-#include "board/VectorClones.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,52 +26,28 @@ bool IsKeyPixel(const uchar* bgr) {
     return (bgr[0] == qBlue(kColourKey)) & (bgr[1] == qGreen(kColourKey)) & (bgr[2] == qRed(kColourKey));
 }
 
-// True when the 24-bit row holds a pixel of exactly the colour key. Looks at
-// every pixel without stopping early, so that the loop runs in vector registers.
-TILORA_VECTOR_CLONES bool HasKeyPixel(const uchar* row, int width) {
-    int found = 0;
-    for (int x = 0; x < width; ++x) found += IsKeyPixel(row + x * kBytesPerPixel);
-    return found > 0;
-}
-
 // The board picture in 24 bits with no pixel of the colour key, so that no
 // part of the child's picture turns see-through on a piece: such pixels are
-// shown in the all but equal kNudgedKey. Copies only when it has to.
+// shown in the all but equal kNudgedKey.
 QImage CuttablePicture(const QImage& boardPicture) {
     QImage picture = boardPicture.convertToFormat(QImage::Format_BGR888);
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
-        if (!HasKeyPixel(picture.constScanLine(y), width)) continue;
-        uchar* row = picture.scanLine(y);  // the first write detaches from the caller's picture
+        uchar* row = picture.scanLine(y);
         for (int x = 0; x < width; ++x)
             if (IsKeyPixel(row + x * kBytesPerPixel)) row[x * kBytesPerPixel] = uchar(qBlue(kNudgedKey));
     }
     return picture;
 }
 
-// A row of `width` pixels of the colour key, blue, green, red.
-std::vector<uchar> KeyRow(int width) {
-    std::vector<uchar> row(size_t(width) * kBytesPerPixel);
-    for (size_t i = 0; i < row.size(); i += kBytesPerPixel) {
-        row[i] = uchar(qBlue(kColourKey));
-        row[i + 1] = uchar(qGreen(kColourKey));
-        row[i + 2] = uchar(qRed(kColourKey));
-    }
-    return row;
-}
-
 // Quarter turns for each value of the turn draw 0..9.
 constexpr int kQuartersForDraw[kTurnDrawMax + 1] = {0, 1, 2, 3, 0, 0, 0, 3, 2, 1};
 
-QSize TurnedSize(QSize size, int quarters) { return quarters % 2 ? size.transposed() : size; }
-
-// The picture turned clockwise by `quarters` (1 to 3) quarter turns in one
-// pass, written into `turned`, a bitmap of the turned size.
-void TurnInto(const QImage& picture, int quarters, QImage& turned) {
-    if (quarters == 2)
-        RotateHalf(picture, turned);
-    else
-        RotateQuarter(quarters == 1 ? kQuarterTurn : -kQuarterTurn, picture, turned);
+// Qt gives a null picture when memory runs out.
+QImage NewBitmap(QSize size) {
+    QImage bitmap(size, QImage::Format_BGR888);
+    if (bitmap.isNull()) throw std::bad_alloc();
+    return bitmap;
 }
 
 }  // namespace
@@ -89,7 +64,6 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     ClearBoard();
     m_level = level;
     m_boardPicture = boardPicture;
-    m_keyRow = KeyRow(CellWidth() + kJointBand);
 
     const QImage picture = CuttablePicture(boardPicture);
     const int columns = picture.width() / CellWidth();
@@ -99,34 +73,21 @@ void PuzzleBoard::BuildPuzzle(const QImage& boardPicture, const CutSettings& set
     m_grid.reserve(pieces);
     m_stack.reserve(pieces);
 
-    // Every draw and every bitmap first, in the order of the cutting, column
-    // by column; then the pixels of each piece, which depend on nothing but
-    // its own plan.
-    std::vector<PiecePlan> plans(pieces);
-    const auto planOf = [&](int c, int r) -> PiecePlan& { return plans[size_t(c) * size_t(m_rows) + size_t(r)]; };
+    // Column by column: each piece draws its place and the variants of its
+    // left and upper joints, which cut into it and into those neighbours.
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < m_rows; ++r) {
-            PiecePlan& plan = planOf(c, r);
-            plan.piece = &NewPiece(c, r);
-            plan.column = c;
-            plan.row = r;
-            if (c > 0) plan.leftJoint = planOf(c - 1, r).rightJoint = JointVariant();
-            if (r > 0) plan.upperJoint = planOf(c, r - 1).lowerJoint = JointVariant();
+            Piece& piece = NewPiece(c, r);
+            piece.m_picture = NewBitmap({CellWidth() + kJointBand, CellHeight() + kJointBand});
+            CopyCell(picture, c, r, piece.m_picture);
+            if (c > 0) CutJoint(JointKind::Side, *FindPiece(c - 1, r), piece);
+            if (r > 0) CutJoint(JointKind::Bottom, *FindPiece(c, r - 1), piece);
         }
-    // Each piece's bitmaps in the size it ends up in, turned or not.
-    const QSize pieceSize(CellWidth() + kJointBand, CellHeight() + kJointBand);
-    for (PiecePlan& plan : plans) {
-        if (settings.rotate) plan.quarters = kQuartersForDraw[m_random(0, kTurnDrawMax)];
-        const QSize size = TurnedSize(pieceSize, plan.quarters);
-        plan.piece->m_quarterTurns = plan.quarters;
-        plan.piece->m_picture = m_spareBitmaps.Take(size, QImage::Format_BGR888);
-        plan.shown = m_spareBitmaps.Take(size, QImage::Format_ARGB32_Premultiplied);
+    // Every piece has all its joints now: turned, when the settings say so, and made ready to paint.
+    for (auto& piece : m_stack) {
+        if (settings.rotate) TurnPicture(*piece, kQuartersForDraw[m_random(0, kTurnDrawMax)]);
+        piece->RefreshShown();
     }
-    m_spareBitmaps.Clear();
-
-    // A piece that is turned is cut in this bitmap first, which stays in the cache from piece to piece.
-    QImage unturned;
-    for (PiecePlan& plan : plans) ShapePiece(picture, plan, unturned);
 }
 
 void PuzzleBoard::LoadMasks(int level) {
@@ -156,65 +117,34 @@ void PuzzleBoard::CopyCell(const QImage& picture, int column, int row, QImage& b
     // so the band by which a row of pieces is wider than the picture is split over both
     // outer edges. What lies beyond the picture is see-through, as the cut-away parts of
     // the joints are.
-    const int sx = column * CellWidth() - kPictureInset;
-    const int sy = row * CellHeight() - kPictureInset;
-    const int firstInside = std::clamp(-sx, 0, bitmap.width());
-    const int endInside = std::clamp(picture.width() - sx, firstInside, bitmap.width());
-    const size_t rowBytes = m_keyRow.size();
-    const size_t before = size_t(firstInside) * kBytesPerPixel;
-    const size_t inside = size_t(endInside - firstInside) * kBytesPerPixel;
-    const size_t after = rowBytes - before - inside;
-    uchar* bits = bitmap.bits();
-    const qsizetype stride = bitmap.bytesPerLine();
-    const int height = bitmap.height();
-    const uchar* from = picture.constBits() + (sx + firstInside) * kBytesPerPixel;
-    const qsizetype pictureStride = picture.bytesPerLine();
-    const int pictureHeight = picture.height();
-    for (int y = 0; y < height; ++y) {
-        uchar* to = bits + y * stride;
-        const bool rowInside = sy + y >= 0 && sy + y < pictureHeight;
-        if (!rowInside) {
-            std::memcpy(to, m_keyRow.data(), rowBytes);
-            continue;
-        }
-        // Most pieces lie wholly inside the picture: no call for an empty margin.
-        if (before > 0) std::memcpy(to, m_keyRow.data(), before);
-        std::memcpy(to + before, from + (sy + y) * pictureStride, inside);
-        if (after > 0) std::memcpy(to + before + inside, m_keyRow.data(), after);
-    }
+    bitmap.fill(QColor(kColourKey));
+    const QRect cell(column * CellWidth() - kPictureInset, row * CellHeight() - kPictureInset, bitmap.width(),
+                     bitmap.height());
+    const QRect inside = cell.intersected(picture.rect());
+    const size_t rowBytes = size_t(inside.width()) * kBytesPerPixel;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::memcpy(bitmap.scanLine(y - cell.top()) + (inside.left() - cell.left()) * kBytesPerPixel,
+                    picture.constScanLine(y) + inside.left() * kBytesPerPixel, rowBytes);
 }
 
-void PuzzleBoard::ShapePiece(const QImage& picture, PiecePlan& plan, QImage& unturned) const {
-    const bool turned = plan.quarters != 0;
-    const QSize pieceSize(CellWidth() + kJointBand, CellHeight() + kJointBand);
-    if (turned && unturned.size() != pieceSize) {
-        unturned = QImage(pieceSize, QImage::Format_BGR888);
-        if (unturned.isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
-    }
-    QImage& bitmap = turned ? unturned : plan.piece->m_picture;
-    CopyCell(picture, plan.column, plan.row, bitmap);
-    // Each joint cuts into both of its pieces, the "later" mask into the right
-    // or lower one, the "earlier" mask into the left or upper one. A piece
-    // takes its masks in the order of a cutting column by column: its left and
-    // upper joints as it is cut, its lower one when the piece below is cut,
-    // its right one with the next column. Where masks overlap, the order
-    // decides the pixels, so it stays that of the cutting.
+// Each joint cuts into both of its pieces, the "later" mask into the right or
+// lower one, the "earlier" mask into the left or upper one. A piece takes its
+// masks in the order of the cutting: its left and upper joints as it is cut,
+// its lower one when the piece below is cut, its right one with the next
+// column. Where masks overlap, the order decides the pixels.
+void PuzzleBoard::CutJoint(JointKind kind, Piece& earlier, Piece& later) {
+    const int variant = JointVariant();
     const int sideY = m_level == kFineLevel ? kFineSideMaskOffset : 0;
-    if (plan.leftJoint != kNoJoint)
-        DrawJointMask(LevelMask(JointKind::Side, plan.leftJoint, kLaterSide), bitmap, QPoint(0, sideY));
-    if (plan.upperJoint != kNoJoint)
-        DrawJointMask(LevelMask(JointKind::Bottom, plan.upperJoint, kLaterSide), bitmap, QPoint(0, 0));
-    if (plan.lowerJoint != kNoJoint) {
-        const JointMask& mask = LevelMask(JointKind::Bottom, plan.lowerJoint, kEarlierSide);
-        DrawJointMask(mask, bitmap, QPoint(0, bitmap.height() - mask.size.height()));
+    const JointMask& laterMask = LevelMask(kind, variant, kLaterSide);
+    const JointMask& earlierMask = LevelMask(kind, variant, kEarlierSide);
+    QImage& before = earlier.m_picture;
+    if (kind == JointKind::Side) {
+        DrawJointMask(laterMask, later.m_picture, QPoint(0, sideY));
+        DrawJointMask(earlierMask, before, QPoint(before.width() - earlierMask.size.width(), sideY));
+    } else {
+        DrawJointMask(laterMask, later.m_picture, QPoint(0, 0));
+        DrawJointMask(earlierMask, before, QPoint(0, before.height() - earlierMask.size.height()));
     }
-    if (plan.rightJoint != kNoJoint) {
-        const JointMask& mask = LevelMask(JointKind::Side, plan.rightJoint, kEarlierSide);
-        DrawJointMask(mask, bitmap, QPoint(bitmap.width() - mask.size.width(), sideY));
-    }
-    // Turned and made ready to paint while its pixels are still in the cache.
-    if (turned) TurnInto(bitmap, plan.quarters, plan.piece->m_picture);
-    plan.piece->RefreshShown(std::move(plan.shown));
 }
 
 int PuzzleBoard::JointVariant() {
@@ -223,10 +153,6 @@ int PuzzleBoard::JointVariant() {
 }
 
 void PuzzleBoard::ClearBoard() {
-    for (auto& piece : m_stack) {
-        m_spareBitmaps.Give(std::move(piece->m_picture));
-        m_spareBitmaps.Give(std::move(piece->m_shown));
-    }
     m_grid.clear();
     m_stack.clear();
     m_rows = 0;
@@ -248,9 +174,9 @@ Piece* PuzzleBoard::PieceAt(QPoint point) const {
 void PuzzleBoard::TurnPicture(Piece& piece, int quarters) {
     const int turns = quarters % 4;
     if (turns == 0) return;
-    QImage turned = m_spareBitmaps.Take(TurnedSize(piece.m_picture.size(), turns), QImage::Format_BGR888);
-    TurnInto(piece.m_picture, turns, turned);
-    m_spareBitmaps.Give(std::exchange(piece.m_picture, std::move(turned)));
+    QImage turned = TurnedClockwise(piece.m_picture, turns);
+    if (turned.isNull()) throw std::bad_alloc();
+    piece.m_picture = std::move(turned);
     piece.m_quarterTurns = (piece.m_quarterTurns + turns) % 4;
 }
 

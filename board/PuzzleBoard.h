@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
-#include "board/BitmapPool.h"
 #include "board/BoardConstants.h"
 #include "board/CutSettings.h"
 #include "board/JointMasks.h"
@@ -73,19 +72,6 @@ private:
     static constexpr int kEarlierSide = 0;  // the mask drawn on the left or upper piece
     static constexpr int kLaterSide = 1;    // the mask drawn on the new piece
     static char MaskKindLetter(JointKind kind) { return kind == JointKind::Side ? 'b' : 'd'; }
-    static constexpr int kNoJoint = 0;  // no neighbour on that side; variants count from 1
-
-    // What the pixel work on one piece needs, drawn and taken before it starts:
-    // its grid place, the variants of its four joints, its quarter turns (0 to
-    // 3) and the bitmap it will be painted from. The bitmap of its picture is
-    // already the piece's own.
-    struct PiecePlan {
-        Piece* piece = nullptr;
-        int column = 0, row = 0;
-        int leftJoint = kNoJoint, upperJoint = kNoJoint, lowerJoint = kNoJoint, rightJoint = kNoJoint;
-        int quarters = 0;
-        QImage shown;
-    };
 
     // Decodes the level's masks (once per run) and keeps them at hand for the build.
     void LoadMasks(int level);
@@ -93,9 +79,8 @@ private:
     // Draws the piece's scatter position and adds it; its bitmap comes later.
     Piece& NewPiece(int column, int row);
     int JointVariant();
-    // The pixel work of one piece, touching no other piece: a piece to be
-    // turned is cut first in `unturned`, which is kept from piece to piece.
-    void ShapePiece(const QImage& picture, PiecePlan& plan, QImage& unturned) const;
+    // Draws the variant of the joint between two neighbours and cuts it into both.
+    void CutJoint(JointKind kind, Piece& earlier, Piece& later);
     void CopyCell(const QImage& picture, int column, int row, QImage& bitmap) const;
     void TurnPicture(Piece& piece, int quarters);
 
@@ -103,8 +88,6 @@ private:
     // The masks of the level being built, by kind, variant and side.
     static constexpr size_t kKinds = 2, kVariants = board::kLastVariant - board::kFirstVariant + 1, kSides = 2;
     std::array<std::array<std::array<const JointMask*, kSides>, kVariants>, kKinds> m_levelMasks{};
-    std::vector<uchar> m_keyRow;  // one row of a piece in the colour key
-    BitmapPool m_spareBitmaps;  // bitmaps of the last removed puzzle, for the next one
     RandomInt m_random;
     std::vector<std::unique_ptr<Piece>> m_stack;  // bottom first
     std::vector<Piece*> m_grid;                   // column by column

@@ -254,7 +254,7 @@ namespace {
 
 bool LooksLikeBitmap(const QByteArray& bytes) { return bytes.startsWith("BM"); }
 
-QImage ReadBitmap(const QByteArray& bytes, QSize*) { return ReadBitmapFile(bytes); }
+QImage ReadBitmap(const QByteArray& bytes, int, QSize*) { return ReadBitmapFile(bytes); }
 
 }  // namespace
 

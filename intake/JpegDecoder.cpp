@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "intake/JpegDecoder.h"
 
-#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <exception>
 #include <vector>
 
 #include <jpeglib.h>
@@ -37,9 +35,6 @@ void OnMessage(j_common_ptr info, int level) {
 
 void Silent(j_common_ptr) {}
 
-// A file is handed to libjpeg in pieces of this many bytes.
-constexpr size_t kPieceBytes = 64 * 1024;
-
 // Everything a decode owns. The steps that run under libjpeg's error jump
 // keep their state here, never in their own frames, so a jump skips no
 // destructor; this object's destructor releases libjpeg's memory on every path.
@@ -49,13 +44,6 @@ struct JpegDecoding {
     QImage image;
     std::vector<JSAMPLE> cmykRow;
     bool created = false;
-    // A file read in pieces: the caller's reader, the piece libjpeg is
-    // reading, and the reader's failure, passed on once libjpeg is left.
-    jpeg_source_mgr pieces{};
-    const JpegFileReader* readFile = nullptr;
-    std::vector<JOCTET> piece;
-    bool atStart = true;
-    std::exception_ptr readFailure;
 
     JpegDecoding() {
         info.err = jpeg_std_error(&errors.pub);
@@ -72,64 +60,6 @@ struct JpegDecoding {
 
 bool IsCmyk(const jpeg_decompress_struct& info) {
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-}
-
-JpegDecoding& DecodingOf(j_decompress_ptr info) { return *static_cast<JpegDecoding*>(info->client_data); }
-
-// The next piece of the file, as libjpeg's own file source gives it: an
-// empty file is JERR_INPUT_EMPTY, and a file that ends early gets the warning
-// JWRN_JPEG_EOF (which stops the decode) and a made-up end marker.
-boolean ReadNextPiece(j_decompress_ptr info) {
-    JpegDecoding& d = DecodingOf(info);
-    qint64 read = 0;
-    bool failed = false;
-    try {
-        read = (*d.readFile)(reinterpret_cast<char*>(d.piece.data()), qint64(d.piece.size()));
-    } catch (...) {
-        d.readFailure = std::current_exception();
-        failed = true;
-    }
-    if (failed) ERREXIT(info, JERR_FILE_READ);  // outside the handler: the jump leaves no exception half-handled
-    if (read <= 0) {
-        if (d.atStart) ERREXIT(info, JERR_INPUT_EMPTY);
-        WARNMS(info, JWRN_JPEG_EOF);
-        d.piece[0] = 0xFF;
-        d.piece[1] = JPEG_EOI;
-        read = 2;
-    }
-    d.atStart = false;
-    info->src->next_input_byte = d.piece.data();
-    info->src->bytes_in_buffer = size_t(read);
-    return TRUE;
-}
-
-void SkipBytes(j_decompress_ptr info, long count) {
-    if (count <= 0) return;
-    while (size_t(count) > info->src->bytes_in_buffer) {
-        count -= long(info->src->bytes_in_buffer);
-        ReadNextPiece(info);
-    }
-    info->src->next_input_byte += count;
-    info->src->bytes_in_buffer -= size_t(count);
-}
-
-void NoSourceWork(j_decompress_ptr) {}
-
-void UseBytes(JpegDecoding& d, const QByteArray& bytes) {
-    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-}
-
-void UsePieces(JpegDecoding& d, const JpegFileReader& readFile) {
-    d.readFile = &readFile;
-    d.piece.resize(kPieceBytes);
-    d.info.client_data = &d;
-    d.pieces.init_source = NoSourceWork;
-    d.pieces.fill_input_buffer = ReadNextPiece;
-    d.pieces.skip_input_data = SkipBytes;
-    d.pieces.resync_to_restart = jpeg_resync_to_restart;
-    d.pieces.term_source = NoSourceWork;
-    d.info.src = &d.pieces;
 }
 
 // Adobe applications store CMYK inverted (0 = full ink) and mark the file
@@ -179,26 +109,24 @@ void DecodePixels(JpegDecoding& d, int minimumSide) {
     jpeg_finish_decompress(&d.info);
 }
 
-// The reader's own failure when reading the file failed, else libjpeg's.
 [[noreturn]] void ThrowJpegError(const JpegDecoding& d) {
-    if (d.readFailure) std::rethrow_exception(d.readFailure);
     throw TiloraError(QStringLiteral("JPEG error #%1").arg(d.errors.pub.msg_code));
 }
 
-template <typename UseSource>
-void ReadHeader(JpegDecoding& d, const UseSource& useSource) {
+void ReadHeader(JpegDecoding& d, const QByteArray& bytes) {
     jpeg_create_decompress(&d.info);
     d.created = true;
-    useSource(d);
+    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d.info, TRUE);
 }
 
-// The decode, with `useSource` giving libjpeg its bytes.
-template <typename UseSource>
-QImage Decode(const UseSource& useSource, int minimumSide, QSize* fileSize) {
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray& bytes, int minimumSide, QSize* fileSize) {
     JpegDecoding d;
     if (setjmp(d.errors.jump)) ThrowJpegError(d);
-    ReadHeader(d, useSource);
+    ReadHeader(d, bytes);
     RefuseOversizedPicture(d.info.image_width, d.info.image_height);
     if (fileSize) *fileSize = QSize(int(d.info.image_width), int(d.info.image_height));
     if (setjmp(d.errors.jump)) ThrowJpegError(d);
@@ -206,31 +134,12 @@ QImage Decode(const UseSource& useSource, int minimumSide, QSize* fileSize) {
     return std::move(d.image);
 }
 
-// Only as many pixels as the board picture needs in either orientation.
-constexpr int kBoardSide = std::max(kBoardPictureWidth, kBoardPictureHeight);
-
-}  // namespace
-
-QImage DecodeJpeg(const QByteArray& bytes, int minimumSide, QSize* fileSize) {
-    return Decode([&](JpegDecoding& d) { UseBytes(d, bytes); }, minimumSide, fileSize);
-}
-
-QImage DecodeJpegFile(const JpegFileReader& readFile, int minimumSide, QSize* fileSize) {
-    return Decode([&](JpegDecoding& d) { UsePieces(d, readFile); }, minimumSide, fileSize);
-}
-
-QImage ReadJpegFileForBoard(const JpegFileReader& readFile, QSize* ownSize) {
-    return DecodeJpegFile(readFile, kBoardSide, ownSize);
-}
-
 namespace {
 
 bool LooksLikeJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
 
-QImage ReadJpegForBoard(const QByteArray& bytes, QSize* ownSize) { return DecodeJpeg(bytes, kBoardSide, ownSize); }
-
 }  // namespace
 
-const PictureReader kJpegReader{LooksLikeJpeg, ReadJpegForBoard};
+const PictureReader kJpegReader{LooksLikeJpeg, DecodeJpeg};
 
 }  // namespace tilora

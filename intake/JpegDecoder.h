@@ -6,8 +6,6 @@
 
 #include "intake/PictureReader.h"
 
-#include <functional>
-
 namespace tilora {
 
 // Decodes a whole JPEG file held in memory into a Format_BGR888 picture of
@@ -25,21 +23,9 @@ namespace tilora {
 // which the reduced picture only approximates (1999 x 2000 at 1/2 is square).
 QImage DecodeJpeg(const QByteArray& bytes, int minimumSide = 0, QSize* fileSize = nullptr);
 
-// Gives the decoder the next bytes of a JPEG file: writes at most capacity
-// bytes to buffer and returns how many, 0 at the file's end. What it throws
-// (a file that cannot be read, or grows too large) DecodeJpegFile throws.
-using JpegFileReader = std::function<qint64(char* buffer, qint64 capacity)>;
-
-// DecodeJpeg of a file handed to libjpeg in pieces as it decodes, never held
-// whole: the same pictures and the same errors, and the reader's own.
-QImage DecodeJpegFile(const JpegFileReader& readFile, int minimumSide = 0, QSize* fileSize = nullptr);
-
-// What kJpegReader reads, from a file read in pieces.
-QImage ReadJpegFileForBoard(const JpegFileReader& readFile, QSize* ownSize);
-
-// JPEG files: .jpg and .jpeg, or bytes that start with a JPEG marker. Only
-// as many pixels are decoded as the board picture needs in either
-// orientation, and ownSize receives the file's own size.
+// JPEG files: .jpg and .jpeg, or bytes that start with a JPEG marker. A big
+// photo is decoded only as large as the minimum side asked for needs, and
+// ownSize receives the file's own size.
 extern const PictureReader kJpegReader;
 
 }  // namespace tilora

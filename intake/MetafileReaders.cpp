@@ -41,7 +41,7 @@ bool HasMetaHeader(const QByteArray& bytes, int at) {
 // A drawing's raster is sized by the metafile's own frame: memory may run
 // out for it, which the user is told in words.
 template <QImage (*Draw)(const QByteArray&)>
-QImage ReadMetafile(const QByteArray& bytes, QSize*) {
+QImage ReadMetafile(const QByteArray& bytes, int, QSize*) {
     try {
         return Draw(bytes);
     } catch (const std::bad_alloc&) {

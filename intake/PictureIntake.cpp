@@ -44,25 +44,6 @@ QByteArray ReadWholeFile(const QString& fileName) {
     return bytes;
 }
 
-// A JPEG file, most often a large photo, handed to libjpeg in pieces as it
-// decodes instead of read whole first (for a 12-MB photo, 10 MB less peak
-// memory and a few per cent of its open): the same limits and errors as
-// ReadWholeFile. `decode` is the decoder at the size wanted.
-template <typename Decode>
-QImage ReadJpegFile(const QString& fileName, const Decode& decode) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) RefuseUnreadableFile(fileName, file);
-    RefuseOversizedFile(file.size());
-    qint64 handed = 0;
-    return decode([&](char* buffer, qint64 capacity) {
-        const qint64 read = file.read(buffer, capacity);
-        if (read < 0 || file.error() != QFileDevice::NoError) RefuseUnreadableFile(fileName, file);
-        handed += read;
-        RefuseOversizedFile(handed);
-        return read;
-    });
-}
-
 // Puts the picture on a white page: opaque pixels keep their colour,
 // see-through ones become white and partly transparent ones are blended
 // over white by their alpha.
@@ -94,17 +75,15 @@ QImage ReadFlattened(Read read, QSize& ownSize) {
     return picture;
 }
 
+// Only as many pixels as the board picture needs in either orientation.
+constexpr int kBoardSide = std::max(kBoardPictureWidth, kBoardPictureHeight);
+
 // The picture as LoadPictureFile gives it, and its file's own size. The
 // reader is chosen before the file is opened: a name no reader takes is
 // refused without opening it.
 QImage LoadWithOwnSize(const QString& fileName, QSize& ownSize) {
     const PictureReader& reader = ReaderForFileName(fileName);
-    return ReadFlattened(
-        [&](QSize* own) {
-            if (&reader != &kJpegReader) return reader.read(ReadWholeFile(fileName), own);
-            return ReadJpegFile(fileName, [&](const JpegFileReader& file) { return ReadJpegFileForBoard(file, own); });
-        },
-        ownSize);
+    return ReadFlattened([&](QSize* own) { return reader.read(ReadWholeFile(fileName), kBoardSide, own); }, ownSize);
 }
 
 // The board picture of a picture as read: turned when portrait, stretched.
@@ -122,14 +101,8 @@ QImage LoadPictureFile(const QString& fileName) {
 
 QImage LoadPicturePreview(const QString& fileName, const QSize& size) {
     const PictureReader& reader = ReaderForFileName(fileName);
-    QImage picture;
-    if (&reader == &kJpegReader) {
-        // Both sides at least the box's shorter one: enough for any proportions.
-        const int minimumSide = std::min(size.width(), size.height());
-        picture = ReadJpegFile(fileName, [&](const JpegFileReader& file) { return DecodeJpegFile(file, minimumSide); });
-    } else {
-        picture = reader.read(ReadWholeFile(fileName), nullptr);
-    }
+    // Both sides at least the box's shorter one: enough for any proportions.
+    const QImage picture = reader.read(ReadWholeFile(fileName), std::min(size.width(), size.height()), nullptr);
     const QImage fitted = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (fitted.isNull()) RefuseUnallocatedPicture(size.width(), size.height());
     return FlattenOnWhite(fitted);
@@ -139,7 +112,7 @@ void TurnToLandscape(QImage& picture, const QSize& ownSize) {
     if (ownSize.width() >= ownSize.height()) return;
     const QSize size = picture.size();
     RefuseOverAllocationLimit(size.height(), size.width(), QImage::Format_BGR888);
-    RotateQuarter(-90, picture, picture);
+    picture = TurnedClockwise(picture, -1);
     if (picture.isNull()) RefuseUnallocatedPicture(size.height(), size.width());
 }
 
@@ -160,10 +133,10 @@ QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension) {
     const PictureReader& reader = ReaderForExtension(extension);
     RefuseOversizedFile(bytes.size());
     QSize ownSize;
-    const QImage picture = ReadFlattened([&](QSize* own) { return reader.read(bytes, own); }, ownSize);
+    const QImage picture = ReadFlattened([&](QSize* own) { return reader.read(bytes, kBoardSide, own); }, ownSize);
     return MakeBoardPicture(picture, ownSize);
 }
 
-QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(kJpegReader.read(bytes, nullptr)); }
+QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(kJpegReader.read(bytes, kBoardSide, nullptr)); }
 
 }  // namespace tilora

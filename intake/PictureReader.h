@@ -16,10 +16,12 @@ struct PictureReader {
     // a format that is chosen by its extension only.
     bool (*recognises)(const QByteArray& bytes);
     // The picture of the bytes, in any QImage format; throws TiloraError
-    // with the format's own message. A reader that decodes a picture smaller
-    // than its file's own (a big JPEG) puts the file's size in ownSize when
-    // it is given, and the others leave it alone.
-    QImage (*read)(const QByteArray& bytes, QSize* ownSize);
+    // with the format's own message. A reader that can decode a picture
+    // smaller than its file's own (a big JPEG) does so while both sides stay
+    // at least minimumSide long (0: never smaller), and puts the file's size
+    // in ownSize when it is given; the others ignore minimumSide and leave
+    // ownSize alone.
+    QImage (*read)(const QByteArray& bytes, int minimumSide, QSize* ownSize);
 };
 
 }  // namespace tilora

@@ -14,9 +14,9 @@ namespace {
 // A file without extension is matched against each format's content in the
 // table's order (their signatures do not overlap); an icon is known by its
 // extension only.
-QImage ReadByContent(const QByteArray& bytes, QSize* ownSize) {
+QImage ReadByContent(const QByteArray& bytes, int minimumSide, QSize* ownSize) {
     for (const PictureFormat& format : PictureFormats())
-        if (format.reader->recognises && format.reader->recognises(bytes)) return format.reader->read(bytes, ownSize);
+        if (format.reader->recognises && format.reader->recognises(bytes)) return format.reader->read(bytes, minimumSide, ownSize);
     return ReadWithQt(bytes, QByteArray());
 }
 

@@ -63,18 +63,18 @@ namespace {
 
 bool LooksLikePng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1A\n"); }
 
-QImage ReadPng(const QByteArray& bytes, QSize*) {
+QImage ReadPng(const QByteArray& bytes, int, QSize*) {
     return ReadWithQt(bytes, "png", QStringLiteral("PNG image is not valid"));
 }
 
 bool LooksLikeGif(const QByteArray& bytes) { return bytes.startsWith("GIF8"); }
 
-QImage ReadGif(const QByteArray& bytes, QSize*) {
+QImage ReadGif(const QByteArray& bytes, int, QSize*) {
     CheckGifFile(bytes);
     return ReadWithQt(bytes, "gif", kInvalidGifText);
 }
 
-QImage ReadIcon(const QByteArray& bytes, QSize*) {
+QImage ReadIcon(const QByteArray& bytes, int, QSize*) {
     return ReadWithQt(bytes, "ico", QStringLiteral("Icon image is not valid"));
 }
 

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "art/tests/ArtTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 
@@ -31,13 +29,6 @@ const std::vector<DecodedItem>& AllPictures() {
         return all;
     }();
     return pictures;
-}
-
-void ExpectSameAsQt(const QImage& ours, const QImage& qts) {
-    ASSERT_FALSE(ours.isNull());
-    ASSERT_FALSE(qts.isNull());
-    EXPECT_EQ(ours.format(), qts.format());
-    EXPECT_EQ(ours, qts);
 }
 
 }  // namespace tilora::test

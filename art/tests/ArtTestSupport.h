@@ -25,8 +25,4 @@ struct DecodedItem {
 // Every item of both stores, decoded as the program decodes it.
 const std::vector<DecodedItem>& AllPictures();
 
-// Our reader's picture is the one Qt's own reader gives: the same format and
-// the same pixels.
-void ExpectSameAsQt(const QImage& ours, const QImage& qts);
-
 }  // namespace tilora::test

@@ -16,7 +16,7 @@
 #include <vector>
 
 using tilora::ResampleBilinear;
-using tilora::RotateQuarter;
+using tilora::TurnedClockwise;
 using tilora::testkit::PlainQuarterTurn;
 
 namespace {
@@ -41,44 +41,34 @@ const QRgb A = qRgb(1, 2, 3), B = qRgb(40, 50, 60), C = qRgb(200, 100, 0), D = q
 
 }  // namespace
 
-TEST(RotateQuarter, MovesEveryPixelToItsTurnedPlace) {
-    struct Case { const char* name; int angle; int w, h; std::vector<QRgb> in; int tw, th; std::vector<QRgb> out; };
+// Qt's own turns, checked as the exact permutations the pieces rely on.
+TEST(TurnedClockwise, MovesEveryPixelToItsTurnedPlace) {
+    struct Case { const char* name; int quarters; int w, h; std::vector<QRgb> in; int tw, th; std::vector<QRgb> out; };
     const Case cases[] = {
         // 1 wide, N high: clockwise puts source row r in column N-1-r, counter-clockwise in column r.
-        {"column cw", 90, 1, 3, {A, B, C}, 3, 1, {C, B, A}},
-        {"column ccw", -90, 1, 3, {A, B, C}, 3, 1, {A, B, C}},
-        {"row cw", 90, 3, 1, {A, B, C}, 1, 3, {A, B, C}},
-        {"row ccw", -90, 3, 1, {A, B, C}, 1, 3, {C, B, A}},
-        // 3 x 2:  A B C      clockwise  D A     counter-clockwise  C F
-        //         D E F     (2 x 3):    E B     (2 x 3):           B E
+        {"column cw", 1, 1, 3, {A, B, C}, 3, 1, {C, B, A}},
+        {"column ccw", -1, 1, 3, {A, B, C}, 3, 1, {A, B, C}},
+        {"row cw", 1, 3, 1, {A, B, C}, 1, 3, {A, B, C}},
+        {"row ccw", 3, 3, 1, {A, B, C}, 1, 3, {C, B, A}},
+        // 3 x 2:  A B C      clockwise  D A     counter-clockwise  C F     half  F E D
+        //         D E F     (2 x 3):    E B     (2 x 3):           B E           C B A
         //                               F C                        A D
-        {"3x2 cw", 90, 3, 2, {A, B, C, D, E, F}, 2, 3, {D, A, E, B, F, C}},
-        {"3x2 ccw", -90, 3, 2, {A, B, C, D, E, F}, 2, 3, {C, F, B, E, A, D}},
-        // Only the sign counts.
-        {"180 is one turn", 180, 3, 2, {A, B, C, D, E, F}, 2, 3, {D, A, E, B, F, C}},
-        {"270 is one turn", 270, 3, 2, {A, B, C, D, E, F}, 2, 3, {D, A, E, B, F, C}},
-        {"1 is one turn", 1, 3, 2, {A, B, C, D, E, F}, 2, 3, {D, A, E, B, F, C}},
-        {"0 turns back", 0, 3, 2, {A, B, C, D, E, F}, 2, 3, {C, F, B, E, A, D}},
-        {"-270 turns back", -270, 3, 2, {A, B, C, D, E, F}, 2, 3, {C, F, B, E, A, D}},
+        {"3x2 cw", 1, 3, 2, {A, B, C, D, E, F}, 2, 3, {D, A, E, B, F, C}},
+        {"3x2 ccw", 3, 3, 2, {A, B, C, D, E, F}, 2, 3, {C, F, B, E, A, D}},
+        {"3x2 half", 2, 3, 2, {A, B, C, D, E, F}, 3, 2, {F, E, D, C, B, A}},
+        {"3x2 minus a half", -2, 3, 2, {A, B, C, D, E, F}, 3, 2, {F, E, D, C, B, A}},
+        // Only the remainder by four counts.
+        {"five is one", 5, 3, 2, {A, B, C, D, E, F}, 2, 3, {D, A, E, B, F, C}},
+        {"none", 0, 3, 2, {A, B, C, D, E, F}, 3, 2, {A, B, C, D, E, F}},
+        {"four", 4, 3, 2, {A, B, C, D, E, F}, 3, 2, {A, B, C, D, E, F}},
     };
-    for (const auto& k : cases) {
-        QImage turned;
-        RotateQuarter(k.angle, Picture(k.w, k.h, k.in), turned);
-        EXPECT_EQ(turned.format(), QImage::Format_BGR888) << k.name;
-        EXPECT_EQ(turned.size(), QSize(k.tw, k.th)) << k.name;
-        EXPECT_EQ(Pixels(turned), k.out) << k.name;
-    }
-}
-
-TEST(RotateQuarter, WorksInPlaceAndFourTurnsGiveBackTheStart) {
-    const QImage start = Picture(3, 2, {A, B, C, D, E, F}, QImage::Format_RGB32);
-    QImage picture = start;
-    for (int i = 0; i < 4; ++i) RotateQuarter(90, picture, picture);
-    EXPECT_EQ(picture.format(), QImage::Format_BGR888);
-    EXPECT_EQ(picture.size(), start.size());
-    EXPECT_EQ(Pixels(picture), Pixels(start));
-    // The caller's other copies of the picture keep their pixels.
-    EXPECT_EQ(start.format(), QImage::Format_RGB32);
+    for (const auto& k : cases)
+        for (const auto format : {QImage::Format_BGR888, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage turned = TurnedClockwise(Picture(k.w, k.h, k.in, format), k.quarters);
+            EXPECT_EQ(turned.format(), format) << k.name;
+            EXPECT_EQ(turned.size(), QSize(k.tw, k.th)) << k.name;
+            EXPECT_EQ(Pixels(turned), k.out) << k.name;
+        }
 }
 
 TEST(ResampleBilinear, SameSizeIsAnExactCopyIn24Bits) {
@@ -242,46 +232,20 @@ TEST(ResampleBilinear, MatchesThePlainFormulasOnRandomPictures) {
     }
 }
 
-TEST(RotateQuarter, MatchesThePlainTurnOnRandomPictures) {
+TEST(TurnedClockwise, MatchesThePlainTurnOnRandomPictures) {
     std::mt19937 engine(23);
-    // Tiles cut short at the right and bottom edges, in both directions.
+    // Odd sizes, the pieces' and the board picture's, in both orientations.
     const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {51, 62}, {188, 144}, {104, 82}, {33, 65}, {840, 620},
                            {701, 301}, {65, 300}, {2100, 17}};
-    for (const QSize size : sizes)
-        for (const int angle : {90, -90}) {
-            const QImage source = RandomPicture(size.width(), size.height(), engine);
-            const QImage expected = PlainQuarterTurn(angle, source);
-            QImage turned;
-            RotateQuarter(angle, source, turned);
-            EXPECT_TRUE(turned == expected) << size.width() << "x" << size.height() << " by " << angle << ": "
-                                            << FirstDifference(turned, expected);
-            QImage inPlace = source;
-            RotateQuarter(angle, inPlace, inPlace);
-            EXPECT_TRUE(inPlace == expected) << "in place, " << size.width() << "x" << size.height();
-
-            // A destination of the right shape is written over, unless another image shares its pixels.
-            QImage reused(expected.size(), QImage::Format_BGR888);
-            reused.fill(Qt::black);
-            const QImage sharer = reused;
-            RotateQuarter(angle, source, reused);
-            EXPECT_TRUE(reused == expected);
-            EXPECT_EQ(sharer.pixel(0, 0), qRgb(0, 0, 0));
-            RotateQuarter(angle, source, reused);
-            EXPECT_TRUE(reused == expected);
-        }
-}
-
-TEST(RotateHalf, MatchesTwoPlainQuarterTurnsOnRandomPictures) {
-    std::mt19937 engine(29);
-    const QSize sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {62, 51}, {188, 144}, {33, 65}};
     for (const QSize size : sizes) {
         const QImage source = RandomPicture(size.width(), size.height(), engine);
-        const QImage expected = PlainQuarterTurn(90, PlainQuarterTurn(90, source));
-        QImage turned;
-        tilora::RotateHalf(source, turned);
-        EXPECT_TRUE(turned == expected) << size.width() << "x" << size.height() << ": " << FirstDifference(turned, expected);
-        QImage inPlace = source;
-        tilora::RotateHalf(inPlace, inPlace);
-        EXPECT_TRUE(inPlace == expected) << "in place, " << size.width() << "x" << size.height();
+        const QImage clockwise = PlainQuarterTurn(90, source);
+        struct Turn { int quarters; QImage expected; };
+        const Turn turns[] = {{1, clockwise}, {2, PlainQuarterTurn(90, clockwise)}, {3, PlainQuarterTurn(-90, source)}};
+        for (const Turn& t : turns) {
+            const QImage turned = TurnedClockwise(source, t.quarters);
+            EXPECT_TRUE(turned == t.expected) << size.width() << "x" << size.height() << " by " << t.quarters
+                                              << ": " << FirstDifference(turned, t.expected);
+        }
     }
 }

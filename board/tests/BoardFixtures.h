@@ -34,7 +34,7 @@ RandomInt HighestDraw();
 RandomInt SeededDraw(unsigned seed);
 
 // A quarter turn pixel by pixel through QImage's accessors, the plain form
-// of RotateQuarter: clockwise when angle > 0, otherwise counter-clockwise.
+// of TurnedClockwise: clockwise when angle > 0, otherwise counter-clockwise.
 QImage PlainQuarterTurn(int angle, const QImage& source);
 
 }  // namespace tilora::testkit

@@ -64,7 +64,7 @@ TEST_F(PuzzleBoardTest, TurningFollowsTheDrawOfEachPiece) {
         const Piece& before = *upright->Pieces()[size_t(i)];
         const Piece& after = *turned->Pieces()[size_t(i)];
         QImage expected = before.Picture();
-        for (int q = 0; q < quarters[i % 10]; ++q) RotateQuarter(90, expected, expected);
+        for (int q = 0; q < quarters[i % 10]; ++q) expected = PlainQuarterTurn(90, expected);
         EXPECT_EQ(after.Picture(), expected) << GridPlaceText(after);
         EXPECT_EQ(after.Picture().size(), quarters[i % 10] % 2 ? QSize(144, 188) : QSize(188, 144));
         EXPECT_EQ(after.Pos(), before.Pos());
@@ -81,8 +81,7 @@ TEST_F(PuzzleBoardTest, TurnPieceKeepsTheTopLeftCorner) {
     Piece& piece = *board->FindPiece(2, 3);
     board->MovePiece(piece, {100, 200});
     const QImage start = piece.Picture();
-    QImage once;
-    RotateQuarter(90, start, once);
+    const QImage once = PlainQuarterTurn(90, start);
     struct Case { int angle; int quarters; };
     for (const Case k : {Case{90, 1}, Case{180, 2}, Case{270, 3}}) {
         board->TurnPiece(piece, k.angle);

@@ -38,7 +38,7 @@ void ExpectQuarters(const QImage& picture, int tolerance, bool grey) {
 
 QImage ExpectedBoard(const QImage& original, bool turned) {
     QImage picture = original.convertToFormat(QImage::Format_BGR888);
-    if (turned) RotateQuarter(-90, picture, picture);
+    if (turned) picture = TurnedClockwise(picture, -1);
     QImage board(840, 620, QImage::Format_BGR888);
     ResampleBilinear(picture, board);
     return board;

@@ -2,11 +2,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
-
-#include "common/TiloraError.h"
 #include "intake/JpegDecoder.h"
 #include "intake/PictureIntake.h"
 #include "intake/tests/IntakeChecks.h"
@@ -30,61 +25,6 @@ TEST_F(JpegDecoderTest, JpegColourModelsAllComeOutInColour) {
         EXPECT_EQ(decoded.format(), QImage::Format_BGR888);
         ExpectQuarters(decoded, 8, c.grey);
     }
-}
-
-// A file that gives the decoder at most `step` bytes at a time.
-JpegFileReader InPiecesOf(const QByteArray& bytes, qint64 step) {
-    auto at = std::make_shared<qint64>(0);
-    return [bytes, step, at](char* buffer, qint64 capacity) {
-        const qint64 size = std::min({step, capacity, bytes.size() - *at});
-        std::memcpy(buffer, bytes.constData() + *at, size_t(size));
-        *at += size;
-        return size;
-    };
-}
-
-// A file read in pieces of any size gives the very picture, size and error of
-// its bytes held whole, also where the decoder skips a marker longer than a
-// piece; what the file's reader throws comes out as it is.
-TEST_F(JpegDecoderTest, FilesReadInPiecesDecodeAsTheirBytesDo) {
-    const QImage picture = Quarters(300, 200);
-    const QByteArray colour = EncodeJpeg(picture);
-    constexpr int kMarkerLength = 65000;  // an application marker the decoder skips, longer than its piece
-    const QByteArray longMarker = colour.left(2) + QByteArray("\xFF\xE9\xFD\xE8", 4) +
-                                  QByteArray(kMarkerLength - 2, 'x') + colour.mid(2);
-    const QByteArray garbage("This is a text file, not a picture at all.\n");
-    struct Case { const char* what; QByteArray bytes; };
-    const Case cases[] = {
-        {"YCbCr", colour},
-        {"progressive", EncodeJpeg(picture, JpegKind::Progressive)},
-        {"Adobe CMYK", EncodeJpeg(picture, JpegKind::AdobeCmyk)},
-        {"long marker", longMarker},
-        {"big", QuartersJpeg(1700, 1300)},
-        {"cut off", colour.left(colour.size() / 2)},
-        {"empty", QByteArray()},
-        {"garbage", garbage},
-    };
-    for (const Case& c : cases)
-        for (const qint64 step : {qint64(1), qint64(7), qint64(4096), qint64(1) << 30}) {
-            SCOPED_TRACE(testing::Message() << c.what << " in pieces of " << step);
-            QSize wholeSize, pieceSize;
-            const QString wholeError = ErrorText([&] { DecodeJpeg(c.bytes, 840, &wholeSize); });
-            const QString pieceError = ErrorText([&] { DecodeJpegFile(InPiecesOf(c.bytes, step), 840, &pieceSize); });
-            EXPECT_EQ(pieceError, wholeError);
-            EXPECT_EQ(pieceSize, wholeSize);
-            if (wholeError == QStringLiteral("<no error>")) {
-                EXPECT_TRUE(DecodeJpegFile(InPiecesOf(c.bytes, step), 840) == DecodeJpeg(c.bytes, 840));
-            }
-        }
-    const QString unreadable = QStringLiteral("Cannot open file \"photo.jpg\". Input/output error");
-    int calls = 0;
-    EXPECT_EQ(ErrorText([&] {
-                  DecodeJpegFile([&](char* buffer, qint64 capacity) -> qint64 {
-                      if (++calls > 1) throw TiloraError(unreadable);
-                      return InPiecesOf(colour, 100)(buffer, capacity);
-                  });
-              }),
-              unreadable);
 }
 
 TEST_F(JpegDecoderTest, BigJpegsAreDecodedSmallerButNeverBelowTheBoard) {
