@@ -13,9 +13,14 @@ set -euo pipefail
 source "$(dirname "$0")/builder.sh"
 dsc="$(realpath "$1")"
 out="$(realpath "$2")"
-suite=bookworm
 arch="$(dpkg --print-architecture)"
 tarball="$(bash "$(dirname "$0")/chroot-tarball.sh" buildd)"
+# The .changes name the distribution the changelog names (the chroot is
+# given as a tarball, so sbuild's --dist chooses no chroot here).
+changelog="$(mktemp)"
+tar -xOf "$(dirname "$dsc")"/*.debian.tar.* debian/changelog > "$changelog"
+distribution="$(dpkg-parsechangelog -l "$changelog" -S Distribution)"
+rm -f "$changelog"
 
 # The build runs in a folder of the builder's own: the source's folder may
 # be one it cannot read.
@@ -27,7 +32,7 @@ chown -R "$(stat -c %u "$work")" "$work"
 jobs="$(sed -n 's/.*parallel=\([0-9]*\).*/\1/p' <<< "${DEB_BUILD_OPTIONS:-}")"
 status=0
 (cd "$work" && as_builder env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
-  sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$suite" --arch="$arch" \
+  sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" --arch="$arch" \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest --no-source \
     --jobs="${jobs:-$(nproc)}" "$(basename "$dsc")") || status=$?
 cp "$work/tilora_"*"_$arch.build" "$out"/ 2>/dev/null || true

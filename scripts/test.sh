@@ -36,7 +36,8 @@ trap report EXIT
 
 version="$(dpkg-parsechangelog -l "$TILORA_ROOT/debian/changelog" -S Version)"
 arch="$(dpkg --print-architecture)"
-debs=("$TILORA_PACKAGE_DIR/tilora_${version}_$arch.deb" "$TILORA_PACKAGE_DIR/tilora-dbgsym_${version}_$arch.deb")
+# The game's package; its debugging information is only checked by lintian.
+debs=("$TILORA_PACKAGE_DIR/tilora_${version}_$arch.deb")
 
 # Only one run on the machine has the package installed at a time.
 installed_package_turn=/run/lock/tilora-installed-package.lock
@@ -50,14 +51,16 @@ run_autopkgtest() {
     "$source/" "${debs[0]}" -- null || status=$?
   # The null runner leaves the package on this machine.
   flock "$installed_package_turn" apt-get purge -y -q tilora >/dev/null
-  return "$status"
+  # 2: a test was skipped (the one without the sound backend, which this
+  # machine has); anything else is a failure.
+  [ "$status" -eq 0 ] || [ "$status" -eq 2 ]
 }
 
 run_piuparts() {
   local base
   base="$(bash "$TILORA_ROOT/scripts/chroot-tarball.sh" minbase)"
   piuparts --basetgz="$base" --distribution=bookworm --keep-sources-list --no-check-valid-until \
-    --no-upgrade-test --warn-on-others --log-file="$TILORA_PACKAGE_DIR/piuparts.log" "${debs[@]}" >/dev/null ||
+    --no-upgrade-test --warn-on-others --log-file="$TILORA_PACKAGE_DIR/piuparts.log" "${debs[0]}" >/dev/null ||
     { tail -50 "$TILORA_PACKAGE_DIR/piuparts.log"; return 1; }
   tail -1 "$TILORA_PACKAGE_DIR/piuparts.log"
 }
