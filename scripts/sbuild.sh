@@ -35,9 +35,13 @@ status=0
   sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" --arch="$arch" \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest --no-source \
     --jobs="${jobs:-$(nproc)}" "$(basename "$dsc")") || status=$?
-cp "$work/tilora_"*"_$arch.build" "$out"/ 2>/dev/null || true
+log="$out/$(basename "$dsc" .dsc)_$arch.build"
+cp "$work/$(basename "$log")" "$log" 2>/dev/null || true
 if [ "$status" -ne 0 ]; then
-  echo "sbuild.sh: the build failed; its log: $(ls "$out"/*.build 2>/dev/null | head -1)" >&2
+  tail -n 150 "$log" >&2 || true
+  echo "sbuild.sh: the build failed; its log: $log" >&2
   exit "$status"
 fi
+# What the suite said, from the build's log.
+sed -n '/^[0-9]*% tests passed/,/^Total Test time/p' "$log"
 cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out"/
