@@ -11,6 +11,7 @@
 #                lintian at every level
 #   autopkgtest  the package's own tests (debian/tests) on the packages just
 #                built, installed on this machine
+#   autopkgtest-clean  the same in a clean chroot
 #   piuparts     installing and purging those packages in a clean chroot
 #   asan         the suite again, built with the sanitizers
 # The normal build is compiled and tested once, inside the package's build;
@@ -25,7 +26,7 @@ step() {
   shift
   echo "==== $name"
   "$@"
-  timings+=("$(printf '%-12s %5d s' "$name" $((SECONDS - start)))")
+  timings+=("$(printf '%-18s %5d s' "$name" $((SECONDS - start)))")
 }
 report() {
   local line
@@ -54,6 +55,29 @@ run_autopkgtest() {
   # 2: a test was skipped (the one without the sound backend, which this
   # machine has); anything else is a failure.
   [ "$status" -eq 0 ] || [ "$status" -eq 2 ]
+}
+
+# The same tests in a clean Debian 12 chroot (autopkgtest's unshare runner,
+# as the unprivileged builder of scripts/builder.sh): only the package, its
+# dependencies and each test's own are installed, so the test without the
+# sound server's backend runs there.
+run_autopkgtest_clean() {
+  local base work status=0
+  base="$(bash "$TILORA_ROOT/scripts/chroot-tarball.sh" minbase)"
+  work="$(mktemp -d)"
+  cp -r "$TILORA_PACKAGE_DIR/source" "${debs[0]}" "$work/"
+  (
+    source "$TILORA_ROOT/scripts/builder.sh"
+    chown -R "$TILORA_BUILDER:" "$work" 2>/dev/null || true
+    cd "$work"
+    as_builder sh -c 'autopkgtest --apt-upgrade --output-dir out source/ "$1" \
+      -- unshare --release bookworm --tarball "$2" >log 2>&1' autopkgtest "$(basename "${debs[0]}")" "$base"
+  ) || status=$?
+  cat "$work/out/summary" 2>/dev/null || tail -n 100 "$work/log"
+  rm -rf "$TILORA_PACKAGE_DIR/autopkgtest-clean"
+  cp -r "$work/out" "$TILORA_PACKAGE_DIR/autopkgtest-clean" 2>/dev/null || true
+  rm -rf "$work"
+  [ "$status" -eq 0 ]
 }
 
 run_piuparts() {
@@ -100,5 +124,6 @@ run_asan() {
 step noopt bash "$TILORA_ROOT/scripts/check-noopt.sh"
 step package bash "$TILORA_ROOT/scripts/package.sh" --clean
 step autopkgtest run_autopkgtest
+step autopkgtest-clean run_autopkgtest_clean
 step piuparts run_piuparts
 step asan run_asan
