@@ -115,7 +115,7 @@ void MainWindow::OpenGallery() {
 void MainWindow::PrintPuzzlePicture() {
     RunShowingErrors([this] {
         if (!m_printer) m_printer = std::make_unique<QPrinter>();
-        PrintPicture(this, m_game->Picture(), *m_printer);
+        PrintPicture(this, m_game->PrintedPicture(), *m_printer);
     });
 }
 

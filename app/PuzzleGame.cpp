@@ -23,7 +23,7 @@ void PuzzleGame::NewPuzzle(const QImage& boardPicture) { Cut(boardPicture, m_app
 
 void PuzzleGame::ApplySettings(const CutSettings& settings) {
     // A copy: the cut replaces the picture the board holds.
-    if (HasPuzzle()) Cut(QImage(Picture()), settings);
+    if (HasPuzzle()) Cut(QImage(m_board.SourcePicture()), settings);
     m_applied = settings;
 }
 

@@ -44,9 +44,12 @@ public:
 
     const CutSettings& AppliedSettings() const { return m_applied; }
     bool HasPuzzle() const { return !m_board.BoardPicture().isNull(); }
-    // The whole picture of the current puzzle, as printed and previewed; null
-    // before the first puzzle.
+    // The whole picture of the current puzzle as the board shows it, at the
+    // device scale (its device pixel ratio), as previewed; null before the
+    // first puzzle.
     const QImage& Picture() const { return m_board.BoardPicture(); }
+    // The picture the puzzle was made from, the best the game holds, as printed.
+    const QImage& PrintedPicture() const { return m_board.SourcePicture(); }
 
     // The pieces, for the view that shows them and lets the child move them.
     PuzzleBoard& Board() { return m_board; }

@@ -23,6 +23,7 @@
 #include "gallery/GallerySite.h"
 #include "gallery/SiteServer.h"
 #include "tests/e2e/WindowGeometry.h"
+#include "tests/xserver/XTools.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ using namespace tilora;
 using bench::Median;
 using bench::StopProcess;
 using bench::XvfbServer;
+using xserver::XTools;
 
 constexpr int kRounds = 5;          // each: the bare browser once, then the game with its openings
 constexpr int kLaterOpenings = 3;   // after the first one of each game run
@@ -55,23 +57,23 @@ struct PageWindow {
 
 PageWindow UntilPagePainted(XvfbServer& server, const QElapsedTimer& clock) {
     PageWindow shown;
-    shown.window = server.waitForMappedWindow(clock);
+    shown.window = server.WaitForMappedWindow(clock);
     if (shown.window == XCB_NONE) return shown;
-    shown.place = server.geometry(shown.window);
-    if (server.waitForColourShare(PagePanelOf(shown.place), e2e::kGalleryPageBackground, kPagePainted, clock))
+    shown.place = server.Geometry(shown.window);
+    if (server.WaitForColourShare(PagePanelOf(shown.place), e2e::kGalleryPageBackground, kPagePainted, clock))
         shown.paintedMs = double(clock.nsecsElapsed()) / 1e6;
     return shown;
 }
 
 double BareBrowserUntilPainted(XvfbServer& server, const QString& pageUrl) {
     QProcess browser;
-    browser.setProcessEnvironment(server.environment());
+    browser.setProcessEnvironment(server.Environment());
     QElapsedTimer clock;
     clock.start();
     browser.start(Program("tilora-bare-browser"), {pageUrl});
     const double ms = UntilPagePainted(server, clock).paintedMs;
     StopProcess(browser);
-    server.drainEvents();
+    server.DrainEvents();
     return ms;
 }
 
@@ -82,13 +84,13 @@ struct RunningGame {
 };
 
 bool StartGame(XvfbServer& server, RunningGame& game) {
-    game.process.setProcessEnvironment(server.environment());
+    game.process.setProcessEnvironment(server.Environment());
     QElapsedTimer clock;
     clock.start();
     game.process.start(Program("tilora"), {});
-    const xcb_window_t window = server.waitForMappedWindow(clock);
-    if (window == XCB_NONE || !server.waitForPaintedCentre(window, clock)) return false;
-    game.window = server.geometry(window);
+    const xcb_window_t window = server.WaitForMappedWindow(clock);
+    if (window == XCB_NONE || !server.WaitForPaintedCentre(window, clock)) return false;
+    game.window = server.Geometry(window);
     QThread::msleep(kSettleMs);
     return true;
 }
@@ -98,8 +100,8 @@ QPoint GalleryButton(const RunningGame& game) { return game.window.topLeft() + e
 QPoint AwayFromButtons(const RunningGame& game) { return game.window.topLeft() + e2e::kBannerGrip; }
 
 // The pointer comes onto "Pobierz" and rests there pointingMs before it clicks.
-bool PointAtGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
-    if (!server.moveMouse(AwayFromButtons(game)) || !server.moveMouse(GalleryButton(game)))
+bool PointAtGallery(const RunningGame& game, int pointingMs) {
+    if (!XTools::MoveTo(AwayFromButtons(game)) || !XTools::MoveTo(GalleryButton(game)))
         return false;
     QThread::msleep(pointingMs);
     return true;
@@ -110,16 +112,16 @@ bool PointAtGallery(XvfbServer& server, const RunningGame& game, int pointingMs)
 double OpenGallery(XvfbServer& server, const RunningGame& game, int pointingMs) {
     // The clock starts before the release that makes the click, so that the
     // time the tool takes to send it counts against the game.
-    if (!PointAtGallery(server, game, pointingMs) || !server.press()) return -1;
+    if (!PointAtGallery(game, pointingMs) || !XTools::Press()) return -1;
     QElapsedTimer clock;
     clock.start();
-    if (!server.release()) return -1;
+    if (!XTools::Release()) return -1;
     const PageWindow gallery = UntilPagePainted(server, clock);
     if (gallery.paintedMs < 0) return -1;
     QElapsedTimer closing;
     closing.start();
-    if (!server.click(gallery.place.topLeft() + gallery::layout::kCloseButtonRect.center()) ||
-        !server.waitForUnmapped(gallery.window, closing))
+    if (!XTools::Click(gallery.place.topLeft() + gallery::layout::kCloseButtonRect.center()) ||
+        !server.WaitForUnmapped(gallery.window, closing))
         return -1;
     return gallery.paintedMs;
 }
@@ -133,7 +135,7 @@ QString ServedPageUrl(SiteServer& server) { return GallerySiteAt(server.RootUrl(
 void BM_GalleryOpenBesideBareBrowser(benchmark::State& state) {
     const int pointingMs = int(state.range(0));
     XvfbServer server;
-    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
     SiteServer site(QStringLiteral(TILORA_SITE_DIR));
     const QString pageUrl = ServedPageUrl(site);
     for (auto _ : state) {
@@ -148,7 +150,7 @@ void BM_GalleryOpenBesideBareBrowser(benchmark::State& state) {
                 later.push_back(OpenGallery(server, game, pointingMs));
             }
             StopProcess(game.process);
-            server.drainEvents();
+            server.DrainEvents();
         }
         for (const auto* times : {&bare, &first, &later})
             for (double ms : *times)
@@ -166,17 +168,17 @@ BENCHMARK(BM_GalleryOpenBesideBareBrowser)->Arg(300)->Arg(0)->Iterations(1)->Uni
 // and idle, and again after the pointer rested on "Pobierz" without a press.
 void BM_MemoryAfterPointingAtGallery(benchmark::State& state) {
     XvfbServer server;
-    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
     for (auto _ : state) {
         RunningGame game;
         if (!StartGame(server, game)) return state.SkipWithError("the game did not start");
         const double started = bench::ResidentMegabytesOfTree(game.process.processId());
-        const bool pointed = PointAtGallery(server, game, int(state.range(0))) &&
-                             server.moveMouse(AwayFromButtons(game));
+        const bool pointed = PointAtGallery(game, int(state.range(0))) &&
+                             XTools::MoveTo(AwayFromButtons(game));
         QThread::msleep(kAfterPointingMs);
         const double afterPointing = bench::ResidentMegabytesOfTree(game.process.processId());
         StopProcess(game.process);
-        server.drainEvents();
+        server.DrainEvents();
         if (!pointed) return state.SkipWithError("the pointer could not be moved");
         state.counters["started_MB"] = started;
         state.counters["after_pointing_MB"] = afterPointing;

@@ -13,12 +13,9 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +37,7 @@
 #include "intake/PictureIntake.h"
 #include "intake/PictureOpenDialog.h"
 #include "intake/PicturePreviewLoader.h"
+#include "intake/tests/IntakeFixtures.h"
 
 namespace {
 
@@ -58,37 +56,23 @@ constexpr int kToolTimeoutMs = 60000;
 // Writes a photo-like JPEG: smooth gradients and squares with sensor-like
 // noise in each channel, so it compresses like a camera's photo.
 void WritePhoto(const QString& file, int width, int height) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    FILE* out = std::fopen(file.toLocal8Bit().constData(), "wb");
-    jpeg_stdio_dest(&info, out);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, kPhotoQuality, TRUE);
-    jpeg_start_compress(&info, TRUE);
     std::minstd_rand noise(7);
-    std::vector<JSAMPLE> row(size_t(width) * 3);
     const auto noisy = [&](int value) {
-        return JSAMPLE(std::clamp(value + int(noise() % (2 * kNoiseAmplitude + 1)) - kNoiseAmplitude, 0, 255));
+        return uchar(std::clamp(value + int(noise() % (2 * kNoiseAmplitude + 1)) - kNoiseAmplitude, 0, 255));
     };
-    while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = noisy(x * 255 / width);
-            row[3 * x + 1] = noisy(y * 255 / height);
-            row[3 * x + 2] = noisy(((x / kSquareSide + y / kSquareSide) % 2) * 120 + 60);
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(out);
+    const QByteArray photo = tilora::fixtures::EncodeJpegRows(
+        width, height,
+        [&](int y, uchar* row) {
+            for (int x = 0; x < width; ++x) {
+                row[3 * x] = noisy(x * 255 / width);
+                row[3 * x + 1] = noisy(y * 255 / height);
+                row[3 * x + 2] = noisy(((x / kSquareSide + y / kSquareSide) % 2) * 120 + 60);
+            }
+        },
+        tilora::fixtures::JpegKind::Colour, kPhotoQuality);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(photo) != photo.size())
+        qFatal("cannot write the photo %s", qPrintable(file));
 }
 
 QString BenchFile(const QString& name) {

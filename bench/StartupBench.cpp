@@ -108,12 +108,12 @@ void BM_StartupBesideBareQtWindow(benchmark::State& state) {
     const QString folder = QCoreApplication::applicationDirPath();
     const QString programs[] = {folder + QStringLiteral("/tilora"), folder + QStringLiteral("/tilora-bare-window")};
     XvfbServer server;
-    if (!server.ready()) return state.SkipWithError("Xvfb could not be started");
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
     for (auto _ : state) {
         std::vector<double> wall[2], cpu[2];
         for (int start = 0; start < kStartsEach; ++start) {
             for (int which = 0; which < 2; ++which) {
-                const StartTimes times = server.timeToVisibleWindow(programs[which]);
+                const StartTimes times = server.TimeToVisibleWindow(programs[which]);
                 if (times.wallMs < 0) return state.SkipWithError("a window did not appear");
                 wall[which].push_back(times.wallMs);
                 cpu[which].push_back(times.cpuMs);

@@ -18,7 +18,6 @@ constexpr int kEventPollMs = 50;
 constexpr int kFramePollUs = 500;
 // Reading a large area costs the X server a copy: it is read less often.
 constexpr int kAreaPollUs = 8000;
-constexpr int kXdotoolMs = 5000;
 constexpr uint32_t kBlackRoot = 0;
 constexpr uint32_t kRgbBits = 0xFFFFFF;
 
@@ -26,8 +25,7 @@ constexpr uint32_t kRgbBits = 0xFFFFFF;
 
 XvfbServer::XvfbServer() : m_server({QStringLiteral("-br")}) {
     if (!m_server.Ready()) return;
-    m_display = m_server.Display();
-    m_connection = xcb_connect(m_display.constData(), nullptr);
+    m_connection = xcb_connect(m_server.Display().constData(), nullptr);
     if (xcb_connection_has_error(m_connection)) return;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     const uint32_t events[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
@@ -39,29 +37,28 @@ XvfbServer::~XvfbServer() {
     if (m_connection) xcb_disconnect(m_connection);
 }
 
-QProcessEnvironment XvfbServer::environment() const {
+QProcessEnvironment XvfbServer::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return environment;
 }
 
-StartTimes XvfbServer::timeToVisibleWindow(const QString& program) {
+StartTimes XvfbServer::TimeToVisibleWindow(const QString& program) {
     QProcess process;
-    process.setProcessEnvironment(environment());
+    process.setProcessEnvironment(Environment());
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
-    const xcb_window_t window = waitForMappedWindow(clock);
-    const bool painted = window != XCB_NONE && waitForPaintedCentre(window, clock);
+    const xcb_window_t window = WaitForMappedWindow(clock);
+    const bool painted = window != XCB_NONE && WaitForPaintedCentre(window, clock);
     const double elapsed = double(clock.nsecsElapsed()) / 1e6;
     const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
     StopProcess(process);
-    drainEvents();
+    DrainEvents();
     return {painted ? elapsed : -1, CpuMs(RUSAGE_CHILDREN) - cpuBefore};
 }
 
-xcb_window_t XvfbServer::waitForMappedWindow(const QElapsedTimer& clock) {
+xcb_window_t XvfbServer::WaitForMappedWindow(const QElapsedTimer& clock) {
     pollfd connection{xcb_get_file_descriptor(m_connection), POLLIN, 0};
     while (clock.elapsed() < kMaxWaitMs) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
@@ -75,7 +72,7 @@ xcb_window_t XvfbServer::waitForMappedWindow(const QElapsedTimer& clock) {
     return XCB_NONE;
 }
 
-bool XvfbServer::waitForUnmapped(xcb_window_t window, const QElapsedTimer& clock) {
+bool XvfbServer::WaitForUnmapped(xcb_window_t window, const QElapsedTimer& clock) {
     pollfd connection{xcb_get_file_descriptor(m_connection), POLLIN, 0};
     while (clock.elapsed() < kMaxWaitMs) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
@@ -92,7 +89,7 @@ bool XvfbServer::waitForUnmapped(xcb_window_t window, const QElapsedTimer& clock
     return false;
 }
 
-QRect XvfbServer::geometry(xcb_window_t window) {
+QRect XvfbServer::Geometry(xcb_window_t window) {
     xcb_get_geometry_reply_t* reply =
         xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
     if (!reply) return {};
@@ -101,26 +98,26 @@ QRect XvfbServer::geometry(xcb_window_t window) {
     return place;
 }
 
-bool XvfbServer::waitForPaintedCentre(xcb_window_t window, const QElapsedTimer& clock) {
-    const QRect place = geometry(window);
+bool XvfbServer::WaitForPaintedCentre(xcb_window_t window, const QElapsedTimer& clock) {
+    const QRect place = Geometry(window);
     if (place.isEmpty()) return false;
     const QPoint centre = place.center();
     while (clock.elapsed() < kMaxWaitMs) {
-        if (colourShare(QRect(centre, QSize(1, 1)), kBlackRoot) == 0) return true;
+        if (ColourShare(QRect(centre, QSize(1, 1)), kBlackRoot) == 0) return true;
         QThread::usleep(kFramePollUs);
     }
     return false;
 }
 
-bool XvfbServer::waitForColourShare(const QRect& area, QRgb colour, double share, const QElapsedTimer& clock) {
+bool XvfbServer::WaitForColourShare(const QRect& area, QRgb colour, double share, const QElapsedTimer& clock) {
     while (clock.elapsed() < kMaxWaitMs) {
-        if (colourShare(area, colour) >= share) return true;
+        if (ColourShare(area, colour) >= share) return true;
         QThread::usleep(kAreaPollUs);
     }
     return false;
 }
 
-double XvfbServer::colourShare(const QRect& area, QRgb colour) {
+double XvfbServer::ColourShare(const QRect& area, QRgb colour) {
     xcb_get_image_reply_t* image = xcb_get_image_reply(
         m_connection,
         xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()),
@@ -139,33 +136,9 @@ double XvfbServer::colourShare(const QRect& area, QRgb colour) {
     return pixels > 0 ? double(matching) / pixels : -1;
 }
 
-void XvfbServer::drainEvents() {
+void XvfbServer::DrainEvents() {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) std::free(event);
-}
-
-bool XvfbServer::moveMouse(QPoint screen) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
-}
-
-bool XvfbServer::click(QPoint screen) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
-}
-
-bool XvfbServer::press() { return xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
-
-bool XvfbServer::release() { return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
-
-bool XvfbServer::xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.setProcessEnvironment(environment());
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(kXdotoolMs)) {
-        StopProcess(tool);
-        return false;
-    }
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 }  // namespace tilora::bench

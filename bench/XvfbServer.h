@@ -4,8 +4,8 @@
 // An X server of the benchmarks' own: started by the benchmark itself, so
 // that no window manager runs and the root is black (-br), which makes a
 // window's first painted pixels easy to see. The benchmark watches windows
-// appear and disappear, reads the screen's pixels, and moves and clicks the
-// mouse (xdotool) as a user does.
+// appear and disappear and reads the screen's pixels; it moves and clicks
+// the mouse with the X tools (tests/xserver/XTools.h), as a user does.
 #include <xcb/xcb.h>
 
 #include <QElapsedTimer>
@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QRect>
 #include <QRgb>
-#include <QStringList>
 
 #include "tests/xserver/XvfbProcess.h"
 
@@ -32,42 +31,33 @@ public:
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
 
-    bool ready() const { return m_connection && !xcb_connection_has_error(m_connection); }
-    // This process's environment with the server as the display and Qt's X platform.
-    QProcessEnvironment environment() const;
+    bool Ready() const { return m_connection && !xcb_connection_has_error(m_connection); }
+    // This process's environment, whose DISPLAY names the server, with Qt's X platform.
+    QProcessEnvironment Environment() const;
 
     // Wall milliseconds from starting program until a window of it is mapped
     // and its centre pixel painted (-1 when that does not happen in time), and
     // the CPU milliseconds the program used in all (it idles once shown).
-    StartTimes timeToVisibleWindow(const QString& program);
+    StartTimes TimeToVisibleWindow(const QString& program);
 
     // The next window mapped on the root, or XCB_NONE when none is within
     // kMaxWaitMs of clock's start.
-    xcb_window_t waitForMappedWindow(const QElapsedTimer& clock);
+    xcb_window_t WaitForMappedWindow(const QElapsedTimer& clock);
     // Whether the window is unmapped within kMaxWaitMs of clock's start.
-    bool waitForUnmapped(xcb_window_t window, const QElapsedTimer& clock);
-    QRect geometry(xcb_window_t window);
+    bool WaitForUnmapped(xcb_window_t window, const QElapsedTimer& clock);
+    QRect Geometry(xcb_window_t window);
     // Whether the pixel at the window's centre leaves black within kMaxWaitMs.
-    bool waitForPaintedCentre(xcb_window_t window, const QElapsedTimer& clock);
+    bool WaitForPaintedCentre(xcb_window_t window, const QElapsedTimer& clock);
     // Whether at least `share` (0 to 1) of the screen's pixels in area take
     // colour within kMaxWaitMs of clock's start.
-    bool waitForColourShare(const QRect& area, QRgb colour, double share, const QElapsedTimer& clock);
+    bool WaitForColourShare(const QRect& area, QRgb colour, double share, const QElapsedTimer& clock);
     // Drops the events of what has happened so far, after a round trip.
-    void drainEvents();
-
-    // The mouse, through xdotool on this server.
-    bool moveMouse(QPoint screen);
-    bool click(QPoint screen);
-    // The left button's press and release where the mouse stands.
-    bool press();
-    bool release();
+    void DrainEvents();
 
 private:
-    double colourShare(const QRect& area, QRgb colour);
-    bool xdotool(const QStringList& arguments);
+    double ColourShare(const QRect& area, QRgb colour);
 
     xserver::XvfbProcess m_server;
-    QByteArray m_display;
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_NONE;
 };

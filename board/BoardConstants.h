@@ -12,6 +12,10 @@
 // geometry of pieces and joints, scattering, snapping and the board panel.
 namespace tilora::board {
 
+// The board picture in logical pixels: the picture of a puzzle is stretched
+// to this size times the device scale.
+inline constexpr QSize kBoardPictureSize(840, 620);
+
 struct LevelGrid {
     int cellWidth;
     int cellHeight;
@@ -22,6 +26,7 @@ struct LevelGrid {
 inline constexpr LevelGrid kLevelGrids[] = {{168, 124, 'l'}, {84, 62, 's'}, {42, 31, 't'}};
 inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 3;
+constexpr const LevelGrid& GridOfLevel(int level) { return kLevelGrids[level - kFirstLevel]; }
 // The cell size before the first puzzle is that of level 2.
 inline constexpr int kInitialLevel = 2;
 
@@ -38,6 +43,8 @@ inline constexpr int kFineLevel = 3;
 inline constexpr int kFineLevelVariant = 3;
 inline constexpr int kFirstVariant = 1;
 inline constexpr int kLastVariant = 3;
+// A piece's joint on a side without neighbour.
+inline constexpr int kNoJoint = 0;
 
 // New pieces land at kScatterOrigin + a draw from 1 to the maximum.
 inline constexpr int kScatterOrigin = 20;

@@ -3,7 +3,6 @@
 #include "board/BoardPanel.h"
 
 #include "board/BoardConstants.h"
-#include "board/CellOrder.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,7 +75,7 @@ void BoardPanel::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), QColor(board::kPanelColour));
     const QRegion& dirty = event->region();
     for (const auto& piece : m_board.Pieces())
-        if (dirty.intersects(piece->Rect())) painter.drawImage(piece->Pos(), piece->Shown());
+        if (dirty.intersects(piece->Rect())) painter.drawImage(piece->Pos(), piece->Picture());
     if (m_cursorShown && hasFocus() && dirty.intersects(CursorRect())) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
@@ -287,7 +286,7 @@ void BoardPanel::TurnAtCursor() {
 // stays on the board, and so on the part of the piece that lies on it.
 void BoardPanel::ReachPiece(int step) {
     if (m_keyLifted) return;
-    Piece* piece = StepInCellOrder(m_board, PieceUnder(m_cursor), step);
+    Piece* piece = m_board.StepInCellOrder(PieceUnder(m_cursor), step);
     if (!piece) return;
     if (m_board.RaisePiece(*piece)) update(piece->Rect());
     MoveCursorTo(piece->Rect().center());

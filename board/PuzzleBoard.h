@@ -3,14 +3,13 @@
 #pragma once
 #include "board/BoardConstants.h"
 #include "board/CutSettings.h"
-#include "board/JointMasks.h"
 #include "board/Piece.h"
+#include "board/PuzzleCutter.h"
 #include "board/RandomSource.h"
 
 #include <QImage>
 #include <QPoint>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,25 +18,39 @@ namespace tilora {
 class Store;
 
 // The pieces of the current puzzle and everything done to them, without any
-// drawing: cutting a board picture into interlocking pieces, finding a piece
-// by its grid place, stacking, moving, turning and snapping.
+// drawing: a new puzzle's pieces drawn and scattered, finding a piece by its
+// grid place, stacking, moving, turning, snapping and keeping every piece
+// within reach. Every rule is in logical pixels; the device scale only
+// decides how many pixels the pieces' pictures have (PuzzleCutter).
 class PuzzleBoard {
 public:
     // Joint masks are read from `masks` (the main artwork store); every draw
     // (scattering, joint variants, turns) comes from `random`.
     PuzzleBoard(Store& masks, RandomInt random);
 
-    // Cuts the picture into one piece per cell of the grid of the settings'
+    // Stretches the picture (of any size) to the board picture at the device
+    // scale and cuts it into one piece per cell of the grid of the settings'
     // level, column by column, scatters them and, when the settings say so,
     // turns some. The pieces of the earlier puzzle are removed first. Throws
     // TiloraError when a joint mask cannot be read; the board is then left
     // exactly as it was.
-    void BuildPuzzle(const QImage& boardPicture, const CutSettings& settings);
-    // Removes every piece and forgets the board picture.
+    void BuildPuzzle(const QImage& picture, const CutSettings& settings);
+    // Removes every piece and forgets the pictures.
     void ClearBoard();
+
+    // The device pixels a logical pixel has on the screen the board shows on
+    // (1 until told). A new scale cuts the pieces again from the picture,
+    // each keeping its place, its turn and its place in the stack. Throws
+    // TiloraError when a joint mask cannot be read; nothing changes then.
+    void SetScale(qreal scale);
+    qreal Scale() const { return m_scale; }
 
     // The piece cut from that column and row of the grid; nullptr when there is none.
     Piece* FindPiece(int column, int row) const;
+    // The piece after `from` (step 1) or before it (step -1) in the order of
+    // the picture's cells, row by row, going round at either end. From no
+    // piece, the first (step 1) or the last (step -1). nullptr on an empty board.
+    Piece* StepInCellOrder(const Piece* from, int step) const;
     // The topmost piece whose rectangle contains the point; nullptr if none.
     Piece* PieceAt(QPoint point) const;
     // Pieces in stacking order, bottom first.
@@ -60,7 +73,11 @@ public:
     // at least one neighbour.
     bool SnapToNeighbours(Piece& piece);
 
-    // The picture of the current puzzle (null when the board is empty).
+    // The picture the current puzzle was made from, as it was given (null
+    // when the board is empty): the best picture the game holds.
+    const QImage& SourcePicture() const { return m_source; }
+    // That picture stretched to the board at the device scale (its device
+    // pixel ratio), what the pieces are cut from.
     const QImage& BoardPicture() const { return m_boardPicture; }
     int CellWidth() const;
     int CellHeight() const;
@@ -68,36 +85,27 @@ public:
     int LastRow() const { return m_rows - 1; }
 
 private:
-    enum class JointKind { Side, Bottom };
-    static constexpr int kEarlierSide = 0;  // the mask drawn on the left or upper piece
-    static constexpr int kLaterSide = 1;    // the mask drawn on the new piece
-    static char MaskKindLetter(JointKind kind) { return kind == JointKind::Side ? 'b' : 'd'; }
-
-    // Decodes the level's masks (once per run) and keeps them at hand for the build.
-    void LoadMasks(int level);
-    const JointMask& LevelMask(JointKind kind, int variant, int side) const;
-    // Draws the piece's scatter position and adds it; its bitmap comes later.
+    // Draws the piece's scatter position and adds it; its picture comes later.
     Piece& NewPiece(int column, int row);
-    int JointVariant();
-    // Draws the variant of the joint between two neighbours and cuts it into both.
-    void CutJoint(JointKind kind, Piece& earlier, Piece& later);
-    void CopyCell(const QImage& picture, int column, int row, QImage& bitmap) const;
-    void TurnPicture(Piece& piece, int quarters);
 
-    JointMaskCache m_masks;
-    // The masks of the level being built, by kind, variant and side.
-    static constexpr size_t kKinds = 2, kVariants = board::kLastVariant - board::kFirstVariant + 1, kSides = 2;
-    std::array<std::array<std::array<const JointMask*, kSides>, kVariants>, kKinds> m_levelMasks{};
+    PuzzleCutter m_cutter;
     RandomInt m_random;
     std::vector<std::unique_ptr<Piece>> m_stack;  // bottom first
     std::vector<Piece*> m_grid;                   // column by column
     int m_rows = 0;
     int m_level;  // the level whose grid the cell size follows
     int m_lastColumn = -1;
+    qreal m_scale = 1;
+    QImage m_source;
     QImage m_boardPicture;
 };
 
 // True when a and b differ by less than kSnapDistance.
 bool IsNear(int a, int b);
+
+// The picture stretched to the board picture's size times the scale, in
+// Format_BGR888 with the scale as its device pixel ratio. A null picture
+// when memory runs out.
+QImage StretchedToBoard(const QImage& picture, qreal scale);
 
 }  // namespace tilora

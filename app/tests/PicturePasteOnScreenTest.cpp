@@ -13,7 +13,7 @@
 #include "app/MainWindowLayout.h"
 #include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/PictureArrivalFixture.h"
-#include "app/tests/XTools.h"
+#include "app/tests/WindowOnScreen.h"
 
 namespace tilora {
 namespace {
@@ -58,7 +58,7 @@ protected:
     // Types Ctrl+V on the X keyboard and waits until the board shows that
     // colour, or for a while when it should stay as it is.
     void PasteAndWaitFor(const QColor& board) {
-        RunTool("xdotool", {"key", "--clearmodifiers", "ctrl+v"});
+        xserver::XTools::Run("xdotool", {"key", "--clearmodifiers", "ctrl+v"});
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < kPasteWaitMs && (board == kCurrent || BoardColour() != board))

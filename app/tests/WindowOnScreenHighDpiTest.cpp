@@ -12,19 +12,21 @@
 
 #include "app/MainWindow.h"
 #include "app/MainWindowLayout.h"
-#include "app/tests/XTools.h"
+#include "app/tests/WindowOnScreen.h"
 #include "art/ItemImages.h"
 #include "store/Store.h"
 
 namespace tilora {
 namespace {
 
+using xserver::XTools;
+
 constexpr int kScale = 2;
 
 TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     RequireXTools();
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
-    RunTool("xsetroot", {"-solid", kRootColour.name()});
+    ASSERT_TRUE(XTools::Run("xsetroot", {"-solid", kRootColour.name()}));
 
     MainWindow window;
     window.show();
@@ -46,9 +48,9 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     PressCounter counter;
     qApp->installEventFilter(&counter);
     const QPoint holeOnScreen = hole * kScale;
-    RunTool("xdotool", {"mousemove", QString::number(holeOnScreen.x()), QString::number(holeOnScreen.y()), "click", "1"});
+    XTools::Click(holeOnScreen);
     EXPECT_EQ(counter.presses, 0);
-    RunTool("xdotool", {"mousemove", QString::number(grip.x() * kScale), QString::number(grip.y() * kScale), "click", "3"});
+    XTools::Click(grip * kScale, 3);
     EXPECT_TRUE(WaitForAPress(counter));
     qApp->removeEventFilter(&counter);
 
@@ -58,7 +60,7 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     const QPoint logicalBefore = window.pos();
     const QPoint distance(60, 40);
     const QPoint from = before.topLeft() + grip * kScale;
-    DragOnScreen("1", from, from + distance);
+    XTools::Drag(from, from + distance);
     EXPECT_EQ(ClientAreaOnceItIs(window, before.translated(distance)), before.translated(distance));
     EXPECT_EQ(window.pos(), logicalBefore + distance / kScale);
 }

@@ -10,16 +10,18 @@
 
 #include "app/MainWindow.h"
 #include "store/Store.h"
-#include "app/tests/XTools.h"
+#include "app/tests/WindowOnScreen.h"
 #include "art/ItemImages.h"
 
 namespace tilora {
 namespace {
 
+using xserver::XTools;
+
 TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
     RequireXTools();
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1280);
-    RunTool("xsetroot", {"-solid", kRootColour.name()});
+    ASSERT_TRUE(XTools::Run("xsetroot", {"-solid", kRootColour.name()}));
 
     MainWindow window;
     window.show();
@@ -35,22 +37,21 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
 
     PressCounter counter;
     qApp->installEventFilter(&counter);
-    const QString x = QString::number(holeOnScreen.x()), y = QString::number(holeOnScreen.y());
-    RunTool("xdotool", {"mousemove", x, y, "click", "1"});
+    XTools::Click(holeOnScreen);
     EXPECT_EQ(counter.presses, 0);
-    RunTool("xdotool", {"mousemove", "531", "22", "click", "3"});  // the banner itself does get presses
+    XTools::Click({531, 22}, 3);  // the banner itself does get presses
     EXPECT_TRUE(WaitForAPress(counter));
     qApp->removeEventFilter(&counter);
 
     // Left and right drags on the banner move the window by the mouse's distance.
     const struct {
-        const char* button;
+        int button;
         QPoint distance;
-    } drags[] = {{"1", {40, 30}}, {"3", {-70, 15}}};
+    } drags[] = {{1, {40, 30}}, {3, {-70, 15}}};
     for (const auto& drag : drags) {
         const QRect before = ClientArea(window);
         const QPoint grip = before.topLeft() + QPoint(400, 20);
-        DragOnScreen(drag.button, grip, grip + drag.distance);
+        XTools::Drag(grip, grip + drag.distance, drag.button);
         const QRect moved = before.translated(drag.distance);
         EXPECT_EQ(ClientAreaOnceItIs(window, moved), moved) << "button " << drag.button;
     }

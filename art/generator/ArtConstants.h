@@ -13,9 +13,6 @@ namespace tilora::art {
 
 // Pixels of exactly this colour are see-through in the main window.
 inline constexpr QRgb kWindowKey = 0xFFDD3086;  // RGB(221,48,134)
-// Opaque pixels of the joint masks; pieces leave this colour unpainted.
-inline constexpr QRgb kMaskOpaque = 0xFFFFFEFD;  // RGB(255,254,253)
-inline constexpr QRgb kFullyClear = 0x00000000;
 
 // Main window pictures.
 inline constexpr QSize kBannerSize{1018, 102};

@@ -6,7 +6,7 @@
 
 #include "art/generator/ArtConstants.h"
 #include "art/generator/ImageEncoders.h"
-#include "art/generator/JointMasks.h"
+#include "art/generator/JointMaskItems.h"
 #include "art/generator/KeyColour.h"
 #include "art/generator/SvgRendering.h"
 #include "common/TiloraError.h"
@@ -128,7 +128,7 @@ std::vector<ArtItem> MainWindowArtItems(const Drawings& svg) {
         Bmp("nie.bmp", "oknoon.bmp", C::Max, TickBox(svg, false), kTickBoxDepth),
         Bmp("tak.bmp", "okon.bmp", C::Max, TickBox(svg, true), kTickBoxDepth),
     };
-    for (const JointMask& mask : MakeAllJointMasks()) items.push_back(Png(mask.name, mask.name, MaskCompression(mask.name), mask.image));
+    for (const JointMaskItem& mask : MakeAllJointMaskItems()) items.push_back(Png(mask.name, mask.name, MaskCompression(mask.name), mask.image));
     items.push_back(Bmp("tlo2", "l.bmp", C::Max, Opaque(svg("tlo2.svg"), kStripSize)));
     items.push_back(Png(QStringLiteral("logo.png"), QStringLiteral("logopl1.png"), C::None,
                         Clear(svg("logo.svg"), kMainLogoSize)));

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "art/sound/JoinSound.h"
 
-#include "art/sound/SoundConstants.h"
+#include "art/sound/JoinSoundRecipe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // into the sound folder, under the names the game looks for.
 //   tilora-soundgen <output folder>
 #include "art/sound/JoinSound.h"
-#include "art/sound/SoundConstants.h"
+#include "art/sound/JoinSoundRecipe.h"
 #include "art/sound/WavFile.h"
 #include "common/ProgramFolders.h"
 

@@ -8,7 +8,7 @@
 
 #include "art/generator/ArtConstants.h"
 #include "art/generator/ImageEncoders.h"
-#include "art/generator/JointMasks.h"
+#include "art/generator/JointMaskItems.h"
 #include "art/generator/KeyColour.h"
 #include "common/TiloraError.h"
 
@@ -81,7 +81,7 @@ TEST(WindowKeyColour, StrayKeyPixelsMoveOffItButTheHoleStays) {
 TEST(JointMaskGeometry, TabThatCannotHaveItsExtentsIsRefused) {
     // A strip shorter than the tab's span cannot hold the tab.
     const TabGroup tooShort{'l', 'b', 20, 18, 30, {0, 0, 0}};
-    EXPECT_THROW(MakeJointMask(tooShort, 1, 1), TiloraError);
+    EXPECT_THROW(MakeJointMaskItem(tooShort, 1, 1), TiloraError);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "art/ItemImages.h"
+#include "art/JointShapes.h"
 #include "art/tests/ArtTestSupport.h"
 
 namespace tilora {
@@ -92,4 +93,10 @@ TEST(JointMasks, SideZeroIsTheComplementOfSideOne) {
 }
 
 }  // namespace
+
+TEST(JointMasks, NamesFollowPrefixKindVariantSide) {
+    EXPECT_EQ(art::JointMaskName('l', 'b', 1, 1), QStringLiteral("lb11.png"));
+    EXPECT_EQ(art::JointMaskName('t', 'd', 3, 0), QStringLiteral("td30.png"));
+}
+
 }  // namespace tilora

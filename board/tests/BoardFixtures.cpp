@@ -32,14 +32,18 @@ RandomInt SeededDraw(unsigned seed) {
 }
 
 QImage PlainQuarterTurn(int angle, const QImage& source) {
-    QImage turned(source.height(), source.width(), QImage::Format_BGR888);
+    // 32-bit pixels are moved as they are: a premultiplied one would not
+    // survive pixel() and setPixel() unchanged.
+    const bool wide = source.depth() == 32;
+    QImage turned(source.height(), source.width(), wide ? source.format() : QImage::Format_BGR888);
     const int w = source.width(), h = source.height();
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c) {
-            if (angle > 0)
-                turned.setPixel(h - 1 - r, c, source.pixel(c, r));
+            const QPoint to = angle > 0 ? QPoint(h - 1 - r, c) : QPoint(r, w - 1 - c);
+            if (wide)
+                reinterpret_cast<QRgb*>(turned.scanLine(to.y()))[to.x()] = reinterpret_cast<const QRgb*>(source.constScanLine(r))[c];
             else
-                turned.setPixel(r, w - 1 - c, source.pixel(c, r));
+                turned.setPixel(to, source.pixel(c, r));
         }
     return turned;
 }

@@ -258,7 +258,7 @@ TEST_F(BoardKeyboardTest, TheCursorGoesWithTheFocus) {
     panel->clearFocus();
     EXPECT_FALSE(RingShownAt(cursor));
     EXPECT_EQ(carried.Pos(), QPoint(468, 300));
-    EXPECT_EQ(ScreenPixel(cursor + QPoint(20, 0)), carried.Shown().pixel(cursor + QPoint(20, 0) - carried.Pos()));
+    EXPECT_EQ(ScreenPixel(cursor + QPoint(20, 0)), carried.Picture().pixel(cursor + QPoint(20, 0) - carried.Pos()));
 
     QTest::mouseClick(window, Qt::LeftButton, {}, {100, 600});
     EXPECT_TRUE(panel->hasFocus());

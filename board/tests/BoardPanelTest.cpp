@@ -46,7 +46,7 @@ TEST_F(BoardPanelTest, PaintsPiecesBottomFirstAndLeavesKeyedPixelsSeeThrough) {
     // A cut-away pixel of the lower piece's left joint.
     QPoint keyed(-1, -1);
     for (int y = 0; y < lower.Height() && keyed.x() < 0; ++y)
-        if (lower.Picture().pixel(5, y) == kPieceKey) keyed = {5, y};
+        if (qAlpha(lower.Picture().pixel(5, y)) == 0) keyed = {5, y};
     ASSERT_GE(keyed.y(), 0);
 
     const QImage screen = panel->grab().toImage();
@@ -67,7 +67,7 @@ TEST_F(BoardPanelTest, RightPressTurnsAndRaisesWithoutDragging) {
     QTest::mouseRelease(window, Qt::RightButton, {}, {500, 500});
     EXPECT_EQ(Model().PieceAt({360, 330}), &under);
     EXPECT_EQ(over.Rect(), QRect(350, 320, 188, 144));
-    EXPECT_EQ(ScreenPixel({360, 330}), under.Shown().pixel(60, 30));
+    EXPECT_EQ(ScreenPixel({360, 330}), under.Picture().pixel(60, 30));
 }
 
 TEST_F(BoardPanelTest, LeftDragKeepsThePressPointUnderThePointerAndSnapsOnRelease) {
@@ -103,7 +103,7 @@ TEST_F(BoardPanelTest, FingerDragMovesAndSnapsAPieceAsTheMouseDoes) {
     EXPECT_EQ(dragged.Pos(), QPoint(473, 305));
     QTest::touchEvent(window, touchScreen.get()).release(0, {483, 315}, window);
     EXPECT_EQ(dragged.Pos(), QPoint(468, 300));
-    EXPECT_EQ(ScreenPixel({480, 320}), dragged.Shown().pixel(12, 20));
+    EXPECT_EQ(ScreenPixel({480, 320}), dragged.Picture().pixel(12, 20));
 }
 
 // A finger has no right button: held still on a piece it turns the piece and
@@ -331,7 +331,7 @@ TEST_F(BoardPanelTest, APieceLetGoBeyondTheBoardComesBackWithinReach) {
         EXPECT_EQ(piece.Pos(), k.expected) << k.name;
     }
     // What is on the board of the last piece is painted there.
-    EXPECT_EQ(ScreenPixel({0, 661}), At(2, 2).Shown().pixel(120, 61));
+    EXPECT_EQ(ScreenPixel({0, 661}), At(2, 2).Picture().pixel(120, 61));
 }
 
 // The board reports a release that joins a piece to a neighbour, and only such a release.

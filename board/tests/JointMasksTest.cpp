@@ -17,31 +17,32 @@ QImage Mask(int w, int h, const std::vector<QRgb>& pixels) {
 
 }  // namespace
 
-// Alpha 0 keeps the pixel, 255 replaces it, a partial alpha a blends each
-// channel as (mask * a + bitmap * (255 - a) + 255) div 256; the mask is clipped.
-TEST(JointMasks, DrawingBlendsByAlphaAndClips) {
-    QImage bitmap(4, 3, QImage::Format_BGR888);  // 12 bytes a row: no padding to hide behind
-    bitmap.fill(QColor(200, 100, 0));
+// Alpha 0 keeps the pixel, 255 cuts it away, a partial alpha a keeps each
+// premultiplied component times (255 - a) / 255, rounded; the mask's colour
+// does not count, and the mask is clipped to the picture.
+TEST(JointMasks, CuttingTakesAwayByAlphaAndClips) {
+    QImage picture(4, 3, QImage::Format_ARGB32_Premultiplied);
+    const QRgb p = qRgba(200, 100, 0, 255);
+    picture.fill(p);
     const JointMask twoRows = MakeJointMask(Mask(3, 2, {
         qRgba(10, 20, 30, 0), qRgba(255, 254, 253, 255), qRgba(255, 0, 100, 128),
         qRgba(255, 255, 255, 1), qRgba(0, 0, 0, 254), qRgba(9, 9, 9, 0)}));
     EXPECT_EQ(twoRows.size, QSize(3, 2));
-    DrawJointMask(twoRows, bitmap, {1, -1});  // only the mask's second row lands, on row 0
-    DrawJointMask(twoRows, bitmap, {2, 1});   // the right column falls off the bitmap
-    DrawJointMask(MakeJointMask(Mask(1, 1, {qRgba(255, 0, 100, 128)})), bitmap, {0, 2});
+    CutJointMask(twoRows, picture, {1, -1});  // only the mask's second row lands, on row 0
+    CutJointMask(twoRows, picture, {2, 1});   // the right column falls off the picture
+    CutJointMask(MakeJointMask(Mask(1, 1, {qRgba(255, 0, 100, 128)})), picture, {0, 2});
 
-    const QRgb b = qRgb(200, 100, 0);
+    // alpha 1: 200 * 254 / 255 = 199.2 -> 199, 100 -> 99.6 -> 100, 255 -> 254
+    // alpha 254: 200 / 255 -> 1, 100 / 255 -> 0, 255 / 255 -> 1
+    // alpha 128: 200 * 127 / 255 = 99.6 -> 100, 100 -> 49.8 -> 50, 255 -> 127
     const QRgb expected[3][4] = {
-        {b, qRgb(200, 101, 1), qRgb(1, 1, 0), b},
-        {b, b, b, qRgb(255, 254, 253)},
-        {qRgb(227, 50, 50), b, qRgb(200, 101, 1), qRgb(1, 1, 0)},
+        {p, qRgba(199, 100, 0, 254), qRgba(1, 0, 0, 1), p},
+        {p, p, p, 0},
+        {qRgba(100, 50, 0, 127), p, qRgba(199, 100, 0, 254), qRgba(1, 0, 0, 1)},
     };
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(bitmap.pixel(x, y), expected[y][x]) << x << "," << y << " got " << std::hex << bitmap.pixel(x, y);
-}
-
-TEST(JointMasks, NamesFollowPrefixKindVariantSide) {
-    EXPECT_EQ(JointMaskName('l', 'b', 1, 1), QStringLiteral("lb11.png"));
-    EXPECT_EQ(JointMaskName('t', 'd', 3, 0), QStringLiteral("td30.png"));
+        for (int x = 0; x < 4; ++x) {
+            const QRgb got = reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x];
+            EXPECT_EQ(got, expected[y][x]) << x << "," << y << " got " << std::hex << got;
+        }
 }

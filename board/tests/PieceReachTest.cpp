@@ -176,7 +176,7 @@ TEST_F(PuzzleBoardTest, TheSolidCoreIsNeverSeeThrough) {
             const QImage& picture = piece->Picture();
             int seeThrough = 0;
             for (int y = 20; y < picture.height() - 20; ++y)
-                for (int x = 20; x < picture.width() - 20; ++x) seeThrough += picture.pixel(x, y) == qRgb(255, 254, 253);
+                for (int x = 20; x < picture.width() - 20; ++x) seeThrough += qAlpha(picture.pixel(x, y)) != 255;
             EXPECT_EQ(seeThrough, 0) << "level " << l.level << " piece in column " << piece->Column() << " row " << piece->Row();
         }
     }

@@ -5,6 +5,7 @@
 #include "board/PuzzleBoard.h"
 
 #include "art/BuiltInStores.h"
+#include "art/JointShapes.h"
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
 #include "board/tests/PuzzleBoardFixture.h"
@@ -14,17 +15,6 @@
 
 using namespace tilora;
 using namespace tilora::testkit;
-
-namespace {
-
-// A picture as the board paints it.
-QImage KeyedImage(const QImage& picture) {
-    QImage shown;
-    WriteKeyedImage(picture, shown);
-    return shown;
-}
-
-}  // namespace
 
 TEST_F(PuzzleBoardTest, ScatterStaysInItsRangeAndDrawsInOrder) {
     struct Case { RandomInt random; QPoint position; };
@@ -69,7 +59,6 @@ TEST_F(PuzzleBoardTest, TurningFollowsTheDrawOfEachPiece) {
         EXPECT_EQ(after.Picture().size(), quarters[i % 10] % 2 ? QSize(144, 188) : QSize(188, 144));
         EXPECT_EQ(after.Pos(), before.Pos());
         EXPECT_EQ(after.QuarterTurns(), quarters[i % 10]);
-        EXPECT_EQ(after.Shown(), KeyedImage(after.Picture()));
         turnedCount += quarters[i % 10] != 0;
     }
     EXPECT_EQ(turnedCount, 15);
@@ -94,7 +83,6 @@ TEST_F(PuzzleBoardTest, TurnPieceKeepsTheTopLeftCorner) {
     board->TurnPiece(piece, 90);
     EXPECT_EQ(piece.Picture(), once);
     EXPECT_EQ(piece.Rect(), QRect(100, 200, 144, 188));
-    EXPECT_EQ(piece.Shown(), KeyedImage(once));
 }
 
 TEST_F(PuzzleBoardTest, ClearBoardEmptiesEverything) {
@@ -146,7 +134,7 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
     };
     const std::vector<Seen> before = seen();
 
-    StoreItem* mask = store.FindItem(JointMaskName('s', 'd', 2, 1));  // a medium puzzle's bottom joint
+    StoreItem* mask = store.FindItem(art::JointMaskName('s', 'd', 2, 1));  // a medium puzzle's bottom joint
     ASSERT_NE(mask, nullptr);
     mask->SetName(QStringLiteral("gone.png"));
     EXPECT_THROW(board.BuildPuzzle(NumberedPicture(420, 310), {2, false}), TiloraError);
@@ -158,7 +146,7 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
         EXPECT_EQ(after[i].pos, before[i].pos) << before[i].place;
         EXPECT_EQ(after[i].picture, before[i].picture) << before[i].place;
     }
-    EXPECT_EQ(board.BoardPicture(), picture);
+    EXPECT_EQ(board.SourcePicture(), picture);
     EXPECT_EQ(board.CellWidth(), 168);
     EXPECT_EQ(board.LastColumn(), 4);
     ASSERT_NE(board.FindPiece(4, 4), nullptr);
@@ -166,11 +154,21 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
     EXPECT_EQ(board.FindPiece(4, 4)->Row(), 4);
 }
 
+// The picture is kept as given; at the board's own scale the picture the
+// pieces are cut from is its exact copy when it has the board's size, and
+// its stretch to 840 x 620 otherwise.
 TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {
     QImage picture = NumberedPicture();
     picture.setPixel(5, 5, kPieceKey);
     auto board = Build(1, LowestDraw(), picture);
-    EXPECT_EQ(board->BoardPicture(), picture);
+    EXPECT_EQ(board->SourcePicture(), picture);
+    EXPECT_EQ(board->BoardPicture(), picture.convertToFormat(QImage::Format_BGR888));
+    const QImage small = NumberedPicture(420, 310);
+    auto stretched = Build(1, LowestDraw(), small);
+    EXPECT_EQ(stretched->SourcePicture(), small);
+    EXPECT_EQ(stretched->BoardPicture().size(), QSize(840, 620));
+    EXPECT_EQ(stretched->BoardPicture().pixel(0, 0), small.pixel(0, 0));
+    EXPECT_EQ(int(stretched->Pieces().size()), 25);
 }
 
 TEST_F(PuzzleBoardTest, RaiseAndPieceAtFollowTheStackingOrder) {

@@ -8,12 +8,13 @@
 #include "art/ItemImages.h"
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
-#include "board/JointMasks.h"
+#include "art/JointShapes.h"
 #include "board/tests/PuzzleBoardFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QPainter>
 
 #include <memory>
@@ -25,9 +26,9 @@ using namespace tilora::testkit;
 
 namespace {
 
-// The picture as the pieces show it: pixels of the colour key all but unchanged.
+// The picture as the pieces show it, opaque: pixels of the colour key all but unchanged.
 QRgb ShownColour(const QImage& picture, int x, int y) {
-    const QRgb colour = picture.pixel(x, y);
+    const QRgb colour = picture.pixel(x, y) | 0xFF000000;
     return colour == kPieceKey ? kNudgedPieceKey : colour;
 }
 
@@ -57,7 +58,7 @@ Assembly Assemble(const PuzzleBoard& board) {
     a.colour.assign(a.count.size(), 0);
     for (const auto& piece : board.Pieces()) {
         const QPoint at = GridPlace(board, *piece);
-        const QImage& shown = piece->Shown();
+        const QImage& shown = piece->Picture();
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb p = shown.pixel(x, y);
@@ -76,13 +77,14 @@ QImage PaintAssembled(const PuzzleBoard& board) {
     QImage canvas(board.BoardPicture().size(), QImage::Format_RGB32);
     canvas.fill(kBoardColour);
     QPainter painter(&canvas);
-    for (const auto& piece : board.Pieces()) painter.drawImage(GridPlace(board, *piece), piece->Shown());
+    for (const auto& piece : board.Pieces()) painter.drawImage(GridPlace(board, *piece), piece->Picture());
     return canvas;
 }
 
-// A plain cutting of the picture from the same draws, pixel by pixel through
-// QImage's accessors: the picture from 10 pixels up and left of the cell, the
-// colour key beyond it, the joint masks drawn by their alpha, then the turns.
+// A plain cutting of the picture from the same draws, pixel by pixel, in
+// premultiplied ARGB32: the picture from 10 pixels up and left of the cell,
+// see-through beyond it, the joint masks cut away by their alpha, then the
+// turns.
 struct PlainPiece {
     QImage picture;
     QPoint pos;
@@ -92,12 +94,11 @@ void DrawMaskPlainly(const QImage& mask, QImage& bitmap, QPoint at) {
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
             const QPoint to = at + QPoint(x, y);
-            const QRgb m = mask.pixel(x, y);
-            const int a = qAlpha(m);
+            const int a = qAlpha(mask.pixel(x, y));
             if (a == 0 || !bitmap.rect().contains(to)) continue;
-            const QRgb b = bitmap.pixel(to);
-            const auto mix = [&](int (*channel)(QRgb)) { return (channel(m) * a + channel(b) * (255 - a) + 255) / 256; };
-            bitmap.setPixel(to, a == 255 ? (m & RGB_MASK) | 0xFF000000 : qRgb(mix(qRed), mix(qGreen), mix(qBlue)));
+            QRgb& b = reinterpret_cast<QRgb*>(bitmap.scanLine(to.y()))[to.x()];  // premultiplied, as it is
+            const auto keep = [&](int (*channel)(QRgb)) { return (channel(b) * (255 - a) + 127) / 255; };
+            b = qRgba(keep(qRed), keep(qGreen), keep(qBlue), keep(qAlpha));
         }
 }
 
@@ -114,11 +115,11 @@ std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, 
         for (int r = 0; r < rows; ++r) {
             const int left = 20 + random(1, 799);
             const int top = 20 + random(1, 519);
-            QImage bitmap(w, h, QImage::Format_BGR888);
+            QImage bitmap(w, h, QImage::Format_ARGB32_Premultiplied);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const QPoint at(c * level.cellWidth - 10 + x, r * level.cellHeight - 10 + y);
-                    bitmap.setPixel(x, y, picture.rect().contains(at) ? ShownColour(picture, at.x(), at.y()) : kPieceKey);
+                    bitmap.setPixel(x, y, picture.rect().contains(at) ? ShownColour(picture, at.x(), at.y()) : 0);
                 }
             pieces.push_back({bitmap, {left, top}});
             PlainPiece& piece = pieces.back();
@@ -148,18 +149,6 @@ std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, 
     return pieces;
 }
 
-// The picture as painted: key-coloured pixels transparent, all others opaque.
-QImage PlainShown(const QImage& picture) {
-    QImage shown(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            shown.setPixel(x, y, (p & RGB_MASK) == (kPieceKey & RGB_MASK) ? 0 : p | 0xFF000000);
-        }
-    return shown;
-}
-
-
 }  // namespace
 
 TEST_F(PuzzleBoardTest, EachLevelCutsItsGridColumnByColumn) {
@@ -178,7 +167,7 @@ TEST_F(PuzzleBoardTest, EachLevelCutsItsGridColumnByColumn) {
                 ASSERT_EQ(piece.Row(), r);
                 EXPECT_EQ(board->FindPiece(c, r), &piece);
                 EXPECT_EQ(piece.Picture().size(), QSize(k.cellWidth + 20, k.cellHeight + 20));
-                EXPECT_EQ(piece.Picture().format(), QImage::Format_BGR888);
+                EXPECT_EQ(piece.Picture().format(), QImage::Format_ARGB32_Premultiplied);
             }
         EXPECT_EQ(board->FindPiece(k.lastIndex + 1, 0), nullptr);
         EXPECT_EQ(board->FindPiece(0, k.lastIndex + 1), nullptr);
@@ -230,7 +219,7 @@ TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
     EXPECT_EQ(picture.pixel(300, 200), kPieceKey);
 }
 
-// The parts of the edge pieces beyond the picture are key-coloured, exactly
+// The parts of the edge pieces beyond the picture are see-through, exactly
 // like the cut-away parts of the joints, and a press there finds the piece as
 // a press on a cut-away part does.
 TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
@@ -250,7 +239,7 @@ TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
             for (int y = 0; y < piece->Height(); ++y)
                 for (int x = 0; x < piece->Width(); ++x)
                     if (!inside.contains(x, y))
-                        opaqueOutside += piece->Picture().pixel(x, y) != kPieceKey || qAlpha(piece->Shown().pixel(x, y)) != 0;
+                        opaqueOutside += qAlpha(piece->Picture().pixel(x, y)) != 0;
             EXPECT_EQ(opaqueOutside, 0) << "level " << k.level << " piece " << GridPlaceText(*piece);
         }
     }
@@ -262,10 +251,10 @@ TEST_F(PuzzleBoardTest, EdgePiecesAreSeeThroughBeyondThePicture) {
     board->MovePiece(joined, {300, 100});
     QPoint cutAway(-1, -1);  // a cut-away pixel of the left joint of (1, 1)
     for (int y = 0; y < joined.Height() && cutAway.x() < 0; ++y)
-        if (joined.Picture().pixel(1, y) == kPieceKey) cutAway = {1, y};
+        if (qAlpha(joined.Picture().pixel(1, y)) == 0) cutAway = {1, y};
     ASSERT_GE(cutAway.y(), 0);
     EXPECT_EQ(board->PieceAt(joined.Pos() + cutAway), &joined);
-    EXPECT_EQ(corner.Picture().pixel(2, 2), kPieceKey);
+    EXPECT_EQ(qAlpha(corner.Picture().pixel(2, 2)), 0);
     EXPECT_EQ(board->PieceAt(corner.Pos() + QPoint(2, 2)), &corner);
 }
 
@@ -281,8 +270,7 @@ void ExpectPlainCutting(const PuzzleBoard& board, const QImage& picture, const L
     int wrong = 0;
     for (size_t i = 0; i < expected.size(); ++i) {
         const Piece& piece = *board.Pieces()[i];
-        const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos &&
-                          piece.Shown() == PlainShown(expected[i].picture);
+        const bool same = piece.Picture() == expected[i].picture && piece.Pos() == expected[i].pos;
         if (!same && ++wrong <= 3) ADD_FAILURE() << name << ", piece " << GridPlaceText(piece) << " differs";
     }
     EXPECT_EQ(wrong, 0) << name;
@@ -310,7 +298,7 @@ void AddOverlappingMasks(Store& store) {
                 png.close();
                 png.open(QIODevice::ReadOnly);
                 StoreItem& item = store.StoredItems().Add();
-                item.SetName(JointMaskName('l', kind, variant, side));
+                item.SetName(art::JointMaskName('l', kind, variant, side));
                 item.LoadFromStream(&png);
             }
 }
@@ -330,13 +318,13 @@ TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
         }
 }
 
-// Grids of an odd number of pieces, of a single column or row, a single piece
-// and none, each bit for bit as the plain cutting, also when the board is cut
-// again.
-TEST_F(PuzzleBoardTest, GridsOfEveryShapeMatchThePlainCutting) {
+// A picture of any size, the board's own among them, is stretched to the
+// board picture and cut into the level's whole grid, bit for bit as the
+// plain cutting of that stretch, also when the board is cut again.
+TEST_F(PuzzleBoardTest, PicturesOfEverySizeAreStretchedAndCutIntoTheWholeGrid) {
     const LevelCase& hard = kLevels[2];
-    const QSize sizes[] = {{42 * 11, 31 * 3}, {42 * 13 + 41, 31 * 7 + 30}, {42, 31 * 20}, {42 * 20, 31}, {42, 31},
-                           {41, 31}, {840, 620}};
+    const QSize sizes[] = {{42 * 11, 31 * 3}, {42 * 13 + 41, 31 * 7 + 30}, {42, 31 * 20}, {42 * 20, 31}, {41, 31},
+                           {1700, 1300}, {840, 620}};
     // One board cut again and again, each cut drawing from a fresh seed.
     RandomInt draws = SeededDraw(0);
     auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), [&draws](int low, int high) { return draws(low, high); });
@@ -345,7 +333,10 @@ TEST_F(PuzzleBoardTest, GridsOfEveryShapeMatchThePlainCutting) {
         const QImage picture = NumberedPicture(size.width(), size.height());
         draws = SeededDraw(++seed);
         board->BuildPuzzle(picture, {hard.level, true});
-        ExpectPlainCutting(*board, picture, hard, seed, true);
+        QImage stretched(840, 620, QImage::Format_BGR888);
+        ResampleBilinear(picture, stretched);
+        EXPECT_EQ(board->BoardPicture(), stretched) << size.width() << "x" << size.height();
+        ExpectPlainCutting(*board, stretched, hard, seed, true);
     }
 }
 
@@ -376,7 +367,7 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
                 for (int x = s.area.left(); x <= s.area.right(); ++x) {
                     const QPoint m = QPoint(x, y) - s.maskAt;
                     const bool maskOpaque = mask.rect().contains(m) && qAlpha(mask.pixel(m)) == 255;
-                    const bool keyed = p.Picture().pixel(x, y) == kPieceKey;
+                    const bool keyed = qAlpha(p.Picture().pixel(x, y)) == 0;
                     differences += maskOpaque != keyed;
                 }
             EXPECT_EQ(differences, 0) << name.toStdString() << " on level " << k.level;
@@ -394,4 +385,33 @@ TEST_F(PuzzleBoardTest, OverlappingMasksAreDrawnInTheOrderOfTheCutting) {
     PuzzleBoard board(masks, SeededDraw(61));
     board.BuildPuzzle(picture, {easy.level, false});
     ExpectPlainCutting(board, picture, easy, 61, false, masks);
+}
+
+// At the board's own scale the pieces are, bit for bit, those the game cut
+// before it kept its pieces at device resolution: every piece's place, turn,
+// size and painted pixels, hashed in stacking order, against the hashes that
+// cutting gave for the same draws.
+TEST_F(PuzzleBoardTest, AtTheBoardsOwnScaleThePiecesAreTodaysBitForBit) {
+    struct Case { int level; bool rotate; const char* sha256; };
+    const Case cases[] = {
+        {1, false, "3d3c0303f932603a7edd7a9aa8c26e786245a9020eb33d17633f6fe4319ec01b"},
+        {1, true, "49fc27db3be0cc0203be9f2cb4c0db639eeb70da6c424f9701c472163f7e1947"},
+        {2, false, "cfb93eb11f54ae3a4a0cc57aa792639f2cd73241d836f49407e927d61ae31164"},
+        {2, true, "ab3c99f37c6bdf7c2c8b34a774abba2c7122f85ed417a23a82d890ae12023ee7"},
+        {3, false, "0ffe3c983a7866cdfe6795226d705e2163da69c20eac5ce69dd21b6c1d29a1b3"},
+        {3, true, "f9afebe9d831d45c8ab399d55db4557c1aaa1c9b052de40af9e9adf790e0c785"},
+    };
+    for (const Case& c : cases) {
+        const auto board = Build(c.level, SeededDraw(11), NumberedPicture(), c.rotate);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const auto& p : board->Pieces()) {
+            const int fields[] = {p->Column(), p->Row(), p->Left(), p->Top(), p->QuarterTurns(), p->Width(), p->Height()};
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(fields), sizeof fields));
+            const QImage& picture = p->Picture();
+            ASSERT_EQ(picture.format(), QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < picture.height(); ++y)
+                hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constScanLine(y)), picture.width() * 4));
+        }
+        EXPECT_EQ(hash.result().toHex().toStdString(), c.sha256) << "level " << c.level << (c.rotate ? " turned" : "");
+    }
 }

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 // Small picture files built in memory for the intake tests, so the tests
 // carry no binary fixtures and every odd corner of a format is made on purpose.
 namespace tilora::fixtures {
@@ -19,8 +21,14 @@ QImage Quarters(int width, int height, QImage::Format format = QImage::Format_RG
 inline const QColor kQuarterColours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
 
 enum class JpegKind { Colour, Grey, AdobeCmyk, Progressive };
+// The quality the fixtures are encoded at: high, so colours stay near.
+inline constexpr int kFixtureJpegQuality = 95;
 // Encodes with libjpeg at high quality.
 QByteArray EncodeJpeg(const QImage& picture, JpegKind kind = JpegKind::Colour);
+// Encodes width x height pixels whose RGB rows (3 bytes a pixel) rgbRowAt
+// fills one at a time, top to bottom, so a big picture is never held whole.
+QByteArray EncodeJpegRows(int width, int height, const std::function<void(int y, uchar* rgbRow)>& rgbRowAt,
+                          JpegKind kind = JpegKind::Colour, int quality = kFixtureJpegQuality);
 // The Quarters picture as a colour JPEG, encoded row by row: a size of tens
 // of megapixels costs no picture held in memory.
 QByteArray QuartersJpeg(int width, int height);

@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 #include <jpeglib.h>
 
 namespace tilora::fixtures {
-namespace {
 
-// Encodes width x height pixels whose RGB rows rgbRowAt fills one at a time,
-// so a big picture never has to be held whole.
-QByteArray EncodeJpegRows(int width, int height, JpegKind kind,
-                          const std::function<void(int y, uchar* rgbRow)>& rgbRowAt) {
+QByteArray EncodeJpegRows(int width, int height, const std::function<void(int y, uchar* rgbRow)>& rgbRowAt,
+                          JpegKind kind, int quality) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -32,7 +28,7 @@ QByteArray EncodeJpegRows(int width, int height, JpegKind kind,
     default: info.input_components = 3; info.in_color_space = JCS_RGB; break;
     }
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_set_quality(&info, quality, TRUE);
     if (kind == JpegKind::Progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<uchar> source(size_t(width) * 3);
@@ -66,13 +62,11 @@ QByteArray EncodeJpegRows(int width, int height, JpegKind kind,
     return bytes;
 }
 
-}  // namespace
-
 QByteArray EncodeJpeg(const QImage& picture, JpegKind kind) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    return EncodeJpegRows(rgb.width(), rgb.height(), kind, [&](int y, uchar* row) {
-        std::copy_n(rgb.constScanLine(y), size_t(rgb.width()) * 3, row);
-    });
+    return EncodeJpegRows(
+        rgb.width(), rgb.height(),
+        [&](int y, uchar* row) { std::copy_n(rgb.constScanLine(y), size_t(rgb.width()) * 3, row); }, kind);
 }
 
 QByteArray QuartersJpeg(int width, int height) {
@@ -89,7 +83,7 @@ QByteArray QuartersJpeg(int width, int height) {
     };
     const std::vector<uchar> top = rowOf(kQuarterColours[0], kQuarterColours[1]);
     const std::vector<uchar> bottom = rowOf(kQuarterColours[3], kQuarterColours[2]);
-    return EncodeJpegRows(width, height, JpegKind::Colour, [&](int y, uchar* row) {
+    return EncodeJpegRows(width, height, [&](int y, uchar* row) {
         std::copy(y < halfHeight ? top.begin() : bottom.begin(), y < halfHeight ? top.end() : bottom.end(), row);
     });
 }

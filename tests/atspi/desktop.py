@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 """A desktop of a test's own for the real game, read by a real assistive-technology client.
 
-Desktop starts an Xvfb server (with openbox when asked) and a private AT-SPI
-bus (at-spi-bus-launcher) on the session bus the test runs in, then the game
+Desktop starts the test X server (through tilora-xvfb, whose path the
+TILORA_XVFB variable gives: the server of the C++ tests, with the same test
+screen), with openbox when asked, and a private AT-SPI bus (at-spi-bus-launcher) on the session bus the test runs in, then the game
 with Qt's accessibility bridge always on. Every process it starts it stops by
 its process id. Keys are typed with xdotool on the focused window, never with
 --window: a key sent into a window that a key closes leaves the key held.
@@ -15,7 +16,6 @@ import sys
 import tempfile
 import time
 
-XVFB_SCREEN = "1280x1024x24"
 START_TIMEOUT_S = 60.0
 POLL_S = 0.05
 
@@ -80,24 +80,18 @@ class Desktop:
         return process
 
     def _start_x(self):
-        read_end, write_end = os.pipe()
-        # No key repeats (-r): a key whose release comes late on a busy machine
-        # would. No reset when the last client leaves (-noreset): a client
-        # connecting meanwhile would be refused.
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-r", "-noreset", "-screen", "0",
-                                   XVFB_SCREEN, "-nolisten", "tcp"],
-                                  pass_fds=(write_end,), stdout=self._log("xvfb"), stderr=subprocess.STDOUT)
+        launcher = os.environ.get("TILORA_XVFB")
+        if not launcher:
+            raise TestFailure("TILORA_XVFB does not name the tilora-xvfb program: run the test through ctest")
+        log = os.path.join(self.log_dir, "xvfb.log")
+        server = subprocess.Popen([launcher, log], stdout=subprocess.PIPE, stderr=self._log("tilora-xvfb"),
+                                  stdin=subprocess.DEVNULL)
         self.processes.append(server)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as reader:
-            while not number.endswith(b"\n"):
-                chunk = reader.read(1)
-                if not chunk:
-                    raise TestFailure("Xvfb did not start")
-                number += chunk
-        self.env["DISPLAY"] = ":" + number.decode().strip()
-        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        display = server.stdout.readline().decode().strip()
+        if not display:
+            raise TestFailure("the X server did not start; see " + log)
+        self.env["DISPLAY"] = display
+        os.environ["DISPLAY"] = display
 
     def _has_window_manager(self):
         out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True, text=True)

@@ -22,6 +22,10 @@ GameProcess::~GameProcess() {
     m_process.waitForFinished(kProcessTimeoutMs);
 }
 
+bool GameProcess::Ended(int timeoutMs) {
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
 QProcessEnvironment GameProcess::OnX() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

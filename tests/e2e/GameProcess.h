@@ -20,6 +20,9 @@ public:
 
     bool Started() const { return m_started; }
     QProcess& Process() { return m_process; }
+    // Whether the game has ended, waiting at most timeoutMs for it: its end
+    // may have been heard already while the X tools ran the event loop.
+    bool Ended(int timeoutMs);
 
     // The environment of this test run with Qt's X platform chosen.
     static QProcessEnvironment OnX();

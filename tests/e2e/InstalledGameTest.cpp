@@ -142,7 +142,7 @@ TEST(InstalledGame, PlaysPrintsOpensAMetafileAndCloses) {
 
         // "Zamknij" ends the game normally.
         ASSERT_TRUE(desktop.Click(*corner + kCloseButton));
-        ASSERT_TRUE(game.Process().waitForFinished(kStepTimeoutMs)) << "the game did not end";
+        ASSERT_TRUE(game.Ended(kStepTimeoutMs)) << "the game did not end";
         EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.Process().exitCode(), 0);
     }

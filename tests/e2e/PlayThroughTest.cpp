@@ -226,7 +226,7 @@ TEST_P(PlayThrough, OpenJoinTurnChooseFourHundredAndClose) {
 
     // The close button ends the program normally.
     ASSERT_TRUE(m_desktop->Click(OnScreen(screen, kCloseButton)));
-    ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the program did not end";
+    ASSERT_TRUE(m_game->Ended(kStepTimeoutMs)) << "the program did not end";
     m_desktop->Shot(QStringLiteral("closed"));
     EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_game->Process().exitCode(), 0);

@@ -134,7 +134,7 @@ TEST_F(WaylandWindow, MinimiseButtonHidesTheWindowAndTheGameGoesOn) {
 
 TEST_F(WaylandWindow, CloseButtonEndsTheGame) {
     ASSERT_TRUE(m_desktop->Click(m_corner + kCloseButton));
-    ASSERT_TRUE(m_game->Process().waitForFinished(kStepTimeoutMs)) << "the game did not end";
+    ASSERT_TRUE(m_game->Ended(kStepTimeoutMs)) << "the game did not end";
     EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_game->Process().exitCode(), 0);
 }

@@ -25,17 +25,12 @@ bool WindowManagerRuns() {
 }  // namespace
 
 XSession::XSession(WindowManager windowManager, const QString& logFile) {
-    if (qEnvironmentVariableIsSet("DISPLAY")) m_previousDisplay = qgetenv("DISPLAY");
     if (StartServer(logFile) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
 }
 
 XSession::~XSession() {
     Desktop::Stop(m_windowManager);
     m_server.reset();
-    if (m_previousDisplay)
-        qputenv("DISPLAY", *m_previousDisplay);
-    else
-        qunsetenv("DISPLAY");
 }
 
 bool XSession::StartServer(const QString& logFile) {
@@ -44,7 +39,6 @@ bool XSession::StartServer(const QString& logFile) {
         m_error = m_server->Error();
         return false;
     }
-    qputenv("DISPLAY", m_server->Display());
     return true;
 }
 

@@ -6,7 +6,6 @@
 // lives, DISPLAY names its server, so the game and the X tools the test runs
 // use it; the test run's own server is named again when it ends. Both
 // programs are stopped by their process ids.
-#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
@@ -34,7 +33,6 @@ private:
     bool StartServer(const QString& logFile);
     bool StartOpenbox(const QString& logFile);
 
-    std::optional<QByteArray> m_previousDisplay;  // none when DISPLAY was not set
     std::optional<xserver::XvfbProcess> m_server;
     QProcess m_windowManager;
     QString m_error;

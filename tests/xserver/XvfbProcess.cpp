@@ -2,30 +2,47 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "tests/xserver/XvfbProcess.h"
 
+#include <sys/prctl.h>
+
 #include <xcb/xcb.h>
 
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <csignal>
+
+#include "tests/xserver/XTools.h"
+
 namespace tilora::xserver {
 namespace {
 
 // -displayfd: the server picks a free display and writes its number to us.
-// The screen is the test run's own server's.
+// -r: no key repeats, which a key whose release comes late on a busy machine
+// would cause. -noreset: no reset when the last client leaves (the check
+// that the server answers is one), which would refuse a client meanwhile.
 const QStringList kArguments = {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                QStringLiteral("-r"),         QStringLiteral("-noreset"),
                                 QStringLiteral("-screen"),    QStringLiteral("0"),
-                                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                QLatin1String(TILORA_TEST_SCREEN), QStringLiteral("-nolisten"),
                                 QStringLiteral("tcp")};
 // A busy machine may keep a new server from answering for a while.
 constexpr int kStartTimeoutMs = 30000;
 constexpr int kPollMs = 100;
-constexpr int kStopTimeoutMs = 10000;
 
 }  // namespace
 
 XvfbProcess::XvfbProcess(const QStringList& extraArguments, const QString& logFile) {
     const QString log = logFile.isEmpty() ? QStringLiteral("the server's messages") : logFile;
     if (!logFile.isEmpty()) m_server.setStandardErrorFile(logFile, QIODevice::Append);
+    // The server ends with the thread that started it, even when that one
+    // crashes or is killed, so no server outlives its test; and it starts
+    // with no signal blocked, whatever its starter waits for itself.
+    m_server.setChildProcessModifier([] {
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     m_server.start(QStringLiteral("Xvfb"), kArguments + extraArguments);
     QElapsedTimer clock;
     clock.start();
@@ -46,15 +63,17 @@ XvfbProcess::XvfbProcess(const QStringList& extraArguments, const QString& logFi
         }
         QThread::msleep(kPollMs);
     }
+    if (qEnvironmentVariableIsSet("DISPLAY")) m_previousDisplay = qgetenv("DISPLAY");
+    qputenv("DISPLAY", m_display);
 }
 
 XvfbProcess::~XvfbProcess() {
-    if (m_server.state() == QProcess::NotRunning) return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(kStopTimeoutMs)) {
-        m_server.kill();
-        m_server.waitForFinished(kStopTimeoutMs);
-    }
+    XTools::Stop(m_server);
+    if (!Ready()) return;
+    if (m_previousDisplay)
+        qputenv("DISPLAY", *m_previousDisplay);
+    else
+        qunsetenv("DISPLAY");
 }
 
 bool XvfbProcess::Answers() const {

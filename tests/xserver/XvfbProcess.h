@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // An X server of its own for an end-to-end test or a benchmark: Xvfb on a
-// display it picks itself, with the test run's screen, waited for until it
-// answers, and stopped by its process id when this ends.
+// display it picks itself, with the test screen (tests/xserver/screen-geometry),
+// waited for until it answers, and stopped by its process id when this ends.
+// While it lives, DISPLAY names it, so the programs and the X tools the
+// caller starts use it; the display named before is named again at the end.
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace tilora::xserver {
 
@@ -32,6 +36,7 @@ private:
     QProcess m_server;
     QByteArray m_display;
     QString m_error;
+    std::optional<QByteArray> m_previousDisplay;  // none when DISPLAY was not set
 };
 
 }  // namespace tilora::xserver

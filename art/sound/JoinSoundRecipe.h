@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
-// Fixed values of the join sound: two small wooden pieces meeting. A few
+// How the join sound is made: two small wooden pieces meeting. A few
 // resonant modes of the wood, each a sine that dies away quickly, struck by a
 // short burst of noise, the sound of the contact itself.
 namespace tilora::art {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
-// The real window on an X server with no window manager (Xvfb), seen and
-// driven from outside with the X tools: its client area, screen pixels and
-// the presses that reach the program.
+// The test's own real window on an X server with no window manager (Xvfb),
+// seen from outside: its client area, the screen's pixels and the presses
+// that reach the program. The X tools drive it (tests/xserver/XTools.h).
 #include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QString>
-#include <QStringList>
+
+#include "tests/xserver/XTools.h"
 
 class QWidget;
 
@@ -22,10 +22,8 @@ inline const QColor kRootColour(0x1e, 0x90, 0xff);
 // Fails the test when one of the X tools is missing.
 void RequireXTools();
 
-// Runs an X tool while the event loop goes on, so the window keeps answering.
-QString RunTool(const QString& program, const QStringList& arguments);
-
-// The window's client area as the X server sees it, in device pixels.
+// The window's client area as the X server sees it, in device pixels; an
+// empty one when the server does not tell.
 QRect ClientArea(const QWidget& window);
 
 // How long a test waits for the X server to show what a window or a tool did:
@@ -38,9 +36,6 @@ QRect ClientAreaOnceItIs(const QWidget& window, const QRect& expected);
 
 // One pixel of the X screen, in device pixels.
 QColor ScreenPixel(QPoint at);
-
-// Moves the X pointer with a button held from one screen place to another.
-void DragOnScreen(const QString& button, QPoint from, QPoint to);
 
 // A see-through pixel of the banner artwork, inside its hole rather than on
 // its edge (the middle of the first hole row's run, at most to column 60);

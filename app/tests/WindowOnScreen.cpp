@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
-#include "app/tests/XTools.h"
-
-#include "app/MainWindowLayout.h"
+#include "app/tests/WindowOnScreen.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -21,7 +16,9 @@
 namespace tilora {
 namespace {
 
-constexpr int kToolTimeoutMs = 10000;
+using xserver::XTools;
+
+constexpr int kPollMs = 100;  // between questions to the X server while waiting
 
 }  // namespace
 
@@ -30,38 +27,18 @@ void RequireXTools() {
         ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " is not installed";
 }
 
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    QElapsedTimer clock;
-    clock.start();
-    while (tool.state() != QProcess::NotRunning && clock.elapsed() < kToolTimeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        tool.waitForFinished(20);
-    }
-    if (tool.state() != QProcess::NotRunning) {
-        tool.kill();
-        tool.waitForFinished();
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-    }
-    QTest::qWait(100);  // let the window handle what the tool caused
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
-}
-
 QRect ClientArea(const QWidget& window) {
-    const QString info = RunTool("xwininfo", {"-id", QString::number(window.winId())});
-    const auto field = [&](const char* name) {
-        const auto match = QRegularExpression(QString::fromLatin1(name) + R"(:\s+(-?\d+))").match(info);
-        return match.hasMatch() ? match.captured(1).toInt() : -99999;
-    };
-    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+    return XTools::Geometry(QString::number(window.winId())).value_or(QRect());
 }
 
 QRect ClientAreaOnceItIs(const QWidget& window, const QRect& expected) {
     QElapsedTimer clock;
     clock.start();
     QRect seen = ClientArea(window);
-    while (seen != expected && clock.elapsed() < kSettleTimeoutMs) seen = ClientArea(window);
+    while (seen != expected && clock.elapsed() < kSettleTimeoutMs) {
+        XTools::Pause(kPollMs);
+        seen = ClientArea(window);
+    }
     return seen;
 }
 
@@ -78,15 +55,6 @@ QColor ScreenPixel(QPoint at) {
     const QImage grabbed = screen->grabWindow(0, logical.x(), logical.y(), 1, 1).toImage();
     const QPoint inGrab = at - (QPointF(logical) * scale).toPoint();
     return grabbed.pixelColor(inGrab);
-}
-
-void DragOnScreen(const QString& button, QPoint from, QPoint to) {
-    const QPoint halfway = (from + to) / 2;
-    RunTool("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y())});
-    RunTool("xdotool", {"mousedown", button});
-    RunTool("xdotool", {"mousemove", QString::number(halfway.x()), QString::number(halfway.y())});
-    RunTool("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y())});
-    RunTool("xdotool", {"mouseup", button});
 }
 
 QPoint PointInsideHole(const QImage& banner) {

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SPDX-FileCopyrightText: 2026-2027 The Tilora developers
+#include "board/PuzzleCutter.h"
+
+#include "art/ItemImages.h"
+#include "art/JointShapes.h"
+#include "board/BitmapOps.h"
+
+#include <new>
+
+namespace tilora {
+namespace {
+
+using namespace board;
+
+// A mask drawn at a scale of its own has each pixel sampled this many times
+// a side, so that the piece's edges come out smooth.
+constexpr int kMaskSamplesPerSide = 4;
+
+// The board picture ready to cut, in premultiplied ARGB32, with no pixel of
+// the colour key, so that no part of the child's picture turns see-through
+// on a piece: such pixels are shown in the all but equal kNudgedKey.
+QImage CuttablePicture(const QImage& boardPicture) {
+    QImage picture = boardPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (row[x] == kColourKey) row[x] = kNudgedKey;
+    }
+    return picture;
+}
+
+int Scaled(int logical, qreal scale) { return qRound(logical * scale); }
+
+}  // namespace
+
+void PuzzleCutter::PrepareMasks(int level, qreal scale) {
+    const int firstVariant = level == kFineLevel ? kFineLevelVariant : kFirstVariant;
+    decltype(m_levelMasks) masks{};
+    m_scale = scale;
+    for (const JointKind kind : {JointKind::Side, JointKind::Bottom})
+        for (int variant = firstVariant; variant <= kLastVariant; ++variant)
+            for (const int side : {kEarlierSide, kLaterSide})
+                masks[size_t(kind)][size_t(variant - kFirstVariant)][size_t(side)] =
+                    &Mask(GridOfLevel(level).maskPrefix, kind, variant, side);
+    m_levelMasks = masks;
+}
+
+const JointMask& PuzzleCutter::Mask(char prefix, JointKind kind, int variant, int side) {
+    const char kindLetter = kind == JointKind::Side ? art::kSideJoint : art::kBottomJoint;
+    const QString name = art::JointMaskName(prefix, kindLetter, variant, side);
+    auto found = m_masks.find({name, m_scale});
+    if (found != m_masks.end()) return found->second;
+    const QImage image = m_scale == 1 ? LoadPngItem(m_store, name)
+                                      : art::JointMaskImage(art::FindTabGroup(prefix, kindLetter), variant, side,
+                                                            m_scale, kMaskSamplesPerSide);
+    return m_masks.emplace(std::pair(name, m_scale), MakeJointMask(image)).first->second;
+}
+
+const JointMask& PuzzleCutter::LevelMask(JointKind kind, int variant, int side) const {
+    return *m_levelMasks[size_t(kind)][size_t(variant - kFirstVariant)][size_t(side)];
+}
+
+int PuzzleCutter::JointVariant(int level, int drawn) { return level == kFineLevel ? kFineLevelVariant : drawn; }
+
+// Each joint cuts into both of its pieces, the "later" mask into the right or
+// lower one, the "earlier" mask into the left or upper one.
+void PuzzleCutter::CutJoint(JointKind kind, int variant, int level, QImage& earlier, QImage& later) const {
+    const JointMask& laterMask = LevelMask(kind, variant, kLaterSide);
+    const JointMask& earlierMask = LevelMask(kind, variant, kEarlierSide);
+    if (kind == JointKind::Side) {
+        const int sideY = Scaled(level == kFineLevel ? kFineSideMaskOffset : 0, m_scale);
+        CutJointMask(laterMask, later, QPoint(0, sideY));
+        CutJointMask(earlierMask, earlier, QPoint(earlier.width() - earlierMask.size.width(), sideY));
+    } else {
+        CutJointMask(laterMask, later, QPoint(0, 0));
+        CutJointMask(earlierMask, earlier, QPoint(0, earlier.height() - earlierMask.size.height()));
+    }
+}
+
+void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::vector<Piece*>& grid, int rows) {
+    const QImage picture = CuttablePicture(boardPicture);
+    const LevelGrid& cells = GridOfLevel(level);
+    const QSize size(cells.cellWidth + kJointBand, cells.cellHeight + kJointBand);
+    const QSize deviceSize(Scaled(size.width(), m_scale), Scaled(size.height(), m_scale));
+    // Column by column: a piece takes its masks in the order of the cutting,
+    // its left and upper joints as it is cut, its lower one when the piece
+    // below is cut, its right one with the next column. Where masks overlap,
+    // the order decides the pixels.
+    std::vector<QImage> upright(grid.size());
+    for (size_t i = 0; i < grid.size(); ++i) {
+        const Piece& piece = *grid[i];
+        // The piece shows the picture from (column * CellWidth - inset, row * CellHeight - inset),
+        // so the band by which a row of pieces is wider than the picture is split over both
+        // outer edges. What lies beyond the picture is see-through, as the cut-away parts of
+        // the joints are.
+        const QPoint from(Scaled(piece.Column() * cells.cellWidth - kPictureInset, m_scale),
+                          Scaled(piece.Row() * cells.cellHeight - kPictureInset, m_scale));
+        upright[i] = picture.copy(QRect(from, deviceSize));
+        if (upright[i].isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
+        if (piece.m_leftJoint != kNoJoint)
+            CutJoint(JointKind::Side, piece.m_leftJoint, level, upright[i - size_t(rows)], upright[i]);
+        if (piece.m_upperJoint != kNoJoint) CutJoint(JointKind::Bottom, piece.m_upperJoint, level, upright[i - 1], upright[i]);
+    }
+    for (size_t i = 0; i < grid.size(); ++i) {
+        Piece& piece = *grid[i];
+        QImage turned = TurnedClockwise(upright[i], piece.m_quarterTurns);
+        if (turned.isNull()) throw std::bad_alloc();
+        turned.setDevicePixelRatio(m_scale);
+        piece.m_picture = std::move(turned);
+        piece.m_size = piece.m_quarterTurns % 2 ? size.transposed() : size;
+    }
+}
+
+}  // namespace tilora
