@@ -22,11 +22,12 @@ bash "$TILORA_ROOT/scripts/install-deps.sh"
 
 timings=()
 step() {
-  local name="$1" start="$SECONDS"
+  local name="$1" start="$SECONDS" status=0
   shift
   echo "==== $name"
-  "$@"
-  timings+=("$(printf '%-18s %5d s' "$name" $((SECONDS - start)))")
+  "$@" || status=$?
+  timings+=("$(printf '%-18s %5d s' "$name" $((SECONDS - start)))$([ "$status" -eq 0 ] || echo " FAILED")")
+  return "$status"
 }
 report() {
   local line
