@@ -21,16 +21,23 @@ source "$(dirname "$0")/env.sh"
 bash "$TILORA_ROOT/scripts/install-deps.sh"
 
 timings=()
+current=""
+started=0
+# A step that fails ends the command (set -e); the report names it.
 step() {
-  local name="$1" start="$SECONDS" status=0
+  current="$1"
+  started="$SECONDS"
   shift
-  echo "==== $name"
-  "$@" || status=$?
-  timings+=("$(printf '%-18s %5d s' "$name" $((SECONDS - start)))$([ "$status" -eq 0 ] || echo " FAILED")")
-  return "$status"
+  echo "==== $current"
+  "$@"
+  timings+=("$(printf '%-18s %5d s' "$current" $((SECONDS - started)))")
+  current=""
 }
 report() {
   local line
+  if [ -n "$current" ]; then
+    timings+=("$(printf '%-18s %5d s FAILED' "$current" $((SECONDS - started)))")
+  fi
   echo "==== time per step"
   for line in "${timings[@]}"; do echo "$line"; done
 }
