@@ -12,8 +12,8 @@ namespace tilora {
 
 // How long the pointer rests still on "Pobierz" before the gallery is made
 // ready: a pointer crossing the button on its way elsewhere does not make it
-// (the making blocks the window for a moment and keeps the browser's memory),
-// and the button's lit face is painted first.
+// (the making blocks the window for a moment and keeps the browser's memory
+// for a while), and the button's lit face is painted first.
 inline constexpr std::chrono::milliseconds kGalleryPrepareDelay{25};
 
 // Shows the gallery window modally over owner; a picture chosen there goes to

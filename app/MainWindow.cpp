@@ -21,7 +21,6 @@
 #include "app/MainWindowTexts.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
-#include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/DragBanner.h"
@@ -56,10 +55,8 @@ int StartLeft(int screenWidth, int windowWidth) {
 }
 
 // The controls are made in their stacking order: later ones lie above earlier ones.
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(new Store(this)), m_game(new PuzzleGame(*m_artStore, ClockSeededRandom(), this)) {
-    m_artStore->setObjectName(QStringLiteral("artStore"));
-    LoadMainWindowArt(*m_artStore);
+MainWindow::MainWindow(PuzzleGame& game, Store& artStore, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(&artStore), m_game(&game) {
     setWindowTitle(texts::kAppTitle);
     // Assistive technology sees a frame of the program's name, minimised too
     // (Qt names a minimised window by its icon text otherwise).

@@ -53,12 +53,12 @@ QString FirstLocalFile(const QMimeData& data);
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Throws TiloraError when the built-in artwork is missing or damaged.
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Shows `game` and lets the child play it, skinned with the artwork of
+    // `artStore` (the main store, which also holds the game's joint masks);
+    // both outlive the window. Throws TiloraError when an artwork item is
+    // missing or damaged.
+    MainWindow(PuzzleGame& game, Store& artStore, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // The game the window shows: the current puzzle and the applied settings.
-    PuzzleGame& Game() { return *m_game; }
 
     // A picture chosen in the gallery: true when it became the puzzle; false
     // when it was refused, after the error box has said why.
@@ -115,7 +115,7 @@ private:
     // The controls, in creation order (later ones lie above earlier ones;
     // panels lie above the pictures and labels of their parent).
     Store* m_artStore;
-    PuzzleGame* m_game;
+    PuzzleGame* m_game;  // the game the window shows: the current puzzle and the applied settings
     DragBanner* m_banner = nullptr;
     WindowButton* m_logo = nullptr;
     BoardPanel* m_board = nullptr;

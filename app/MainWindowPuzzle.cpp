@@ -86,6 +86,8 @@ void MainWindow::CreateBoard() {
     m_board = new BoardPanel(m_game->Board(), this);
     m_board->setGeometry(layout::kBoardRect);
     connect(m_game, &PuzzleGame::puzzleChanged, m_board, &BoardPanel::ShowNewPuzzle);
+    // The thumbnail shows the board picture at the new scale too.
+    connect(m_board, &BoardPanel::deviceScaleChanged, this, [this] { m_thumbnail->SetPicture(m_game->Picture()); });
     m_joinSound = new JoinSoundPlayer(InstalledJoinSound(), this);
     connect(m_board, &BoardPanel::piecesJoined, m_joinSound, &JoinSoundPlayer::Play);
     // Made ready with the first puzzle, not at the start: only a puzzle's pieces can join.

@@ -11,15 +11,18 @@ PuzzleGame::PuzzleGame(Store& artStore, RandomInt random, QObject* parent)
 
 // Pictures are decoded before the board changes: one that cannot be read
 // leaves the current puzzle as it was.
-void PuzzleGame::NewPuzzleFromFile(const QString& fileName) { NewPuzzle(OpenPictureFile(fileName)); }
-
-void PuzzleGame::NewPuzzleFromBytes(const QByteArray& bytes, const QString& extension) {
-    NewPuzzle(OpenPictureBytes(bytes, extension));
+// Each picture is read as large as the board's device scale needs.
+void PuzzleGame::NewPuzzleFromFile(const QString& fileName) {
+    NewPuzzle(ReadPuzzlePicture(fileName, m_board.Scale()));
 }
 
-void PuzzleGame::NewPuzzleFromJpeg(const QByteArray& jpeg) { NewPuzzle(MakeBoardPictureFromJpeg(jpeg)); }
+void PuzzleGame::NewPuzzleFromBytes(const QByteArray& bytes, const QString& extension) {
+    NewPuzzle(ReadPuzzlePictureBytes(bytes, extension, m_board.Scale()));
+}
 
-void PuzzleGame::NewPuzzle(const QImage& boardPicture) { Cut(boardPicture, m_applied); }
+void PuzzleGame::NewPuzzleFromJpeg(const QByteArray& jpeg) { NewPuzzle(ReadPuzzleJpeg(jpeg, m_board.Scale())); }
+
+void PuzzleGame::NewPuzzle(const QImage& picture) { Cut(picture, m_applied); }
 
 void PuzzleGame::ApplySettings(const CutSettings& settings) {
     // A copy: the cut replaces the picture the board holds.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
-// The game's state without any window: the current puzzle (its board picture
-// and pieces) and the settings the next cut uses. Windows show it and call
-// its verbs; each verb either completes or leaves everything as it was.
+// The game's state without any window: the current puzzle (its picture and
+// pieces) and the settings the next cut uses. Windows show it and call its
+// verbs; each verb either completes or leaves everything as it was. Every
+// rule is in logical pixels; the device scale is the board's
+// (PuzzleBoard::SetScale, told by the view that shows it), and a picture is
+// read as large as that scale needs.
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
@@ -34,8 +37,9 @@ public:
     // A new puzzle from the bytes of a JPEG picture (a gallery download).
     // Throws TiloraError when they are no usable picture.
     void NewPuzzleFromJpeg(const QByteArray& jpeg);
-    // A new puzzle from a picture already made board-sized (840 x 620).
-    void NewPuzzle(const QImage& boardPicture);
+    // A new puzzle from a picture of any size, which the board stretches to
+    // its 840 x 620 logical pixels.
+    void NewPuzzle(const QImage& picture);
 
     // Makes the settings the applied ones and, when a puzzle exists, cuts its
     // picture again with them, even when they are unchanged. Throws

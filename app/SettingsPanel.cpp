@@ -105,13 +105,9 @@ void SettingsPanel::MakeMarks(const SettingsPanelArt& art) {
     m_levelGroup = new QButtonGroup(this);
     for (int level = 1; level <= int(m_levelMarks.size()); ++level)
         m_levelGroup->addButton(m_levelMarks[size_t(level - 1)], level);
-    connect(m_levelGroup, &QButtonGroup::idToggled, this, [this](int level, bool ticked) {
-        if (ticked) m_choice.level = level;
-    });
     m_turnGroup = new QButtonGroup(this);
     m_turnGroup->addButton(m_turnYesMark);
     m_turnGroup->addButton(m_turnNoMark);
-    connect(m_turnYesMark, &QAbstractButton::toggled, this, [this](bool ticked) { m_choice.rotate = ticked; });
 }
 
 void SettingsPanel::MakeLabels() {
@@ -146,15 +142,17 @@ void SettingsPanel::GoBack() { hide(); }
 
 void SettingsPanel::Confirm() {
     hide();
-    emit settingsConfirmed(m_choice);
+    emit settingsConfirmed(TickedChoice());
 }
+
+// The level groups' ids are the levels.
+CutSettings SettingsPanel::TickedChoice() const { return {m_levelGroup->checkedId(), m_turnYesMark->isChecked()}; }
 
 // Tab enters each group at its ticked mark, as with any radio group; the
 // arrows move on from there.
 void SettingsPanel::ShowChoice(const CutSettings& choice) {
     if (QAbstractButton* level = m_levelGroup->button(choice.level)) level->setChecked(true);
     (choice.rotate ? m_turnYesMark : m_turnNoMark)->setChecked(true);
-    m_choice = choice;
     for (QButtonGroup* group : {m_levelGroup, m_turnGroup})
         for (QAbstractButton* mark : group->buttons()) mark->setFocusPolicy(mark->isChecked() ? Qt::TabFocus : Qt::NoFocus);
 }

@@ -41,9 +41,6 @@ public:
     // the centre.
     void Open(QSize window, const CutSettings& applied);
 
-    // What is ticked now, confirmed or not.
-    const CutSettings& Choice() const { return m_choice; }
-
     // Closes the panel and drops the choice, as "Powrót" does.
     void GoBack();
     // Moves the focus to the panel's next or previous control, round and round.
@@ -65,6 +62,8 @@ private:
     void MakeLabels();
     void Confirm();
     void ShowChoice(const CutSettings& choice);
+    // What the marks tick now.
+    CutSettings TickedChoice() const;
 
     // The level marks, easy first.
     std::array<TickMark*, 3> m_levelMarks{};
@@ -72,7 +71,6 @@ private:
     TickMark* m_turnNoMark;
     QButtonGroup* m_levelGroup;
     QButtonGroup* m_turnGroup;
-    CutSettings m_choice;
     QPointer<QWidget> m_focusBefore;  // where the focus goes back to when the panel closes
 };
 

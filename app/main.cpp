@@ -5,9 +5,12 @@
 #include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowTexts.h"
+#include "app/PuzzleGame.h"
 #include "app/QtTranslations.h"
+#include "art/BuiltInStores.h"
 #include "common/TiloraError.h"
 #include "common/widgets/Fonts.h"
+#include "store/Store.h"
 
 int main(int argc, char** argv) {
     // No shared graphics contexts are asked for here, though the gallery's
@@ -20,7 +23,10 @@ int main(int argc, char** argv) {
     tilora::InstallFontSubstitutes();
     tilora::InstallQtTranslations(app);
     try {
-        tilora::MainWindow window;
+        tilora::Store artStore;
+        tilora::LoadMainWindowArt(artStore);
+        tilora::PuzzleGame game(artStore);
+        tilora::MainWindow window(game, artStore);
         window.show();
         return app.exec();
     } catch (const tilora::TiloraError& error) {

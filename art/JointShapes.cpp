@@ -69,7 +69,7 @@ QImage JointMaskImage(const TabGroup& g, int variant, int side, qreal scale, int
                     const bool tab = alongRows ? OnTab(g, variant, px, py) : OnTab(g, variant, py, px);
                     inside += tab == (side == 1);
                 }
-            const int alpha = (inside * 255 + all / 2) / all;
+            const int alpha = side == 1 ? (inside == all ? 255 : 0) : (inside * 255 + all / 2) / all;
             image.setPixel(x, y, alpha == 0 ? kFullyClear : qRgba(qRed(kMaskOpaque), qGreen(kMaskOpaque), qBlue(kMaskOpaque), alpha));
         }
     }

@@ -49,9 +49,11 @@ QString JointMaskName(char prefix, char kind, int variant, int side);
 
 // The mask of one group, variant and side, Format_ARGB32, drawn at `scale`
 // (its size is the strip's, scaled and rounded). Each pixel is sampled at
-// samples x samples points spread over it: the share of them that lies on
-// the side's part is its alpha, so one sample gives the exact binary mask
-// and more give smooth edges.
+// samples x samples points spread over it; one sample gives the exact binary
+// mask. With more, the side-0 mask takes away each pixel by the share of it
+// off the tab, so that the tab's edge comes out smooth, and the side-1 mask
+// only the pixels wholly on the tab: two joined pieces together cover every
+// pixel of the strip fully, with no seam.
 QImage JointMaskImage(const TabGroup& group, int variant, int side, qreal scale = 1, int samples = 1);
 
 }  // namespace tilora::art

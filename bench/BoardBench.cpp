@@ -4,6 +4,7 @@
 // repainting the board while a piece is dragged or handled by keyboard, and
 // "Zatwierdź" at the hardest level until the new pieces are painted.
 #include "app/MainWindow.h"
+#include "app/tests/GameWindow.h"
 #include "app/PuzzleGame.h"
 #include "art/tests/LoadedStores.h"
 #include "board/BitmapOps.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QWindow>
 
@@ -47,39 +49,54 @@ RandomInt SeededRandom() {
     return [engine](int low, int high) { return std::uniform_int_distribution<int>(low, high)(*engine); };
 }
 
-// The masks are decoded on the first build of a level and kept; the
-// measured builds are the ones a player waits for after that.
+qreal ScaleOf(int64_t percent) { return qreal(percent) / 100; }
+
+// The masks are decoded (or drawn, at another scale) on the first build of a
+// level and kept; the measured builds are the ones a player waits for after
+// that. Arguments: the level and the device scale in per cent, the picture
+// as large as the board at that scale.
 void BM_BuildPuzzle(benchmark::State& state) {
     const CutSettings settings{int(state.range(0)), true};
-    const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
+    const qreal scale = ScaleOf(state.range(1));
+    const QImage picture = NoisePicture(qRound(kBoardWidth * scale), qRound(kBoardHeight * scale));
     PuzzleBoard board(test::MainWindowArt(), SeededRandom());
+    board.SetScale(scale);
     board.BuildPuzzle(picture, settings);
     for (auto _ : state) {
-        board.BuildPuzzle(picture, settings);
+        // A new puzzle's picture every time, as a child opening pictures gives.
+        state.PauseTiming();
+        const QImage fresh = picture.copy();
+        state.ResumeTiming();
+        board.BuildPuzzle(fresh, settings);
         benchmark::DoNotOptimize(board.Pieces().data());
     }
 }
-BENCHMARK(BM_BuildPuzzle)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildPuzzle)->Args({1, 100})->Args({3, 100})->Args({3, 200})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floors beside which the board's operations are measured, in the same
 // run: the memory traffic alone of each, with no arithmetic.
 
-// Writing the 24-bit bitmaps of a hard puzzle's 400 pieces, row by row from the picture.
+// Writing the 32-bit pictures of a hard puzzle's 400 pieces at the device
+// scale (in per cent), row by row from the board picture at that scale.
 void BM_FloorWriteHardPieces(benchmark::State& state) {
     constexpr int kPieces = 400;
-    constexpr int kPieceWidth = 62;
-    constexpr int kPieceHeight = 51;
-    const QImage picture = NoisePicture(kBoardWidth, kBoardHeight);
-    std::vector<QImage> pieces(kPieces, QImage(kPieceWidth, kPieceHeight, QImage::Format_BGR888));
+    constexpr int kPixelBytes = 4;
+    const qreal scale = ScaleOf(state.range(0));
+    const int pieceWidth = qRound(62 * scale);
+    const int pieceHeight = qRound(51 * scale);
+    const QImage picture = NoisePicture(qRound(kBoardWidth * scale), qRound(kBoardHeight * scale))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QImage> pieces(kPieces, QImage(pieceWidth, pieceHeight, QImage::Format_ARGB32_Premultiplied));
     for (auto& piece : pieces) piece.detach();
+    const int across = picture.width() / pieceWidth;
     for (auto _ : state)
         for (int i = 0; i < kPieces; ++i)
-            for (int y = 0; y < kPieceHeight; ++y)
-                std::memcpy(pieces[size_t(i)].scanLine(y), picture.constScanLine(y) + i % (kBoardWidth / kPieceWidth) * kPieceWidth * kBytesPerPixel,
-                            size_t(kPieceWidth) * kBytesPerPixel);
+            for (int y = 0; y < pieceHeight; ++y)
+                std::memcpy(pieces[size_t(i)].scanLine(y), picture.constScanLine(y) + i % across * pieceWidth * kPixelBytes,
+                            size_t(pieceWidth) * kPixelBytes);
     benchmark::DoNotOptimize(pieces.data());
 }
-BENCHMARK(BM_FloorWriteHardPieces)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorWriteHardPieces)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // Reading the four source pixels of every destination pixel of the photo's
 // stretch, in the same order, and storing their plain sum.
@@ -262,10 +279,11 @@ BENCHMARK(BM_FullBoardRepaint)->Unit(benchmark::kMillisecond);
 // "Zatwierdź" at level 3 as the child meets it: the game cuts its picture
 // again into 400 pieces and the main window's board paints them.
 void BM_ConfirmHardLevelUntilPainted(benchmark::State& state) {
-    MainWindow window;
+    GameWindow made;
+    MainWindow& window = made.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
-    PuzzleGame& game = window.Game();
+    PuzzleGame& game = made.game;
     game.ApplySettings({3, false});
     game.NewPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
     auto* board = window.findChild<BoardPanel*>(QStringLiteral("board"));
@@ -275,5 +293,38 @@ void BM_ConfirmHardLevelUntilPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConfirmHardLevelUntilPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// This process's resident memory, in kilobytes.
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The main window with a hard puzzle painted, cut from a picture as large as
+// the board at the screen's scale (run once as it is and once with
+// QT_SCALE_FACTOR=2, on its own): what it adds to the resident memory.
+void BM_ResidentMemoryWithHardPuzzle(benchmark::State& state) {
+    for (auto _ : state) {
+        const long before = ResidentKilobytes();
+        GameWindow made;
+        MainWindow& window = made.window;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
+        const qreal scale = window.devicePixelRatioF();
+        PuzzleGame& game = made.game;
+        game.ApplySettings({3, true});
+        game.NewPuzzle(NoisePicture(qRound(kBoardWidth * scale), qRound(kBoardHeight * scale)));
+        window.repaint();
+        QApplication::processEvents();
+        const long after = ResidentKilobytes();
+        state.counters["scale"] = scale;
+        state.counters["resident_MB"] = double(after) / 1024.0;
+        state.counters["growth_MB"] = double(after - before) / 1024.0;
+    }
+}
+BENCHMARK(BM_ResidentMemoryWithHardPuzzle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

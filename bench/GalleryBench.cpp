@@ -4,8 +4,8 @@
 // opening to a visible page, a picture click to the make-puzzle call, and the
 // resident memory over repeated opening and closing. Run under X (xcb) with
 // the embedded browser's flags of the test command.
-#include "gallery/DownloadToStream.h"
 #include "gallery/GalleryWindow.h"
+#include "gallery/PictureDownload.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 #include "gallery/tests/LoopbackSite.h"
@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImageWriter>
 #include <QPointer>
@@ -118,10 +119,12 @@ void BM_DownloadOneMegabyteJpeg(benchmark::State& state) {
     LoopbackHttpServer server(Route);
     const QString url = server.Url("/tapetki/duzy.jpg");
     for (auto _ : state) {
-        QBuffer stream;
-        stream.open(QIODevice::WriteOnly);
-        if (!DownloadToStream(url, stream)) state.SkipWithError("download failed");
-        benchmark::DoNotOptimize(stream.data().data());
+        PictureDownload download(url, nullptr);
+        QEventLoop loop;
+        QObject::connect(&download, &PictureDownload::ended, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (!download.Picture()) state.SkipWithError("download failed");
+        benchmark::DoNotOptimize(download.Picture()->data());
     }
     state.SetBytesProcessed(state.iterations() * BigJpeg().size());
 }

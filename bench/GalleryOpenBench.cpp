@@ -9,7 +9,10 @@
 // least a fifth of the gallery's page panel, read from the X server's screen,
 // shows the page's background colour. Also the program's resident memory
 // (with its browser processes) after start, and after the pointer rested on
-// "Pobierz" without a press.
+// "Pobierz" without a press. And what the gallery leaves behind: the idle
+// wake-ups, CPU and memory of the game's whole process tree, its browser's
+// processes included, at its start, after a rest on "Pobierz" and after the
+// gallery closed, beside the bare browser's idle figures.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -65,15 +68,24 @@ PageWindow UntilPagePainted(XvfbServer& server, const QElapsedTimer& clock) {
     return shown;
 }
 
-double BareBrowserUntilPainted(XvfbServer& server, const QString& pageUrl) {
-    QProcess browser;
+// Starts the bare browser; milliseconds until its page is painted, or -1.
+double StartBareBrowser(XvfbServer& server, const QString& pageUrl, QProcess& browser) {
     browser.setProcessEnvironment(server.Environment());
     QElapsedTimer clock;
     clock.start();
     browser.start(Program("tilora-bare-browser"), {pageUrl});
-    const double ms = UntilPagePainted(server, clock).paintedMs;
+    return UntilPagePainted(server, clock).paintedMs;
+}
+
+void StopBareBrowser(XvfbServer& server, QProcess& browser) {
     StopProcess(browser);
     server.DrainEvents();
+}
+
+double BareBrowserUntilPainted(XvfbServer& server, const QString& pageUrl) {
+    QProcess browser;
+    const double ms = StartBareBrowser(server, pageUrl, browser);
+    StopBareBrowser(server, browser);
     return ms;
 }
 
@@ -185,5 +197,96 @@ void BM_MemoryAfterPointingAtGallery(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemoryAfterPointingAtGallery)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- What the gallery leaves behind -----------------------------------------
+
+constexpr int kIdleWatchMs = 30000;       // each idle figure: the whole tree watched this long
+constexpr int kShortlyAfterMs = 10000;    // after the rest: when the window made for it has gone
+constexpr int kLongAfterMs = 150000;      // after the rest or the close: when everything has gone
+constexpr int kBareSettleMs = 2000;       // the bare browser idles this long after its page painted
+constexpr int kRestMs = 300;
+
+struct IdleFigure {
+    bench::IdleRates rates;
+    double residentMb = 0;
+    double proportionalMb = 0;
+    int processes = 0;
+};
+
+IdleFigure WatchIdle(qint64 pid) {
+    const bench::TreeActivity before = bench::ActivityOfTree(pid);
+    QThread::msleep(kIdleWatchMs);
+    const bench::TreeActivity after = bench::ActivityOfTree(pid);
+    return {bench::RatesBetween(before, after, kIdleWatchMs / 1000.0), bench::ResidentMegabytesOfTree(pid),
+            bench::ProportionalMegabytesOfTree(pid), after.processes};
+}
+
+void SleepUntil(const QElapsedTimer& clock, int ms) {
+    if (clock.elapsed() < ms) QThread::msleep(ms - clock.elapsed());
+}
+
+void Report(benchmark::State& state, const char* name, const IdleFigure& figure) {
+    const std::string prefix(name);
+    state.counters[prefix + "_wakeups_min"] = figure.rates.wakeUpsPerMinute;
+    state.counters[prefix + "_cpu_ms_min"] = figure.rates.cpuMsPerMinute;
+    state.counters[prefix + "_MB"] = figure.residentMb;
+    state.counters[prefix + "_pss_MB"] = figure.proportionalMb;
+    state.counters[prefix + "_processes"] = figure.processes;
+}
+
+// One run of the game: started; 10 s and 150 s after the pointer rested on
+// "Pobierz" without a press; an opening then (after the window was let go);
+// right after that gallery closed and 150 s later; another opening. Before
+// it, the bare browser idling with the page painted.
+void BM_GalleryLeavesNothingBehind(benchmark::State& state) {
+    XvfbServer server;
+    if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
+    SiteServer site(QStringLiteral(TILORA_SITE_DIR));
+    const QString pageUrl = ServedPageUrl(site);
+    for (auto _ : state) {
+        QProcess bare;
+        const double bareOpenMs = StartBareBrowser(server, pageUrl, bare);
+        QThread::msleep(kBareSettleMs);
+        const IdleFigure bareIdle = WatchIdle(bare.processId());
+        StopBareBrowser(server, bare);
+
+        RunningGame game;
+        if (!StartGame(server, game)) return state.SkipWithError("the game did not start");
+        const qint64 pid = game.process.processId();
+        const IdleFigure started = WatchIdle(pid);
+
+        QElapsedTimer sinceRest;
+        sinceRest.start();
+        if (!PointAtGallery(game, kRestMs) || !XTools::MoveTo(AwayFromButtons(game)))
+            return state.SkipWithError("the pointer could not be moved");
+        SleepUntil(sinceRest, kShortlyAfterMs);
+        const IdleFigure shortlyAfterRest = WatchIdle(pid);
+        SleepUntil(sinceRest, kLongAfterMs);
+        const IdleFigure longAfterRest = WatchIdle(pid);
+
+        const double openAfterRestReleaseMs = OpenGallery(server, game, kRestMs);
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+        const IdleFigure afterClose = WatchIdle(pid);
+        SleepUntil(sinceClose, kLongAfterMs);
+        const IdleFigure longAfterClose = WatchIdle(pid);
+        const double openAfterCloseReleaseMs = OpenGallery(server, game, kRestMs);
+        StopProcess(game.process);
+        server.DrainEvents();
+        if (bareOpenMs < 0 || openAfterRestReleaseMs < 0 || openAfterCloseReleaseMs < 0)
+            return state.SkipWithError("a page was not painted");
+
+        Report(state, "bare_browser", bareIdle);
+        Report(state, "started", started);
+        Report(state, "rest_10s", shortlyAfterRest);
+        Report(state, "rest_150s", longAfterRest);
+        Report(state, "closed_0s", afterClose);
+        Report(state, "closed_150s", longAfterClose);
+        state.counters["bare_open_ms"] = bareOpenMs;
+        state.counters["open_after_rest_release_ms"] = openAfterRestReleaseMs;
+        state.counters["open_after_close_release_ms"] = openAfterCloseReleaseMs;
+    }
+}
+BENCHMARK(BM_GalleryLeavesNothingBehind)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

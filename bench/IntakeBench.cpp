@@ -34,6 +34,7 @@
 
 #include "bench/ProcessTimes.h"
 #include "intake/JpegDecoder.h"
+#include "board/PuzzleBoard.h"
 #include "intake/PictureIntake.h"
 #include "intake/PictureOpenDialog.h"
 #include "intake/PicturePreviewLoader.h"
@@ -105,6 +106,16 @@ void PhotoToBoardPicture(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tilora::OpenPictureFile(photo));
 }
 BENCHMARK(PhotoToBoardPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(3);
+
+// The photo to the board picture at a device scale (in per cent), as the
+// game makes it: read as large as the scale needs (at 2x decoded at 1/2),
+// then stretched to 840 x 620 times the scale.
+void PhotoToBoardPictureAtScale(benchmark::State& state) {
+    const QString& photo = PhotoPath();
+    const qreal scale = qreal(state.range(0)) / 100;
+    for (auto _ : state) benchmark::DoNotOptimize(tilora::StretchedToBoard(tilora::ReadPuzzlePicture(photo, scale), scale));
+}
+BENCHMARK(PhotoToBoardPictureAtScale)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->Iterations(3);
 
 // For comparison: decoding the photo at its full size, as a plain decoder would.
 void PhotoDecodedAtFullSize(benchmark::State& state) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/widgets/Fonts.h"
-#include "app/MainWindow.h"
+#include "app/tests/GameWindow.h"
 #include "bench/ProcessTimes.h"
 #include "bench/XvfbServer.h"
 
@@ -58,14 +58,15 @@ long ResidentKilobytes(qint64 pid) {
     return -1;
 }
 
-// Window made, artwork loaded, banner painted, shown and painted once.
+// Artwork loaded, game and window made as the program's start makes them,
+// banner painted, shown and painted once.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     tilora::InstallFontSubstitutes();
     for (auto _ : state) {
-        auto window = std::make_unique<tilora::MainWindow>();
-        ShowUntilPainted(*window);
+        auto made = std::make_unique<tilora::GameWindow>();
+        ShowUntilPainted(made->window);
         state.PauseTiming();
-        window.reset();
+        made.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -334,9 +334,24 @@ void BoardPanel::hideEvent(QHideEvent* event) {
 
 void BoardPanel::showEvent(QShowEvent* event) {
     // A cancelled touch is told to the top-level window only; installing
-    // the filter again on the same window changes nothing.
-    if (QWindow* handle = window()->windowHandle()) handle->installEventFilter(this);
+    // the filter, or connecting, again on the same window changes nothing.
+    if (QWindow* handle = window()->windowHandle()) {
+        handle->installEventFilter(this);
+        connect(handle, &QWindow::screenChanged, this, &BoardPanel::FollowDeviceScale, Qt::UniqueConnection);
+    }
+    FollowDeviceScale();
     QWidget::showEvent(event);
+}
+
+// Qt paints a widget with at least one device pixel a logical pixel (a
+// window's ratio below 1 is painted as 1), so the pieces are cut at the
+// ratio painted, never below 1.
+void BoardPanel::FollowDeviceScale() {
+    const qreal scale = std::max(qreal(1), devicePixelRatioF());
+    if (scale == m_board.Scale()) return;
+    m_board.SetScale(scale);
+    update();
+    emit deviceScaleChanged();
 }
 
 bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,11 @@ namespace tilora {
 // like the right button. A piece released or turned out of reach is brought
 // back onto the board by the PuzzleBoard.
 //
+// The pieces are shown at the window's device resolution: when the panel is
+// shown and whenever its window moves to a screen of another scale, the board
+// cuts its pieces again at the scale Qt paints with (the device pixel ratio,
+// at least 1), each keeping its place, its turn and its place in the stack.
+//
 // The keyboard plays through a cursor, a ring drawn above the pieces while
 // the board has the focus; it starts at the board's centre. The arrows move
 // it; Space or Enter lifts the piece under it as a left press there would and
@@ -58,6 +63,8 @@ public:
 signals:
     // A released piece (by mouse, touch or keyboard) snapped to at least one of its neighbours.
     void piecesJoined();
+    // The pieces were cut again at the window's new device scale.
+    void deviceScaleChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,6 +110,8 @@ private:
     void DropKeyboardLift();
     QRect CursorRect() const;
     void ShowCursor(bool shown);
+    // Cuts the pieces again when the window's device scale is not the board's.
+    void FollowDeviceScale();
     // A finger held still long enough on the dragged piece: turn it, end the drag.
     void LongPressed();
     // Forgets the drag and every press, leaving the pieces where they are.

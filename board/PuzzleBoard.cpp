@@ -37,7 +37,9 @@ int PuzzleBoard::CellHeight() const { return GridOfLevel(m_level).cellHeight; }
 void PuzzleBoard::BuildPuzzle(const QImage& picture, const CutSettings& settings) {
     const int level = settings.level >= kFirstLevel && settings.level <= kLastLevel ? settings.level : m_level;
     m_cutter.PrepareMasks(level, m_scale);  // a missing mask fails here, before the board changes
-    QImage boardPicture = CheckedStretch(picture, m_scale);
+    // The picture already held (cut again with other settings) is not stretched again.
+    const bool held = !m_source.isNull() && picture.cacheKey() == m_source.cacheKey();
+    QImage boardPicture = held ? m_boardPicture : CheckedStretch(picture, m_scale);
     ClearBoard();
     m_level = level;
     m_source = picture;

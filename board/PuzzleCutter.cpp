@@ -7,6 +7,7 @@
 #include "board/BitmapOps.h"
 
 #include <new>
+#include <utility>
 
 namespace tilora {
 namespace {
@@ -80,7 +81,13 @@ void PuzzleCutter::CutJoint(JointKind kind, int variant, int level, QImage& earl
 }
 
 void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::vector<Piece*>& grid, int rows) {
-    const QImage picture = CuttablePicture(boardPicture);
+    // Made once for each board picture: cutting the same picture again with
+    // other settings starts from it.
+    if (m_cuttable.isNull() || boardPicture.cacheKey() != m_cuttableSource) {
+        m_cuttable = CuttablePicture(boardPicture);
+        m_cuttableSource = boardPicture.cacheKey();
+    }
+    const QImage& picture = m_cuttable;
     const LevelGrid& cells = GridOfLevel(level);
     const QSize size(cells.cellWidth + kJointBand, cells.cellHeight + kJointBand);
     const QSize deviceSize(Scaled(size.width(), m_scale), Scaled(size.height(), m_scale));
@@ -105,7 +112,8 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
     }
     for (size_t i = 0; i < grid.size(); ++i) {
         Piece& piece = *grid[i];
-        QImage turned = TurnedClockwise(upright[i], piece.m_quarterTurns);
+        // Once turned, the upright picture's memory is free for the next turn.
+        QImage turned = TurnedClockwise(std::exchange(upright[i], QImage()), piece.m_quarterTurns);
         if (turned.isNull()) throw std::bad_alloc();
         turned.setDevicePixelRatio(m_scale);
         piece.m_picture = std::move(turned);

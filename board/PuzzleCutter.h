@@ -52,6 +52,8 @@ private:
 
     Store& m_store;
     qreal m_scale = 1;
+    QImage m_cuttable;             // the last board picture cut, ready to cut
+    qint64 m_cuttableSource = 0;   // that board picture's cache key
     // Every mask decoded or drawn so far, by name and scale; a kept mask stays at its address.
     std::map<std::pair<QString, qreal>, JointMask> m_masks;
     // The masks of the level being cut, by kind, variant and side.

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # tilora_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [PLATFORM qpa] [ENVIRONMENT VAR=value]
-#                 [PARTS filter labels [filter labels ...]])
+#                 [PREFIX prefix] [PARTS filter labels [filter labels ...]])
 # Builds one GoogleTest executable and registers its tests with CTest.
 # LABELS go to every test of the executable (the labels: docs/architecture.md).
 # PARTS give some of its tests further labels: each filter is a GoogleTest
@@ -11,10 +11,13 @@
 # QApplication on the offscreen platform unless a platform was chosen.
 # PLATFORM picks Qt's platform plugin (e.g. xcb) for the test runs.
 # ENVIRONMENT takes one variable: the test discovery cannot carry a list.
+# PREFIX goes before each test's CTest name, for the same tests built into
+# several programs (run with different environments); PARTS' filters match
+# the names without it.
 # Tests labelled x11 share the one X server of the test run, its screen and
 # its mouse pointer: they run one at a time.
 function(tilora_add_test)
-  cmake_parse_arguments(T "" "NAME;PLATFORM;ENVIRONMENT" "SOURCES;LIBS;LABELS;PARTS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;PLATFORM;ENVIRONMENT;PREFIX" "SOURCES;LIBS;LABELS;PARTS" ${ARGN})
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tilora_add_test(${T_NAME}): unexpected ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -23,6 +26,9 @@ function(tilora_add_test)
   set(extra_args "")
   if(T_PLATFORM)
     set(extra_args EXTRA_ARGS -platform ${T_PLATFORM})
+  endif()
+  if(T_PREFIX)
+    list(APPEND extra_args TEST_PREFIX ${T_PREFIX})
   endif()
   # Each part is discovered on its own, less the parts before it; the rest last.
   set(earlier "")

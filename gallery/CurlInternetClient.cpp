@@ -4,8 +4,11 @@
 
 #include "gallery/GalleryRules.h"
 
+#include <QSocketNotifier>
+
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace tilora {
@@ -20,6 +23,7 @@ constexpr int kHttpSuccessLast = 299;
 constexpr int kHttpRedirectFirst = 300;
 constexpr int kHttpRedirectLast = 399;
 const QByteArray kLocationHeader = "location:";
+constexpr long kTimerDeleted = -1;  // libcurl's time-out value for "no call back wanted"
 
 void InitialiseCurlOnce() {
     static std::once_flag once;
@@ -30,11 +34,26 @@ bool StartsWithNoCase(const QByteArray& text, const QByteArray& prefix) {
     return text.left(prefix.size()).toLower() == prefix;
 }
 
+// A notifier may be dropped while its own signal runs (the transfer it
+// serves ends in its slot): it is switched off at once and freed afterwards.
+void Drop(std::unique_ptr<QSocketNotifier>& notifier) {
+    if (!notifier) return;
+    notifier->setEnabled(false);
+    notifier.release()->deleteLater();
+}
+
 }  // namespace
 
-CurlInternetClient::CurlInternetClient(const DownloadLimits& limits, TimeSource now)
-    : m_limits(limits), m_now(std::move(now)), m_receiveTimeout(kReceiveTimeout) {
+CurlInternetClient::CurlInternetClient(const DownloadLimits& limits, TimeSource now, QObject* parent)
+    : QObject(parent), m_limits(limits), m_now(std::move(now)), m_receiveTimeout(kReceiveTimeout) {
     InitialiseCurlOnce();
+    // Precise: a coarse timer may fire up to 5 % early, before the time asked for.
+    m_curlTimer.setTimerType(Qt::PreciseTimer);
+    m_waitTimer.setTimerType(Qt::PreciseTimer);
+    m_curlTimer.setSingleShot(true);
+    connect(&m_curlTimer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+    m_waitTimer.setSingleShot(true);
+    connect(&m_waitTimer, &QTimer::timeout, this, &CurlInternetClient::Settle);
 }
 
 CurlInternetClient::~CurlInternetClient() {
@@ -45,16 +64,20 @@ CurlInternetClient::~CurlInternetClient() {
 bool CurlInternetClient::Open(const QString& agent) {
     Close();
     m_agent = agent.toUtf8();
-    std::lock_guard lock(m_multiMutex);
     m_multi = curl_multi_init();
-    return m_multi != nullptr;
+    if (!m_multi) return false;
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlInternetClient::OnSocket);
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlInternetClient::OnTimer);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    return true;
 }
 
-bool CurlInternetClient::OpenUrl(const QString& url) {
+void CurlInternetClient::OpenUrl(const QString& url, Answer answer) {
     CloseUrl();
-    if (!m_multi) return false;
+    if (!m_multi) return answer(false);
     m_easy = curl_easy_init();
-    if (!m_easy) return false;
+    if (!m_easy) return answer(false);
 
     const QByteArray address = url.toUtf8();
     m_origin = QUrl::fromEncoded(address);
@@ -74,38 +97,45 @@ bool CurlInternetClient::OpenUrl(const QString& url) {
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &CurlInternetClient::OnHeader);
     curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
-    if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) {
-        CloseUrl();
-        return false;
-    }
-
-    // Like opening a URL in any client: wait for the final response's headers.
     m_lastData = m_now();
     m_deadline = m_lastData + m_limits.totalTime;
-    const bool answered = DriveUntil([this] { return m_headersDone || m_finished; });
+    if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) {
+        CloseUrl();
+        return answer(false);
+    }
+    m_attached = true;
+
+    // Like opening a URL in any client: wait for the final response's headers.
+    Await(
+        [this, answer = std::move(answer)](bool arrived) {
+            const bool opened = arrived && Succeeded();
+            if (!opened) CloseUrl();
+            answer(opened);
+        },
+        true);
+}
+
+// Opened once the final response's headers have come with a success status,
+// even when the transfer has failed since: the reads tell of that, after
+// the part that came. An error status carries an error page, not the body
+// asked for.
+bool CurlInternetClient::Succeeded() const {
+    if (!m_headersDone) return false;
     long status = 0;
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
-    const bool failedTransfer = m_finished && m_result != CURLE_OK;
-    // An error status carries an error page, not the body asked for.
-    const bool success = status >= kHttpSuccessFirst && status <= kHttpSuccessLast;
-    if (!answered || failedTransfer || !success) {
-        CloseUrl();
-        return false;
-    }
-    return true;
+    return status >= kHttpSuccessFirst && status <= kHttpSuccessLast;
 }
 
 void CurlInternetClient::SetReceiveTimeout(std::chrono::milliseconds timeout) { m_receiveTimeout = timeout; }
 
-bool CurlInternetClient::QueryDataAvailable() {
-    if (!m_easy) return false;
-    return DriveUntil([this] { return DataReady(); });
+void CurlInternetClient::QueryDataAvailable(Answer answer) {
+    if (!m_easy) return answer(false);
+    Await(std::move(answer), false);
 }
 
 bool CurlInternetClient::Read(char* buffer, qint64 size, qint64* count) {
     *count = 0;
     if (!m_easy) return false;
-    if (!DriveUntil([this] { return DataReady(); })) return false;  // receive time-out
     if (PendingBytes() > 0) {
         *count = std::min(size, PendingBytes());
         std::memcpy(buffer, m_pending.constData() + m_pendingOffset, size_t(*count));
@@ -113,15 +143,20 @@ bool CurlInternetClient::Read(char* buffer, qint64 size, qint64* count) {
         ResumeIfDrained();
         return true;
     }
-    return m_result == CURLE_OK;  // finished: the end of the body, or a failed transfer
+    // Finished: the end of the body, or a failed transfer. Still running:
+    // nothing came within the receive time-out.
+    return m_finished && m_result == CURLE_OK;
 }
 
 void CurlInternetClient::CloseUrl() {
+    m_answer = nullptr;
+    m_waitTimer.stop();
     if (m_easy) {
-        if (m_multi) curl_multi_remove_handle(m_multi, m_easy);
+        if (m_attached) curl_multi_remove_handle(m_multi, m_easy);
         curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
+    m_attached = false;
     m_pending.clear();
     m_pendingOffset = m_received = 0;
     m_location.clear();
@@ -130,55 +165,97 @@ void CurlInternetClient::CloseUrl() {
 }
 
 void CurlInternetClient::Close() {
-    std::lock_guard lock(m_multiMutex);
     if (m_multi) {
         curl_multi_cleanup(m_multi);
         m_multi = nullptr;
     }
-}
-
-void CurlInternetClient::Cancel() {
-    m_cancelled = true;
-    std::lock_guard lock(m_multiMutex);
-    if (m_multi) curl_multi_wakeup(m_multi);  // ends a wait for the server at once
-}
-
-template <typename Ready> bool CurlInternetClient::DriveUntil(Ready ready) {
-    for (;;) {
-        if (m_cancelled) GiveUp(CURLE_ABORTED_BY_CALLBACK);
-        if (m_now() >= m_deadline) GiveUp(CURLE_OPERATION_TIMEDOUT);
-        // Bytes already waiting are handed out without driving the transfer:
-        // it runs only when they are used up, not once for every small read.
-        if (ready()) return true;
-        CollectFinishedTransfer();
-        if (ready()) return true;
-        const auto now = m_now();
-        const auto silentFor = now - m_lastData;
-        if (silentFor >= m_receiveTimeout) return false;
-        const auto wait = std::min<Clock::duration>({kTransferPollSlice, m_receiveTimeout - silentFor, m_deadline - now});
-        curl_multi_poll(m_multi, nullptr, 0,
-                        int(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()) + 1, nullptr);
+    for (auto& [socket, watch] : m_sockets) {
+        Drop(watch.read);
+        Drop(watch.write);
     }
+    m_sockets.clear();
+    m_curlTimer.stop();
+}
+
+void CurlInternetClient::Await(Answer answer, bool headers) {
+    m_answer = std::move(answer);
+    m_awaitingHeaders = headers;
+    Settle();
+}
+
+bool CurlInternetClient::AwaitedStateHolds() const {
+    return m_awaitingHeaders ? m_headersDone || m_finished : DataReady();
+}
+
+void CurlInternetClient::Settle() {
+    CollectFinishedTransfer();
+    if (m_attached && m_now() >= m_deadline) EndTransfer(CURLE_OPERATION_TIMEDOUT);
+    if (!m_answer) return;
+    const bool holds = AwaitedStateHolds();
+    if (!holds && m_now() - m_lastData < m_receiveTimeout) return ArmWaitTimer();
+    m_waitTimer.stop();
+    // The answer may close the handle or ask again: it is the last thing done here.
+    std::exchange(m_answer, nullptr)(holds);
+}
+
+// Wakes at the receive time-out or the time limit, whichever comes first,
+// unless the transfer answers before.
+void CurlInternetClient::ArmWaitTimer() {
+    const Clock::time_point now = m_now();
+    const Clock::time_point wake = std::min(m_lastData + m_receiveTimeout, m_deadline);
+    m_waitTimer.start(std::chrono::ceil<std::chrono::milliseconds>(std::max(wake - now, Clock::duration::zero())));
+}
+
+void CurlInternetClient::Act(curl_socket_t socket, int events) {
+    if (!m_multi) return;
+    // Bytes that come once the time is up come too late: the transfer ends before they are read.
+    if (m_attached && m_now() >= m_deadline) EndTransfer(CURLE_OPERATION_TIMEDOUT);
+    int running = 0;
+    curl_multi_socket_action(m_multi, socket, events, &running);
+    Settle();
+}
+
+void CurlInternetClient::WatchSocket(curl_socket_t socket, int what) {
+    if (what == CURL_POLL_REMOVE) {
+        const auto found = m_sockets.find(socket);
+        if (found == m_sockets.end()) return;
+        Drop(found->second.read);
+        Drop(found->second.write);
+        m_sockets.erase(found);
+        return;
+    }
+    SocketWatch& watch = m_sockets[socket];
+    const auto follow = [&](std::unique_ptr<QSocketNotifier>& notifier, QSocketNotifier::Type type, bool wanted,
+                            int event) {
+        if (!notifier && wanted) {
+            notifier = std::make_unique<QSocketNotifier>(socket, type, this);
+            connect(notifier.get(), &QSocketNotifier::activated, this, [this, socket, event] { Act(socket, event); });
+        }
+        if (notifier) notifier->setEnabled(wanted);
+    };
+    follow(watch.read, QSocketNotifier::Read, what & CURL_POLL_IN, CURL_CSELECT_IN);
+    follow(watch.write, QSocketNotifier::Write, what & CURL_POLL_OUT, CURL_CSELECT_OUT);
 }
 
 void CurlInternetClient::CollectFinishedTransfer() {
-    if (m_finished) return;
-    int running = 0;
-    curl_multi_perform(m_multi, &running);
+    if (!m_attached) return;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
-        if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy) {
-            m_finished = true;
-            m_result = message->data.result;
-        }
+        if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy) return EndTransfer(message->data.result);
     }
 }
 
-// Ends the transfer as failed; the bytes already received can still be read.
-void CurlInternetClient::GiveUp(CURLcode reason) {
-    if (m_finished) return;
-    m_finished = true;
-    m_result = reason;
+// Ends the transfer, which then wants no socket or time-out of ours; the
+// bytes already received can still be read.
+void CurlInternetClient::EndTransfer(CURLcode result) {
+    if (!m_finished) {
+        m_finished = true;
+        m_result = result;
+    }
+    if (m_attached) {
+        m_attached = false;
+        curl_multi_remove_handle(m_multi, m_easy);
+    }
 }
 
 bool CurlInternetClient::DataReady() const { return PendingBytes() > 0 || m_finished; }
@@ -188,10 +265,30 @@ void CurlInternetClient::ResumeIfDrained() {
         m_pending.clear();
         m_pendingOffset = 0;
     }
-    if (m_paused && !m_finished && PendingBytes() < kClientBufferLimit) {
+    if (m_paused && m_attached && PendingBytes() < kClientBufferLimit) {
         m_paused = false;
-        curl_easy_pause(m_easy, CURLPAUSE_CONT);
+        // Resuming hands over what libcurl held back while paused, all in one
+        // piece, and the body callback may refuse it (past the size limit).
+        // libcurl reports that refusal only here and would otherwise carry on
+        // as if the bytes were taken, ending a cut-short body as a success.
+        if (const CURLcode result = curl_easy_pause(m_easy, CURLPAUSE_CONT); result != CURLE_OK) EndTransfer(result);
     }
+}
+
+int CurlInternetClient::OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+    static_cast<CurlInternetClient*>(self)->WatchSocket(socket, what);
+    return 0;
+}
+
+// libcurl asks for one call back after timeoutMs, replacing any earlier
+// wish; it calls libcurl from the event loop, never from here.
+int CurlInternetClient::OnTimer(CURLM*, long timeoutMs, void* self) {
+    QTimer& timer = static_cast<CurlInternetClient*>(self)->m_curlTimer;
+    if (timeoutMs == kTimerDeleted)
+        timer.stop();
+    else
+        timer.start(std::chrono::milliseconds(timeoutMs));
+    return 0;
 }
 
 size_t CurlInternetClient::OnBody(char* data, size_t size, size_t count, void* self) {

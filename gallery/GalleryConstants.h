@@ -25,9 +25,6 @@ inline constexpr const char* kAllowedProtocols = "http,https";
 // The client keeps at most this many received bytes waiting for reads before
 // it pauses the transfer.
 inline constexpr qint64 kClientBufferLimit = 256 * 1024;
-// The longest one wait on the server lasts before the client drives the
-// transfer again.
-inline constexpr auto kTransferPollSlice = 100ms;
 
 // Hard limits of one picture download, whatever the server does: each one
 // reached is a failed download.
@@ -71,13 +68,32 @@ inline constexpr char kAllowedMethods[] = "GET, HEAD";
 // active screen reader, unless this variable is set (to any value).
 inline constexpr char kBrowserAccessibilityVariable[] = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
 
+// --- The embedded browser's start --------------------------------------------
+// Chromium's sandbox is off when this variable is set (to any value), or with
+// the flag among those of the flags variable or of the program's arguments
+// after the marker; it refuses the administrator's account otherwise.
+inline constexpr char kDisableSandboxVariable[] = "QTWEBENGINE_DISABLE_SANDBOX";
+inline constexpr char kBrowserFlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+inline const QString kBrowserArgumentsMarker = QStringLiteral("--webEngineArgs");
+inline const QString kNoSandboxFlag = QStringLiteral("--no-sandbox");
+
 // --- The window's timing ---------------------------------------------------
+// The loading cover looks again this often, only while it shows.
 inline constexpr auto kCoverTimerInterval = 100ms;
-// How long a picture click waits for the download before the window shows
-// that it downloads and goes on answering: a picture that arrives within a
-// moment becomes the puzzle at once, without a flash of the cover.
+// How long after a picture click the window starts to show that it
+// downloads: a picture that arrives within a moment becomes the puzzle
+// without a flash of the cover.
 inline constexpr auto kQuickDownloadWait = 100ms;
 // The pointer over the window while a picture downloads.
 inline constexpr Qt::CursorShape kDownloadCursor = Qt::BusyCursor;
+
+// --- The window kept between openings ---------------------------------------
+// The gallery window and its browser (its page and renderer process) are kept
+// ready only for a while: one made for a pointer resting on "Pobierz" without
+// a press is let go this long after it was made, and one that has closed is
+// kept this long for a quick second opening (a child often wants another
+// picture at once), then let go with its memory.
+inline constexpr auto kPreparedKeepTime = 10s;
+inline constexpr auto kClosedKeepTime = 2min;
 
 }  // namespace tilora::gallery

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // The gallery's application-wide input filter, installed on the application
-// while the gallery window exists: the mouse wheel is dropped everywhere, and
+// while the gallery window shows (the window destroys it first when it goes,
+// before its parts, whose parents the filter walks): the mouse wheel is dropped everywhere, and
 // keys and the right mouse button are dropped for everything inside the
 // browser view (the page gets its input through child widgets of the view).
 // The keys go to the gallery window instead, which leads the keyboard

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -71,19 +72,21 @@ GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, cons
 }
 
 GalleryWindow::~GalleryWindow() {
+    // The input filter goes before anything else: it walks the parents of
+    // the objects it sees, and none of them may be half destroyed.
+    delete std::exchange(m_inputFilter, nullptr);
     if (m_download) EndDownload();  // closed while downloading: the download is cancelled
-    qApp->removeEventFilter(m_inputFilter);
     // The browser goes first, while the cover its pending page checks touch still exists.
     delete std::exchange(m_browserView, nullptr);
 }
 
 void GalleryWindow::showEvent(QShowEvent* event) {
-    qApp->installEventFilter(m_inputFilter);
+    if (m_inputFilter) qApp->installEventFilter(m_inputFilter);
     QDialog::showEvent(event);
 }
 
 void GalleryWindow::hideEvent(QHideEvent* event) {
-    qApp->removeEventFilter(m_inputFilter);
+    if (m_inputFilter) qApp->removeEventFilter(m_inputFilter);
     QDialog::hideEvent(event);
 }
 
@@ -179,11 +182,19 @@ void GalleryWindow::BuildBrowser() {
     m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_browserView->setPage(m_page);
 
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+    // A picture link's navigation is cancelled (GalleryPage): the page stays,
+    // and no new page loads under the cover.
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus || IsPictureLink(load.url().toString())) return;
         m_documentComplete = false;
         ++m_loadNumber;
+        UpdateCover();  // at once: the cover timer runs only while the cover shows
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, &GalleryWindow::CheckPage);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        close();
+        emit browserEnded();
+    });
     // Queued: the download starts from the event loop, after the browser has
     // cancelled the navigation.
     connect(m_page, &GalleryPage::pictureClicked, this, &GalleryWindow::FetchPicture, Qt::QueuedConnection);
@@ -202,20 +213,24 @@ void GalleryWindow::CheckPage() {
     });
 }
 
-// The download runs on a worker thread. A picture that arrives within a
-// moment is made into the puzzle at once; a slower one leaves the window
-// painted and answering meanwhile, with the cover over the page, the busy
-// cursor, and further picture clicks doing nothing.
+// The download runs on the event loop: the window stays painted and
+// answering meanwhile, and further picture clicks do nothing. A picture that
+// arrives within a moment is made into the puzzle at once; a slower one gets
+// the cover over the page and the busy cursor once the moment has passed.
 void GalleryWindow::FetchPicture(const QUrl& url) {
     if (!isVisible() || m_download) return;  // a click queued behind the one that closed the window, or a second one
     m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
-    // Queued to this window: the puzzle is made here, on the user-interface thread.
+    // Queued: the slot frees the download, which must not happen inside its own signal.
     connect(m_download, &PictureDownload::ended, this, &GalleryWindow::PictureArrived, Qt::QueuedConnection);
-    if (m_download->WaitForEnd(kQuickDownloadWait)) {
-        PictureArrived();
-        return;
-    }
-    ShowDownloading(true);
+    // A child of the download, so it goes with the download; precise, as a
+    // coarse timer may fire up to 5 % early.
+    auto* slowDownload = new QTimer(m_download);
+    slowDownload->setSingleShot(true);
+    slowDownload->setTimerType(Qt::PreciseTimer);
+    connect(slowDownload, &QTimer::timeout, this, [this] {
+        if (!m_download->Ended()) ShowDownloading(true);
+    });
+    slowDownload->start(kQuickDownloadWait);
 }
 
 // A failed download closes the window silently. Bytes the maker refuses keep
@@ -258,13 +273,22 @@ void GalleryWindow::BuildLoadingCover() {
     m_coverTimer->setObjectName(QStringLiteral("coverTimer"));
     m_coverTimer->setInterval(kCoverTimerInterval);
     connect(m_coverTimer, &QTimer::timeout, this, &GalleryWindow::UpdateCover);
-    m_coverTimer->start();
+    // The cover is told when it shows and hides, its window's showing and hiding included.
+    m_loadingCover->installEventFilter(this);
+}
+
+bool GalleryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_loadingCover) {
+        if (event->type() == QEvent::Show) m_coverTimer->start();
+        if (event->type() == QEvent::Hide) m_coverTimer->stop();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // The cover hides the browser while a page loads, while the retry text shows
 // and while a picture downloads.
 void GalleryWindow::UpdateCover() {
-    m_loadingCover->setVisible(m_download || !m_documentComplete || m_loadingCover->RetryShown());
+    m_loadingCover->setVisible(m_showingDownload || !m_documentComplete || m_loadingCover->RetryShown());
 }
 
 void GalleryWindow::LoadGalleryAgain() {

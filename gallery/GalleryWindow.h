@@ -41,12 +41,20 @@ public:
     // Before it opens again: a page that could not be shown is asked for again.
     void RetryFailedPage();
 
+signals:
+    // The browser's renderer process ended (a crash, memory running out, a
+    // kill, or a renderer that could not start): the page is gone, and a
+    // window that showed has closed.
+    void browserEnded();
+
 protected:
     // The input filter works only while the window shows.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Keys meant for the page come here too (GalleryInputFilter).
     void keyPressEvent(QKeyEvent* event) override;
+    // The cover timer runs while the loading cover shows, and only then.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildBanner();

@@ -19,6 +19,13 @@ inline const QString kRetryText = QStringLiteral(
 inline const QString kCannotServeText = QStringLiteral("Nie można uruchomić galerii obrazków: %1");
 inline const QString kNoSiteFolderText = QStringLiteral("brak plików galerii");
 inline const QString kNoPortText = QStringLiteral("brak portu");
+// The embedded browser would refuse to start, or its page's process ended.
+inline const QString kBrowserRefusesRootText = QStringLiteral(
+    "Nie można uruchomić przeglądarki galerii obrazków na koncie administratora (root). "
+    "Uruchom grę na zwykłym koncie użytkownika.");
+inline const QString kBrowserEndedText = QStringLiteral(
+    "Przeglądarka galerii obrazków przestała działać. Układanka została bez zmian; "
+    "kliknij „Pobierz”, aby spróbować jeszcze raz.");
 // Memory ran out while the gallery window was made or shown.
 inline const QString kOutOfMemoryText = QStringLiteral("Za mało pamięci, aby pokazać galerię obrazków.");
 

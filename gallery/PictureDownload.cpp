@@ -2,60 +2,29 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "gallery/PictureDownload.h"
 
-#include <QBuffer>
+#include <utility>
 
 namespace tilora {
 
 PictureDownload::PictureDownload(const QString& url, QObject* parent, const DownloadLimits& limits)
-    : QObject(parent), m_client(limits) {
-    m_worker = std::async(std::launch::async, [this, url] { Run(url); });
+    : QObject(parent), m_client(limits, &std::chrono::steady_clock::now, this) {
+    m_pauseTimer.setSingleShot(true);
+    m_pauseTimer.setTimerType(Qt::PreciseTimer);  // a coarse one may end the pause up to 5 % early
+    connect(&m_pauseTimer, &QTimer::timeout, this, [this] { std::exchange(m_resume, nullptr)(); });
+    m_stream.open(QIODevice::WriteOnly);
+    DownloadToStream(
+        url, m_stream, m_client,
+        [this](std::chrono::milliseconds pause, std::function<void()> resume) { Pause(pause, std::move(resume)); },
+        [this](bool whole) {
+            if (whole) m_picture = m_stream.data();
+            m_ended = true;
+            QMetaObject::invokeMethod(this, &PictureDownload::ended, Qt::QueuedConnection);
+        });
 }
 
-PictureDownload::~PictureDownload() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_cancelled = true;
-    }
-    m_wake.notify_all();
-    m_client.Cancel();
-    m_worker.wait();
-}
-
-bool PictureDownload::WaitForEnd(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(m_mutex);
-    return m_wake.wait_for(lock, timeout, [this] { return m_ended; });
-}
-
-bool PictureDownload::Ended() {
-    std::lock_guard lock(m_mutex);
-    return m_ended;
-}
-
-std::optional<QByteArray> PictureDownload::Picture() {
-    std::lock_guard lock(m_mutex);
-    return m_picture;
-}
-
-void PictureDownload::Run(const QString& url) {
-    QBuffer stream;
-    stream.open(QIODevice::WriteOnly);
-    bool ok = false;
-    try {
-        ok = DownloadToStream(url, stream, m_client, [this](std::chrono::milliseconds pause) { Pause(pause); });
-    } catch (...) {
-        ok = false;  // the picture could not be stored: a failed download like any other
-    }
-    std::lock_guard lock(m_mutex);
-    if (m_cancelled) return;
-    if (ok) m_picture = stream.data();
-    m_ended = true;
-    m_wake.notify_all();
-    emit ended();
-}
-
-void PictureDownload::Pause(std::chrono::milliseconds pause) {
-    std::unique_lock lock(m_mutex);
-    m_wake.wait_for(lock, pause, [this] { return m_cancelled; });
+void PictureDownload::Pause(std::chrono::milliseconds pause, std::function<void()> resume) {
+    m_resume = std::move(resume);
+    m_pauseTimer.start(pause);
 }
 
 }  // namespace tilora

@@ -1,51 +1,49 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
-// One picture download on a worker thread, so that the gallery window stays
-// painted and answers while DownloadToStream waits for the server.
+// One picture download on the event loop of the thread that makes it, so
+// that the gallery window stays painted and answers while DownloadToStream
+// waits for the server.
 #include "gallery/CurlInternetClient.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
-#include <condition_variable>
-#include <future>
-#include <mutex>
+#include <functional>
 #include <optional>
 
 namespace tilora {
 
+// Its client, with the client's socket notifiers and timers, and its pause
+// timer are its children; once it has ended none of them is active.
 class PictureDownload : public QObject {
     Q_OBJECT
 public:
     // Starts downloading `url` at once.
     PictureDownload(const QString& url, QObject* parent, const DownloadLimits& limits = DownloadLimits());
-    // Cancels a download under way and waits for the worker, which then ends at once.
-    ~PictureDownload() override;
+    // Destroying it while the download is under way cancels the download.
 
-    // Waits at most `timeout` for the download to end; true when it has.
-    bool WaitForEnd(std::chrono::milliseconds timeout);
-    bool Ended();
+    bool Ended() const { return m_ended; }
     // Once ended: the whole picture, or nothing when the download failed.
-    std::optional<QByteArray> Picture();
+    const std::optional<QByteArray>& Picture() const { return m_picture; }
 
 signals:
-    // Emitted from the worker thread when the download has ended; not once cancelled.
+    // Once the download has ended, from the event loop (also when it ends at
+    // once, before the caller could connect); not once destroyed.
     void ended();
 
 private:
-    void Run(const QString& url);
-    void Pause(std::chrono::milliseconds pause);
+    void Pause(std::chrono::milliseconds pause, std::function<void()> resume);
 
+    QBuffer m_stream;
+    QTimer m_pauseTimer{this};
+    std::function<void()> m_resume;  // the download's next step after the pause
     CurlInternetClient m_client;
-    std::mutex m_mutex;
-    // Wakes a pause when the download is cancelled, and a waiter when it ends.
-    std::condition_variable m_wake;
-    bool m_cancelled = false;
     bool m_ended = false;
     std::optional<QByteArray> m_picture;
-    std::future<void> m_worker;
 };
 
 }  // namespace tilora

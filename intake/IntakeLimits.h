@@ -3,11 +3,13 @@
 #pragma once
 #include <QImage>
 
+#include "board/BoardConstants.h"
+
 namespace tilora {
 
-// Size of the board picture every puzzle is cut from.
-inline constexpr int kBoardPictureWidth = 840;
-inline constexpr int kBoardPictureHeight = 620;
+// Size of the board picture every puzzle is cut from, in logical pixels.
+inline constexpr int kBoardPictureWidth = board::kBoardPictureSize.width();
+inline constexpr int kBoardPictureHeight = board::kBoardPictureSize.height();
 
 // Largest picture we agree to decode. A photo of a modern camera has 20 to 50
 // megapixels; anything beyond this is refused from its header, before any

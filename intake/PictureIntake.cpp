@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "board/BitmapOps.h"
 #include "common/TiloraError.h"
@@ -75,28 +77,32 @@ QImage ReadFlattened(Read read, QSize& ownSize) {
     return picture;
 }
 
-// Only as many pixels as the board picture needs in either orientation.
-constexpr int kBoardSide = std::max(kBoardPictureWidth, kBoardPictureHeight);
+// Only as many pixels as the board picture needs in either orientation at
+// the device scale, and never fewer than at the board's own: the picture is
+// the best one the game holds, the one it prints.
+int BoardSide(qreal scale) {
+    return int(std::ceil(std::max(kBoardPictureWidth, kBoardPictureHeight) * std::max(scale, qreal(1))));
+}
 
 // The picture as LoadPictureFile gives it, and its file's own size. The
 // reader is chosen before the file is opened: a name no reader takes is
 // refused without opening it.
-QImage LoadWithOwnSize(const QString& fileName, QSize& ownSize) {
+QImage LoadWithOwnSize(const QString& fileName, qreal scale, QSize& ownSize) {
     const PictureReader& reader = ReaderForFileName(fileName);
-    return ReadFlattened([&](QSize* own) { return reader.read(ReadWholeFile(fileName), kBoardSide, own); }, ownSize);
+    return ReadFlattened([&](QSize* own) { return reader.read(ReadWholeFile(fileName), BoardSide(scale), own); },
+                         ownSize);
 }
 
-// The board picture of a picture as read: turned when portrait, stretched.
-QImage MakeBoardPicture(QImage picture, const QSize& ownSize) {
+QImage Landscape(QImage picture, const QSize& ownSize) {
     TurnToLandscape(picture, ownSize);
-    return StretchToBoard(picture);
+    return picture;
 }
 
 }  // namespace
 
 QImage LoadPictureFile(const QString& fileName) {
     QSize ownSize;
-    return LoadWithOwnSize(fileName, ownSize);
+    return LoadWithOwnSize(fileName, 1, ownSize);
 }
 
 QImage LoadPicturePreview(const QString& fileName, const QSize& size) {
@@ -123,20 +129,28 @@ QImage StretchToBoard(const QImage& picture) {
     return board;
 }
 
-QImage OpenPictureFile(const QString& fileName) {
+QImage ReadPuzzlePicture(const QString& fileName, qreal scale) {
     QSize ownSize;
-    const QImage picture = LoadWithOwnSize(fileName, ownSize);
-    return MakeBoardPicture(picture, ownSize);
+    QImage picture = LoadWithOwnSize(fileName, scale, ownSize);
+    return Landscape(std::move(picture), ownSize);
 }
 
-QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension) {
+QImage ReadPuzzlePictureBytes(const QByteArray& bytes, const QString& extension, qreal scale) {
     const PictureReader& reader = ReaderForExtension(extension);
     RefuseOversizedFile(bytes.size());
     QSize ownSize;
-    const QImage picture = ReadFlattened([&](QSize* own) { return reader.read(bytes, kBoardSide, own); }, ownSize);
-    return MakeBoardPicture(picture, ownSize);
+    QImage picture = ReadFlattened([&](QSize* own) { return reader.read(bytes, BoardSide(scale), own); }, ownSize);
+    return Landscape(std::move(picture), ownSize);
 }
 
-QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(kJpegReader.read(bytes, kBoardSide, nullptr)); }
+QImage ReadPuzzleJpeg(const QByteArray& bytes, qreal scale) { return kJpegReader.read(bytes, BoardSide(scale), nullptr); }
+
+QImage OpenPictureFile(const QString& fileName) { return StretchToBoard(ReadPuzzlePicture(fileName, 1)); }
+
+QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension) {
+    return StretchToBoard(ReadPuzzlePictureBytes(bytes, extension, 1));
+}
+
+QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(ReadPuzzleJpeg(bytes, 1)); }
 
 }  // namespace tilora

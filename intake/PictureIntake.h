@@ -7,9 +7,23 @@
 
 namespace tilora {
 
-// Turning pictures into the board picture: 840 x 620, Format_BGR888. These
+// Turning pictures into the picture of a puzzle, which the board stretches
+// to 840 x 620 logical pixels at its device scale, and into the board
+// picture at the board's own scale: 840 x 620, Format_BGR888. These
 // functions only decode and compute and never touch the board, so a picture
 // that fails leaves the current puzzle as it was.
+
+// The picture of a puzzle from a picture file: as OpenPictureFile reads it,
+// flattened and turned, but not stretched. A big JPEG is decoded only as
+// large as a board at the device scale needs, never smaller than the board's
+// own scale does. Same errors as OpenPictureFile.
+QImage ReadPuzzlePicture(const QString& fileName, qreal scale);
+// The same from a picture file's bytes read by the reader of the extension,
+// as OpenPictureBytes reads them.
+QImage ReadPuzzlePictureBytes(const QByteArray& bytes, const QString& extension, qreal scale);
+// The same from the bytes of a JPEG file (a gallery download), never turned.
+// Throws "JPEG error #n".
+QImage ReadPuzzleJpeg(const QByteArray& bytes, qreal scale);
 
 // Reads a picture file with the reader its name chooses (PictureReaderChoice.h):
 // by extension, or by content for a name without extension.

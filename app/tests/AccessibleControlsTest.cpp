@@ -116,47 +116,47 @@ TEST_F(AccessibleControls, EveryControlIsNamedInPolishAndPressedLikeAClick) {
          [&](QWidget*) { EXPECT_TRUE(Panel()->isVisible()); }},
         {"mediumMark", true, QStringLiteral("Średni (100 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
-             EXPECT_EQ(Panel()->Choice().level, 2);
+             EXPECT_EQ(TickedSettings(*Panel()).level, 2);
              EXPECT_TRUE(Checked(mark));
              EXPECT_FALSE(Checked(PanelPart("easyMark")));
          }},
         {"easyMark", true, QStringLiteral("Łatwy (25 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
-             EXPECT_EQ(Panel()->Choice().level, 1);
+             EXPECT_EQ(TickedSettings(*Panel()).level, 1);
              EXPECT_TRUE(Checked(mark));
          }},
         {"mediumMark", true, QStringLiteral("Średni (100 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
-             EXPECT_EQ(Panel()->Choice().level, 2);
+             EXPECT_EQ(TickedSettings(*Panel()).level, 2);
              EXPECT_TRUE(Checked(mark));
              EXPECT_FALSE(Checked(PanelPart("easyMark")));
          }},
         {"hardMark", true, QStringLiteral("Trudny (400 elementów)"), QAccessible::RadioButton,
          [&](QWidget* mark) {
-             EXPECT_EQ(Panel()->Choice().level, 3);
+             EXPECT_EQ(TickedSettings(*Panel()).level, 3);
              EXPECT_TRUE(Checked(mark));
              EXPECT_FALSE(Checked(PanelPart("mediumMark")));
          }},
         {"turnNoMark", true, QStringLiteral("Obróć puzzle: NIE"), QAccessible::RadioButton,
          [&](QWidget* mark) {
-             EXPECT_FALSE(Panel()->Choice().rotate);
+             EXPECT_FALSE(TickedSettings(*Panel()).rotate);
              EXPECT_TRUE(Checked(mark));
          }},
         {"turnYesMark", true, QStringLiteral("Obróć puzzle: TAK"), QAccessible::RadioButton,
          [&](QWidget* mark) {
-             EXPECT_TRUE(Panel()->Choice().rotate);
+             EXPECT_TRUE(TickedSettings(*Panel()).rotate);
              EXPECT_TRUE(Checked(mark));
              EXPECT_FALSE(Checked(PanelPart("turnNoMark")));
          }},
         {"confirmButton", true, QStringLiteral("Zatwierdź"), QAccessible::Button,
          [&](QWidget*) {
              EXPECT_FALSE(Panel()->isVisible());
-             EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));
+             EXPECT_EQ(Game().AppliedSettings(), (CutSettings{3, true}));
          }},
         {"backButton", true, QStringLiteral("Powrót"), QAccessible::Button,
          [&](QWidget*) {
              EXPECT_FALSE(Panel()->isVisible());
-             EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));  // the easy level ticked before is dropped
+             EXPECT_EQ(Game().AppliedSettings(), (CutSettings{3, true}));  // the easy level ticked before is dropped
          }},
         {"thumbnail", false, QStringLiteral("Podgląd"), QAccessible::Button,
          [&](QWidget* thumbnail) {

@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "app/GalleryLauncher.h"
-#include "app/tests/WindowFixture.h"
+#include "app/tests/GalleryFixture.h"
 #include "gallery/tests/EventLoopWait.h"
 #include "gallery/tests/GalleryWindowDriver.h"
 
@@ -35,57 +35,7 @@ using testkit::Evaluate;
 using testkit::WaitUntil;
 using testkit::WheelCounter;
 
-constexpr int kBrowserStartMs = 60000;  // the browser's first start, on a busy machine
-constexpr int kGuardMs = 3 * kBrowserStartMs;
-const QString kGalleryPath = QStringLiteral("/tapetki/");
-
-// The gallery window kept over the main window; null before it is made.
-QDialog* KeptGallery(QWidget& owner) { return owner.findChild<QDialog*>(); }
-
-// The page has been checked and shows: the loading cover has made way for it.
-bool PageShows(QWidget* gallery) { return Child<QWidget>(gallery, "loadingCover")->isHidden(); }
-
-QUrl PageAddress(QWidget* gallery) { return Child<QWebEngineView>(gallery, "browserView")->url(); }
-
-class GalleryReopeningTest : public WindowTest {
-protected:
-    // Presses "Pobierz" and, once the gallery shows its page, runs whileOpen
-    // on it; whileOpen leaves the window closed. A window left open fails
-    // the test and is closed.
-    void OpenGallery(const std::function<void(QDialog*)>& whileOpen) {
-        bool ran = false;
-        // Whatever fails, no gallery stays open for ever.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (QWidget* gallery = QApplication::activeModalWidget()) gallery->close();
-        });
-        guard.start(kGuardMs);
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, kBrowserStartMs));
-            auto* gallery = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(gallery, nullptr);
-            ASSERT_TRUE(WaitUntil([&] { return PageShows(gallery); }, kBrowserStartMs));
-            EXPECT_EQ(PageAddress(gallery).path(), kGalleryPath);
-            ran = true;
-            whileOpen(gallery);
-            if (gallery->isVisible()) {
-                ADD_FAILURE() << "the gallery is still open";
-                gallery->close();
-            }
-        });
-        QTest::mouseClick(Control(QStringLiteral("galleryButton")), Qt::LeftButton);
-        EXPECT_TRUE(ran);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
-
-    // The pointer rests on "Pobierz" until the gallery window is made, hidden.
-    void PointAtGallery() {
-        Enter(Control(QStringLiteral("galleryButton")));
-        ASSERT_TRUE(WaitUntil([&] { return KeptGallery(*window) != nullptr; }, kBrowserStartMs));
-        EXPECT_TRUE(KeptGallery(*window)->isHidden());
-    }
-};
+class GalleryReopeningTest : public GalleryFixture {};
 
 TEST_F(GalleryReopeningTest, AReopenedGalleryShowsTheGalleryPageWhereverTheChildLeftIt) {
     QPointer<QDialog> first;
@@ -130,7 +80,7 @@ TEST_F(GalleryReopeningTest, PointingWithoutAPressLeavesTheGameAsItWas) {
     QCoreApplication::sendEvent(&other, &wheel);
     EXPECT_EQ(other.turns, 1);
 
-    window->Game().NewPuzzle(BoardPicture(Qt::blue));
+    Game().NewPuzzle(BoardPicture(Qt::blue));
     ConfirmSettings({3, false});
     EXPECT_EQ(Pieces(), 400);
 }
@@ -188,7 +138,7 @@ TEST_F(GalleryReopeningTest, APressWhileTheGalleryIsMadeReadyOpensIt) {
     OpenGallery([](QDialog* gallery) { gallery->close(); });
 
     // Pressed while the page of a gallery just made ready still loads.
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<MainWindow>(*game, artStore);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     PointAtGallery();

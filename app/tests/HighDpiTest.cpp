@@ -80,10 +80,10 @@ TEST_F(HighDpi, HolesAndMouseRulesKeepTheirLogicalPlaces) {
 
     // A piece dragged on the board follows the pointer pixel for pixel.
     BoardPanel& board = *BoardWidget();
-    window->Game().NewPuzzle(BoardPicture(QColor(30, 140, 60)));
-    const Piece& top = *window->Game().Board().Pieces().back();
+    Game().NewPuzzle(BoardPicture(QColor(30, 140, 60)));
+    const Piece& top = *Game().Board().Pieces().back();
     const QPoint pressed = top.Rect().center();
-    ASSERT_EQ(window->Game().Board().PieceAt(pressed), &top);
+    ASSERT_EQ(Game().Board().PieceAt(pressed), &top);
     const QPoint onWindow = board.mapTo(window.get(), pressed);
     const QPoint before = top.Pos();
     QTest::mousePress(handle, Qt::LeftButton, {}, onWindow);

@@ -38,14 +38,16 @@ protected:
     }
     void MakeWindow() {
         InstallFontSubstitutes();
-        window = std::make_unique<MainWindow>();
+        LoadMainWindowArt(artStore);
+        game = std::make_unique<PuzzleGame>(artStore);
+        window = std::make_unique<MainWindow>(*game, artStore);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void MakePuzzle() {
-        window->Game().NewPuzzle(BoardPicture(Qt::darkCyan));
+        game->NewPuzzle(BoardPicture(Qt::darkCyan));
         board = Find<BoardPanel>(*window, QStringLiteral("board"));
-        PuzzleBoard& pieces = window->Game().Board();
+        PuzzleBoard& pieces = game->Board();
         for (const auto& piece : pieces.Pieces())
             pieces.MovePiece(*piece, {3000 + piece->Column() * 400, 3000 + piece->Row() * 400});
         pieces.MovePiece(*pieces.FindPiece(1, 1), {300, 300});
@@ -66,6 +68,8 @@ protected:
     }
     QPoint PlaceOf(int c, int r) const { return board->Board().FindPiece(c, r)->Pos(); }
 
+    Store artStore;
+    std::unique_ptr<PuzzleGame> game;
     std::unique_ptr<MainWindow> window;
     BoardPanel* board = nullptr;
 };

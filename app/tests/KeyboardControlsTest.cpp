@@ -127,7 +127,7 @@ TEST_F(KeyboardControls, EnterOpensTheSettingsArrowsAndSpaceChooseAndEnterConfir
     EXPECT_EQ(Focused(), QStringLiteral("hardMark"));
     Type(Qt::Key_Up);
     Type(Qt::Key_Space);
-    EXPECT_EQ(Panel()->Choice().level, 2);
+    EXPECT_EQ(TickedSettings(*Panel()).level, 2);
     EXPECT_TRUE(Find<QAbstractButton>(*Panel(), QStringLiteral("mediumMark"))->isChecked());
     EXPECT_FALSE(Find<QAbstractButton>(*Panel(), QStringLiteral("easyMark"))->isChecked());
 
@@ -137,8 +137,8 @@ TEST_F(KeyboardControls, EnterOpensTheSettingsArrowsAndSpaceChooseAndEnterConfir
     Type(Qt::Key_Left);
     EXPECT_EQ(Focused(), QStringLiteral("turnYesMark"));
     Type(Qt::Key_Space);
-    EXPECT_TRUE(Panel()->Choice().rotate);
-    EXPECT_EQ(Panel()->Choice().level, 2) << "the level group is untouched";
+    EXPECT_TRUE(TickedSettings(*Panel()).rotate);
+    EXPECT_EQ(TickedSettings(*Panel()).level, 2) << "the level group is untouched";
 
     Type(Qt::Key_Return);
     EXPECT_FALSE(Panel()->isVisible());
@@ -174,7 +174,7 @@ TEST_F(KeyboardControls, EscapeGoesBackFromThePanelAsPowrotDoes) {
     Type(Qt::Key_Escape);
     EXPECT_FALSE(Panel()->isVisible());
     EXPECT_EQ(confirmed.count(), 0);
-    EXPECT_EQ(window->Game().AppliedSettings().level, 1);
+    EXPECT_EQ(Game().AppliedSettings().level, 1);
     EXPECT_EQ(Focused(), QStringLiteral("levelButton"));
 
     // With the focus on the board beneath, Escape still closes the panel.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/tests/ErrorBoxAnswerer.h"
+#include "app/tests/GameWindow.h"
 #include "app/tests/WindowFixture.h"
 #include "art/ItemImages.h"
 #include "common/TiloraError.h"
@@ -155,7 +156,8 @@ TEST_F(MainWindowLayout, ColoursFontsAndTexts) {
 using WindowStart = WindowTest;
 
 TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
-    MainWindow fresh;
+    GameWindow made;
+    MainWindow& fresh = made.window;
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(fresh.pos(), QPoint(StartLeft(screenWidth, 1018), 2));
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Tilora"));
@@ -168,14 +170,14 @@ TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
     for (const auto& c : captions) EXPECT_EQ(Find<QWidget>(fresh, QLatin1String(c.button))->accessibleName(), c.caption);
     EXPECT_TRUE(fresh.toolTip().isEmpty());
 
-    Store& store = *Find<Store>(fresh, QStringLiteral("artStore"));
+    Store& store = made.artStore;
     EXPECT_EQ(Find<SkinImage>(fresh, QStringLiteral("sideStrip"))->Picture(), LoadBitmapItem(store, "tlo2"));
     EXPECT_EQ(Find<SkinImage>(*fresh.EnsureSettingsPanel(), QStringLiteral("settingsBackground"))->Picture(),
               LoadBitmapItem(store, "oknotrudnosci"));
     EXPECT_TRUE(Find<SkinButton>(fresh, QStringLiteral("thumbnail"))->Picture().isNull());
-    EXPECT_TRUE(fresh.Game().Picture().isNull());
-    EXPECT_FALSE(fresh.Game().HasPuzzle());
-    EXPECT_EQ(fresh.Game().AppliedSettings(), (CutSettings{1, false}));
+    EXPECT_TRUE(made.game.Picture().isNull());
+    EXPECT_FALSE(made.game.HasPuzzle());
+    EXPECT_EQ(made.game.AppliedSettings(), (CutSettings{1, false}));
 }
 
 TEST_F(WindowStart, PaintsTheLogoByItsAlphaAndTheOutlinedTitleIntoTheBanner) {
@@ -230,7 +232,7 @@ TEST_F(SeeThrough, HolesAreExactlyTheBannerArtworksKeyPixels) {
 TEST_F(SeeThrough, TheChildsPictureNeverPunchesHoles) {
     MainWindow& w = *window;
     const QRegion before = w.mask();
-    window->Game().NewPuzzle(BoardPicture(QColor(221, 48, 134)));
+    Game().NewPuzzle(BoardPicture(QColor(221, 48, 134)));
     Enter(Thumbnail());
     EXPECT_EQ(w.mask(), before);
 }

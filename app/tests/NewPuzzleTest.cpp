@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        window->Game().NewPuzzle(BoardPicture(kCurrent));
+        Game().NewPuzzle(BoardPicture(kCurrent));
         ASSERT_EQ(Pieces(), 25);
     }
     QString WriteFile(const QString& name, const QByteArray& bytes) {
@@ -30,7 +30,7 @@ protected:
     // The current puzzle is still there, untouched.
     void ExpectCurrentPuzzleKept() {
         EXPECT_EQ(Pieces(), 25);
-        EXPECT_EQ(window->Game().Picture().pixelColor(10, 10), kCurrent);
+        EXPECT_EQ(Game().Picture().pixelColor(10, 10), kCurrent);
         EXPECT_EQ(Thumbnail()->Picture().pixelColor(10, 10), kCurrent);
     }
 
@@ -43,28 +43,28 @@ TEST_F(NewPuzzle, ABrokenPictureFileKeepsTheCurrentPuzzle) {
                                 WriteFile("zepsuty.jpg", QByteArray("\xff\xd8\xff", 3)),
                                 WriteFile("obrazek.txt", "text"), folder.filePath("brak.png")};
     for (const QString& file : broken) {
-        EXPECT_THROW(window->Game().NewPuzzleFromFile(file), TiloraError) << file.toStdString();
+        EXPECT_THROW(Game().NewPuzzleFromFile(file), TiloraError) << file.toStdString();
         ExpectCurrentPuzzleKept();
     }
 }
 
 TEST_F(NewPuzzle, AReadablePictureFileReplacesThePuzzle) {
     const QColor green(20, 180, 60);
-    window->Game().NewPuzzleFromFile(WriteFile("obrazek.png", EncodedPicture(green, "PNG")));
+    Game().NewPuzzleFromFile(WriteFile("obrazek.png", EncodedPicture(green, "PNG")));
     EXPECT_EQ(Pieces(), 25);
-    EXPECT_EQ(window->Game().Picture().size(), QSize(840, 620));
+    EXPECT_EQ(Game().Picture().size(), QSize(840, 620));
     EXPECT_EQ(Thumbnail()->Picture().pixelColor(420, 310), green);
 }
 
 TEST_F(NewPuzzle, GalleryBytesThatAreNoJpegKeepTheCurrentPuzzle) {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("<html>404</html>"), EncodedPicture(Qt::blue, "PNG")}) {
-        EXPECT_THROW(window->Game().NewPuzzleFromJpeg(bytes), TiloraError);
+        EXPECT_THROW(Game().NewPuzzleFromJpeg(bytes), TiloraError);
         ExpectCurrentPuzzleKept();
     }
     const QByteArray jpeg = EncodedPicture(QColor(250, 250, 250), "JPG");
     ASSERT_FALSE(jpeg.isEmpty());
-    window->Game().NewPuzzleFromJpeg(jpeg);
-    EXPECT_EQ(window->Game().Picture().size(), QSize(840, 620));
+    Game().NewPuzzleFromJpeg(jpeg);
+    EXPECT_EQ(Game().Picture().size(), QSize(840, 620));
     EXPECT_GT(Thumbnail()->Picture().pixelColor(420, 310).lightness(), 240);
 }
 
@@ -73,7 +73,7 @@ TEST_F(NewPuzzle, GalleryBytesThatAreNoJpegKeepTheCurrentPuzzle) {
 TEST_F(NewPuzzle, AGalleryPictureIsRefusedWithTheErrorBoxOrTaken) {
     QString expected;
     try {
-        window->Game().NewPuzzleFromJpeg("<html>404</html>");
+        Game().NewPuzzleFromJpeg("<html>404</html>");
     } catch (const TiloraError& error) {
         expected = ErrorBoxText(error.Text());
     }

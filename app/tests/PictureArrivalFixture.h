@@ -67,11 +67,11 @@ protected:
 
     // The current puzzle, cut with the applied settings.
     void MakeCurrentPuzzle() {
-        window->Game().NewPuzzle(BoardPicture(kCurrent));
+        Game().NewPuzzle(BoardPicture(kCurrent));
         ASSERT_EQ(Pieces(), kPieces);
     }
 
-    QColor BoardColour() const { return window->Game().Picture().pixelColor(420, 310); }
+    QColor BoardColour() const { return Game().Picture().pixelColor(420, 310); }
 
     // The board shows a puzzle of that colour, cut with the settings it should have.
     void ExpectBoard(const QColor& colour) const {
@@ -93,7 +93,7 @@ protected:
     // The text the error box shows when "Otwórz" opens that file.
     QString OpeningError(const QUrl& file) {
         try {
-            window->Game().NewPuzzleFromFile(file.toLocalFile());
+            Game().NewPuzzleFromFile(file.toLocalFile());
         } catch (const TiloraError& error) {
             return ErrorBoxText(error.Text());
         }

@@ -100,7 +100,7 @@ TEST_F(PicturePasteOnScreen, WhatAnotherProgramCopiedIsPastedByCtrlV) {
         SCOPED_TRACE(paste.name);
         MakeCurrentPuzzle();
         Copy(paste.contents());
-        if (paste.settingsPanelOpen) window->EnsureSettingsPanel()->Open(window->size(), window->Game().AppliedSettings());
+        if (paste.settingsPanelOpen) window->EnsureSettingsPanel()->Open(window->size(), Game().AppliedSettings());
         BoxAnswerer answerer;
         answerer.ArmOnce();
         PasteAndWaitFor(paste.board);

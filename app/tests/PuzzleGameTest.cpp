@@ -158,5 +158,29 @@ TEST_F(PuzzleGameTest, ApplyingSettingsCutsTheHeldPictureAgain) {
     EXPECT_EQ(game.AppliedSettings(), (CutSettings{3, true}));
 }
 
+// At a device scale the game reads a picture as large as the board at that
+// scale needs and keeps it: the board picture has the scale's device pixels,
+// every rule stays logical, and what is printed is the picture as read, also
+// after the settings cut it again.
+TEST_F(PuzzleGameTest, AtADeviceScaleThePictureKeepsItsDetailAndIsPrintedAsRead) {
+    QImage photo(1680, 1240, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixelColor(x, y, QColor(x % 256, y % 256, (x / 256 + y / 256 * 7) % 256));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "PNG"));
+    game.Board().SetScale(2);
+    game.NewPuzzleFromFile(WriteFile("fine.png", png));
+    EXPECT_EQ(game.Picture().size(), QSize(1680, 1240));
+    EXPECT_EQ(game.Picture().devicePixelRatio(), 2);
+    EXPECT_EQ(game.Picture().pixel(1001, 777), photo.pixel(1001, 777));  // every pixel of the photo, none doubled
+    EXPECT_EQ(game.PrintedPicture().size(), QSize(1680, 1240));
+    game.ApplySettings({2, false});
+    EXPECT_EQ(game.PrintedPicture().size(), QSize(1680, 1240));
+    EXPECT_EQ(game.Board().FindPiece(1, 1)->Rect().size(), QSize(104, 82));
+    EXPECT_EQ(game.Board().FindPiece(1, 1)->Picture().size(), QSize(208, 164));
+}
+
 }  // namespace
 }  // namespace tilora

@@ -72,7 +72,7 @@ TEST_F(SettingsPanelTest, OpensAboveTheBoardAtItsPlaceShowingTheAppliedSettings)
         Open();
         EXPECT_EQ(TickedLevel(), a.level);
         EXPECT_EQ(RotateTicked(), a.rotate);
-        EXPECT_EQ(panel->Choice(), a);
+        EXPECT_EQ(TickedSettings(*panel), a);
         EXPECT_EQ(panel->pos(), QPoint(265, 96));
     }
 }
@@ -82,17 +82,17 @@ TEST_F(SettingsPanelTest, MarksTickOneLevelAndOneTurningChoice) {
     for (const int level : {3, 2, 1, 2}) {
         Click(kLevelMarks[level]);
         EXPECT_EQ(TickedLevel(), level);
-        EXPECT_EQ(panel->Choice().level, level);
+        EXPECT_EQ(TickedSettings(*panel).level, level);
     }
     Click("turnYesMark");
     EXPECT_TRUE(RotateTicked());
-    EXPECT_TRUE(panel->Choice().rotate);
+    EXPECT_TRUE(TickedSettings(*panel).rotate);
     Click("turnNoMark");
     EXPECT_FALSE(RotateTicked());
-    EXPECT_FALSE(panel->Choice().rotate);
+    EXPECT_FALSE(TickedSettings(*panel).rotate);
     Click("hardLabel");  // the texts do not react
-    EXPECT_EQ(panel->Choice().level, 2);
-    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{1, false}));  // nothing applied yet
+    EXPECT_EQ(TickedSettings(*panel).level, 2);
+    EXPECT_EQ(Game().AppliedSettings(), (CutSettings{1, false}));  // nothing applied yet
     EXPECT_EQ(Part("easyMark")->size(), QSize(40, 40));
 }
 
@@ -102,12 +102,12 @@ TEST_F(SettingsPanelTest, BackDropsTheChoice) {
     Click("turnYesMark");
     Click("backButton");
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{1, false}));
+    EXPECT_EQ(Game().AppliedSettings(), (CutSettings{1, false}));
 
     Open();
     EXPECT_EQ(TickedLevel(), 1);
     Click("confirmButton");
-    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{1, false}));
+    EXPECT_EQ(Game().AppliedSettings(), (CutSettings{1, false}));
 }
 
 TEST_F(SettingsPanelTest, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
@@ -119,34 +119,34 @@ TEST_F(SettingsPanelTest, ConfirmBeforeAnyPuzzleAppliesAndBuildsNothing) {
     EXPECT_FALSE(panel->isVisible());
     ASSERT_EQ(confirmed.count(), 1);
     EXPECT_EQ(confirmed[0][0].value<CutSettings>(), (CutSettings{2, true}));
-    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{2, true}));
+    EXPECT_EQ(Game().AppliedSettings(), (CutSettings{2, true}));
     EXPECT_EQ(Pieces(), 0);
-    EXPECT_TRUE(window->Game().Picture().isNull());
-    EXPECT_FALSE(window->Game().HasPuzzle());
+    EXPECT_TRUE(Game().Picture().isNull());
+    EXPECT_FALSE(Game().HasPuzzle());
 
-    window->Game().NewPuzzleFromJpeg(EncodedPicture(Qt::green, "JPG"));  // the next picture is cut with them
+    Game().NewPuzzleFromJpeg(EncodedPicture(Qt::green, "JPG"));  // the next picture is cut with them
     EXPECT_EQ(Pieces(), 100);
-    EXPECT_TRUE(window->Game().HasPuzzle());
+    EXPECT_TRUE(Game().HasPuzzle());
 }
 
 TEST_F(SettingsPanelTest, ConfirmCutsTheCurrentPictureAgain) {
     const QColor colour(30, 140, 90);
-    window->Game().NewPuzzle(BoardPicture(colour));
+    Game().NewPuzzle(BoardPicture(colour));
     ASSERT_EQ(Pieces(), 25);
-    QSignalSpy rebuilt(&window->Game(), &PuzzleGame::puzzleChanged);
+    QSignalSpy rebuilt(&Game(), &PuzzleGame::puzzleChanged);
 
     Open();
     Click("confirmButton");  // unchanged settings still cut it again
     EXPECT_GE(rebuilt.count(), 1);
     EXPECT_EQ(Pieces(), 25);
-    EXPECT_EQ(window->Game().Picture().pixelColor(419, 309), colour);
+    EXPECT_EQ(Game().Picture().pixelColor(419, 309), colour);
 
     Open();
     Click("mediumMark");
     Click("confirmButton");
     EXPECT_EQ(Pieces(), 100);
-    EXPECT_EQ(window->Game().Picture().size(), QSize(840, 620));
-    EXPECT_EQ(window->Game().Picture().pixelColor(839, 619), colour);
+    EXPECT_EQ(Game().Picture().size(), QSize(840, 620));
+    EXPECT_EQ(Game().Picture().pixelColor(839, 619), colour);
     EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);
 }
 
@@ -156,15 +156,15 @@ TEST_F(SettingsPanelTest, ConfirmCutsExactlyThePictureThePuzzleWasMadeFrom) {
     QImage picture(840, 620, QImage::Format_BGR888);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) picture.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
-    window->Game().NewPuzzle(picture);
-    PuzzleBoard& pieces = window->Game().Board();
+    Game().NewPuzzle(picture);
+    PuzzleBoard& pieces = Game().Board();
     pieces.TurnPiece(*pieces.FindPiece(0, 0), 90);
     pieces.MovePiece(*pieces.FindPiece(0, 0), {500, 400});
 
     ConfirmSettings({3, true});
     EXPECT_EQ(Pieces(), 400);
-    EXPECT_EQ(window->Game().Picture(), picture);
-    EXPECT_EQ(window->Game().AppliedSettings(), (CutSettings{3, true}));
+    EXPECT_EQ(Game().Picture(), picture);
+    EXPECT_EQ(Game().AppliedSettings(), (CutSettings{3, true}));
 }
 
 // Cutting again after "Zatwierdź" prepares everything that can fail before
@@ -172,8 +172,8 @@ TEST_F(SettingsPanelTest, ConfirmCutsExactlyThePictureThePuzzleWasMadeFrom) {
 // error box, and the puzzle stays exactly as it was.
 TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzle) {
     const QColor colour(30, 140, 90);
-    window->Game().NewPuzzle(BoardPicture(colour));
-    PuzzleBoard& board = window->Game().Board();
+    Game().NewPuzzle(BoardPicture(colour));
+    PuzzleBoard& board = Game().Board();
     board.MovePiece(*board.FindPiece(1, 2), {400, 300});
     std::vector<std::pair<QPoint, QPoint>> before;
     for (const auto& piece : board.Pieces()) before.emplace_back(QPoint(piece->Column(), piece->Row()), piece->Pos());
@@ -188,7 +188,7 @@ TEST_F(SettingsPanelTest, ACutThatFailsAfterConfirmShowsTheErrorAndKeepsThePuzzl
     std::vector<std::pair<QPoint, QPoint>> after;
     for (const auto& piece : board.Pieces()) after.emplace_back(QPoint(piece->Column(), piece->Row()), piece->Pos());
     EXPECT_EQ(after, before);
-    EXPECT_EQ(window->Game().Picture().pixelColor(419, 309), colour);
+    EXPECT_EQ(Game().Picture().pixelColor(419, 309), colour);
     EXPECT_EQ(Thumbnail()->Picture().pixelColor(0, 0), colour);
 }
 

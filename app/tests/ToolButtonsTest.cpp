@@ -105,14 +105,14 @@ TEST_F(Preview, ShowsAFreshCopyOfTheBoardPictureOnEveryEntry) {
     EXPECT_FALSE(box->isVisible());
 
     const QColor first(10, 120, 200), second(250, 200, 10);
-    window->Game().NewPuzzle(BoardPicture(first));
+    Game().NewPuzzle(BoardPicture(first));
     EXPECT_EQ(thumbnail->Picture().pixelColor(5, 5), first);
     Enter(thumbnail);
     EXPECT_EQ(enlarged->Picture().pixelColor(5, 5), first);
     EXPECT_EQ(enlarged->grab().toImage().pixelColor(400, 300), first);  // stretched over the whole control
     Leave(thumbnail);
 
-    window->Game().NewPuzzle(BoardPicture(second));
+    Game().NewPuzzle(BoardPicture(second));
     EXPECT_EQ(enlarged->Picture().pixelColor(5, 5), first);  // taken on entry, not live
     Enter(thumbnail);
     EXPECT_EQ(enlarged->Picture().pixelColor(5, 5), second);
@@ -120,7 +120,7 @@ TEST_F(Preview, ShowsAFreshCopyOfTheBoardPictureOnEveryEntry) {
 }
 
 TEST_F(Preview, ThumbnailKeepsThePicturesProportionsFromItsTopLeft) {
-    window->Game().NewPuzzle(BoardPicture(QColor(0, 0, 255)));
+    Game().NewPuzzle(BoardPicture(QColor(0, 0, 255)));
     const QImage thumb = Thumbnail()->grab().toImage();
     EXPECT_EQ(thumb.pixelColor(0, 0), QColor(0, 0, 255));
     EXPECT_EQ(thumb.pixelColor(97, 71), QColor(0, 0, 255));  // 840 x 620 fits 98 x 72 exactly

@@ -4,6 +4,7 @@
 // A freshly made main window for each test, and its controls found by their object names.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -15,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
+#include "art/BuiltInStores.h"
 #include "board/BoardPanel.h"
 #include "board/tests/CutSettingsPrinter.h"
 #include "common/widgets/Fonts.h"
@@ -68,11 +70,23 @@ inline QByteArray EncodedPicture(const QColor& colour, const char* format) {
     return bytes;
 }
 
+// What the settings panel's marks tick now, as the child sees them (level 0: none).
+inline CutSettings TickedSettings(const QWidget& panel) {
+    const QString levelMarks[] = {QStringLiteral("easyMark"), QStringLiteral("mediumMark"), QStringLiteral("hardMark")};
+    CutSettings ticked{0, false};
+    for (int level = 1; level <= 3; ++level)
+        if (Find<QAbstractButton>(panel, levelMarks[level - 1])->isChecked()) ticked.level = level;
+    ticked.rotate = Find<QAbstractButton>(panel, QStringLiteral("turnYesMark"))->isChecked();
+    return ticked;
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallFontSubstitutes();
-        window = std::make_unique<MainWindow>();
+        LoadMainWindowArt(artStore);
+        game = std::make_unique<PuzzleGame>(artStore);
+        window = std::make_unique<MainWindow>(*game, artStore);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -83,7 +97,8 @@ protected:
     }
     BoardPanel* BoardWidget() const { return Control<BoardPanel>(QStringLiteral("board")); }
     SkinButton* Thumbnail() const { return Control<SkinButton>(QStringLiteral("thumbnail")); }
-    Store& ArtStore() const { return *Find<Store>(*window, QStringLiteral("artStore")); }
+    Store& ArtStore() { return artStore; }
+    PuzzleGame& Game() const { return *game; }
     // Replaces the bytes of the window's artwork item by bytes that are no picture.
     void DamageArtwork(const QString& item, const QByteArray& bytes) {
         StoreItem* stored = ArtStore().FindItem(item);
@@ -94,7 +109,7 @@ protected:
         stored->SetCompression(CompressionLevel::None);
         stored->LoadFromStream(&damaged);
     }
-    int Pieces() const { return int(window->Game().Board().Pieces().size()); }
+    int Pieces() const { return int(Game().Board().Pieces().size()); }
 
     // Opens the settings panel with the level button, ticks the settings and
     // confirms them, as the child does.
@@ -110,6 +125,9 @@ protected:
         QTest::mouseClick(Find(*panel, QStringLiteral("confirmButton")), Qt::LeftButton);
     }
 
+    // Made as the program's start makes them, each outliving the ones after it.
+    Store artStore;
+    std::unique_ptr<PuzzleGame> game;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "app/tests/GameWindow.h"
 #include "app/MainWindowLayout.h"
 #include "app/tests/WindowOnScreen.h"
 #include "art/ItemImages.h"
@@ -28,7 +29,8 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
     ASSERT_TRUE(XTools::Run("xsetroot", {"-solid", kRootColour.name()}));
 
-    MainWindow window;
+    GameWindow made;
+    MainWindow& window = made.window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The whole banner on the screen: the window centred on a half-size screen would start left of it.
@@ -37,7 +39,7 @@ TEST(WindowOnScreenHighDpi, IsTwiceAsLargeAndKeepsItsHoleAndBannerRules) {
     EXPECT_EQ(ClientAreaOnceItIs(window, placed), placed);
 
     // Every device pixel of a see-through banner pixel shows the root window.
-    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.findChild<Store*>(QStringLiteral("artStore")), "tlo"));
+    const QPoint hole = PointInsideHole(LoadBitmapItem(made.artStore, "tlo"));
     ASSERT_GE(hole.x(), 0) << "the banner has no see-through pixel";
     for (int dy = 0; dy < kScale; ++dy)
         for (int dx = 0; dx < kScale; ++dx) EXPECT_EQ(ScreenPixel(hole * kScale + QPoint(dx, dy)), kRootColour);

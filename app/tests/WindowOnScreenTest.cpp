@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "app/tests/GameWindow.h"
 #include "store/Store.h"
 #include "app/tests/WindowOnScreen.h"
 #include "art/ItemImages.h"
@@ -23,13 +24,14 @@ TEST(WindowOnScreen, AppearsAtItsPlaceWithAHoleAndMovesWithTheBanner) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1280);
     ASSERT_TRUE(XTools::Run("xsetroot", {"-solid", kRootColour.name()}));
 
-    MainWindow window;
+    GameWindow made;
+    MainWindow& window = made.window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(ClientAreaOnceItIs(window, QRect(131, 2, 1018, 764)), QRect(131, 2, 1018, 764));
 
     // A pixel in the banner's hole shows the root window, and a press there reaches it.
-    const QPoint hole = PointInsideHole(LoadBitmapItem(*window.findChild<Store*>(QStringLiteral("artStore")), "tlo"));
+    const QPoint hole = PointInsideHole(LoadBitmapItem(made.artStore, "tlo"));
     ASSERT_GE(hole.x(), 0) << "the banner has no see-through pixel";
     const QPoint holeOnScreen = QPoint(131, 2) + hole;
     EXPECT_EQ(ScreenPixel(holeOnScreen), kRootColour);

@@ -43,6 +43,8 @@ QRect PictureRect(QSize picture, QSize box, PictureFit fit) {
 }
 
 void SkinPicture::SetPicture(const QImage& picture, QSize control) {
+    // The same picture again (a puzzle cut again) is drawn as it was.
+    if (!m_picture.isNull() && picture.cacheKey() == m_picture.cacheKey()) return;
     m_picture = picture;
     Refresh(control);
 }
@@ -61,10 +63,14 @@ void SkinPicture::Refresh(QSize control) {
     m_shown = QImage();
     if (m_picture.isNull()) return;
     const QImage source = m_transparent ? WithoutKeyColour(m_picture) : m_picture;
-    const QRect place = PictureRect(source.size(), control, m_fit);
-    m_shown = place.size() == source.size()
-                  ? source
-                  : source.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A picture with device pixels of its own (a device pixel ratio above 1)
+    // is placed by its logical size and keeps as many pixels as its place
+    // has device pixels, so that it is drawn sharp.
+    const qreal ratio = source.devicePixelRatio();
+    const QRect place = PictureRect(source.deviceIndependentSize().toSize(), control, m_fit);
+    const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
+    m_shown = pixels == source.size() ? source
+                                      : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void SkinPicture::Paint(QPainter& painter) const {

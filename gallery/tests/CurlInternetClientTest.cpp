@@ -6,13 +6,19 @@
 #include "gallery/CurlInternetClient.h"
 #include "gallery/DownloadToStream.h"
 #include "gallery/tests/DownloadTestData.h"
+#include "gallery/tests/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,7 @@ using testkit::kKiB;
 using testkit::LoopbackHttpServer;
 using testkit::Pattern;
 using testkit::Picture;
+using testkit::WaitUntil;
 
 // Forwards to the real client and notes what the loop asked of it.
 class RecordingClient : public InternetClient {
@@ -36,9 +43,11 @@ public:
     std::vector<qint64> readCounts;
 
     bool Open(const QString& agent) override { return Note("Open", real.Open(agent)); }
-    bool OpenUrl(const QString& url) override { return Note("OpenUrl", real.OpenUrl(url)); }
+    void OpenUrl(const QString& url, Answer answer) override {
+        real.OpenUrl(url, [this, answer = std::move(answer)](bool opened) { answer(Note("OpenUrl", opened)); });
+    }
     void SetReceiveTimeout(std::chrono::milliseconds timeout) override { real.SetReceiveTimeout(timeout); }
-    bool QueryDataAvailable() override { return real.QueryDataAvailable(); }
+    void QueryDataAvailable(Answer answer) override { real.QueryDataAvailable(std::move(answer)); }
     bool Read(char* buffer, qint64 size, qint64* count) override {
         const bool ok = real.Read(buffer, size, count);
         if (ok) readCounts.push_back(*count);
@@ -54,7 +63,33 @@ private:
     }
 };
 
-const Sleeper kNoPause = [](std::chrono::milliseconds) {};
+const Pauser kNoPause = [](std::chrono::milliseconds, const std::function<void()>& resume) { resume(); };
+
+// Idle means idle: once a download has ended, the client watches no socket
+// and runs no timer (the notifiers it dropped are freed by the event loop).
+void ExpectIdle(const CurlInternetClient& client) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(client.findChildren<QSocketNotifier*>().isEmpty()) << "a socket notifier is left";
+    for (const QTimer* timer : client.findChildren<QTimer*>()) EXPECT_FALSE(timer->isActive()) << "a timer runs on";
+}
+
+// Runs the download on the event loop until it ends; whether the body came whole.
+bool Fetch(const QString& url, QIODevice& stream, InternetClient& client, const CurlInternetClient& real) {
+    std::optional<bool> whole;
+    DownloadToStream(url, stream, client, kNoPause, [&](bool ended) {
+        EXPECT_FALSE(whole.has_value()) << "ended twice";
+        whole = ended;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return whole.has_value(); }, testkit::kWaitMs)) << "the download never ended";
+    ExpectIdle(real);
+    return whole.value_or(false);
+}
+bool Fetch(const QString& url, QIODevice& stream, RecordingClient& client) {
+    return Fetch(url, stream, client, client.real);
+}
+bool Fetch(const QString& url, QIODevice& stream, CurlInternetClient& client) {
+    return Fetch(url, stream, client, client);
+}
 
 // The limits a family's game keeps, as promised: a picture of at most 64 MiB,
 // a whole download within 30 seconds, a read waiting at most 10 seconds, and
@@ -74,6 +109,11 @@ HttpReply Routes(const HttpRequest& request) {
     if (path == "/moved.jpg") return {302, "text/html", "moved", {{"Location", "/2500.jpg"}}, false, -1};
     if (path == "/to-file.jpg") return {302, "text/html", "moved", {{"Location", "file:///etc/hostname"}}, false, -1};
     if (path == "/silent.jpg") return {200, "image/jpeg", Pattern(3000), {}, false, 1500};
+    if (path == "/cut.jpg") {  // announces 3000 bytes, sends half of them and closes the connection
+        HttpReply reply = Picture(Pattern(1500));
+        reply.announcedLength = 3000;
+        return reply;
+    }
     return {404, "text/html", "<html><body>Nie ma takiej strony</body></html>", {}, false, -1};
 }
 
@@ -89,7 +129,7 @@ TEST(CurlDownload, WholeBodiesArriveInOrderInReadsOfAtMost1024Bytes) {
         RecordingClient client;
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(DownloadToStream(server.Url(c.path), stream, client, kNoPause));
+        EXPECT_TRUE(Fetch(server.Url(c.path), stream, client));
         EXPECT_EQ(stream.data(), Pattern(c.size));
         ASSERT_FALSE(client.readCounts.empty());
         EXPECT_EQ(client.readCounts.back(), 0);  // the end of the body
@@ -119,7 +159,7 @@ TEST(CurlDownload, AddressesThatCannotBeFetchedFailWithNothingStored) {
         RecordingClient client;
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_FALSE(DownloadToStream(c.url, stream, client, kNoPause));
+        EXPECT_FALSE(Fetch(c.url, stream, client));
         EXPECT_TRUE(stream.data().isEmpty());
         EXPECT_EQ(client.calls, (std::vector<std::string>{"Open", "OpenUrl failed", "Close"}));
     }
@@ -130,7 +170,22 @@ TEST(CurlDownload, BodyThatFallsSilentFailsAfterTheReceiveTimeoutKeepingThePart)
     RecordingClient client;
     QBuffer stream;
     stream.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(DownloadToStream(server.Url("/silent.jpg"), stream, client, kNoPause));
+    EXPECT_FALSE(Fetch(server.Url("/silent.jpg"), stream, client));
+    EXPECT_EQ(stream.data(), Pattern(1500));
+    EXPECT_EQ(client.calls, (std::vector<std::string>{"Open", "OpenUrl", "CloseUrl", "Close"}));
+}
+
+// A connection the server closes before the announced end fails at once,
+// not at the receive time-out, keeping the part that came.
+TEST(CurlDownload, ConnectionClosedBeforeTheEndFailsAtOnceKeepingThePart) {
+    LoopbackHttpServer server(Routes);
+    RecordingClient client;
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Fetch(server.Url("/cut.jpg"), stream, client));
+    EXPECT_LT(clock.elapsed(), 10000 / 2);  // half the 10-second receive time-out
     EXPECT_EQ(stream.data(), Pattern(1500));
     EXPECT_EQ(client.calls, (std::vector<std::string>{"Open", "OpenUrl", "CloseUrl", "Close"}));
 }
@@ -196,7 +251,7 @@ TEST(DownloadLimits, EachHardLimitFailsTheDownload) {
         RecordingClient client(ScaledLimits());
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_EQ(DownloadToStream(server.Url(c.path), stream, client, kNoPause), c.whole);
+        EXPECT_EQ(Fetch(server.Url(c.path), stream, client), c.whole);
         // A body counted past the limit may be refused while the request is
         // still being answered or during the reads: either way it fails.
         if (!c.calls.empty()) {
@@ -208,6 +263,14 @@ TEST(DownloadLimits, EachHardLimitFailsTheDownload) {
             EXPECT_EQ(stream.data(), Pattern(256 * kKiB));
         }
     }
+}
+
+// The client's answer to one call, once the event loop has brought it.
+template <typename Call> std::optional<bool> Answered(Call call) {
+    std::optional<bool> answer;
+    call([&](bool given) { answer = given; });
+    EXPECT_TRUE(WaitUntil([&] { return answer.has_value(); }, testkit::kWaitMs)) << "no answer";
+    return answer;
 }
 
 // The real size limit at its edge, judged from the announced length alone:
@@ -231,8 +294,10 @@ TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenAnnounced) {
         SCOPED_TRACE(c.announced);
         CurlInternetClient client;  // the product's own limits
         ASSERT_TRUE(client.Open(gallery::kAgent));
-        EXPECT_EQ(client.OpenUrl(server.Url("/" + QString::number(c.announced))), c.answered);
+        EXPECT_EQ(Answered([&](auto answer) { client.OpenUrl(server.Url("/" + QString::number(c.announced)), answer); }),
+                  c.answered);
         if (c.answered) {  // and the body's first bytes are handed out
+            ASSERT_EQ(Answered([&](auto answer) { client.QueryDataAvailable(answer); }), true);
             QByteArray first(kKiB, '\0');
             qint64 count = 0;
             EXPECT_TRUE(client.Read(first.data(), kKiB, &count));
@@ -241,6 +306,7 @@ TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenAnnounced) {
         }
         client.CloseUrl();
         client.Close();
+        ExpectIdle(client);
     }
 }
 
@@ -259,7 +325,7 @@ TEST(DownloadLimits, TheRealSizeLimitHoldsAtItsEdgeWhenCounted) {
         RecordingClient client;  // the product's own limits
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_EQ(DownloadToStream(server.Url(path), stream, client, kNoPause), whole);
+        EXPECT_EQ(Fetch(server.Url(path), stream, client), whole);
         EXPECT_LE(stream.size(), kPromisedPictureBytes);
         if (whole) {
             EXPECT_TRUE(stream.data() == atTheLimit) << "the body arrived whole and in order";
@@ -298,7 +364,7 @@ TEST(DownloadLimits, TheRealTimeLimitHoldsAtItsEdge) {
         CurlInternetClient client(DownloadLimits(), [&] { return start + std::chrono::milliseconds(passedMs.load()); });
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_EQ(DownloadToStream(server.Url("/timed.jpg"), stream, client, kNoPause), c.whole);
+        EXPECT_EQ(Fetch(server.Url("/timed.jpg"), stream, client), c.whole);
         EXPECT_EQ(piecesSent, kPieces);
         // A download given up keeps the pieces that came in time.
         EXPECT_EQ(stream.data(), Pattern(c.whole ? kPieces * kKiB : std::min(stream.size(), (kPieces - 1) * kKiB)));
@@ -338,7 +404,7 @@ TEST(DownloadLimits, TheRealLowestSpeedHoldsOverAScaledWindow) {
         CurlInternetClient client(limits);
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_EQ(DownloadToStream(server.Url("/drip.jpg"), stream, client, kNoPause), c.whole);
+        EXPECT_EQ(Fetch(server.Url("/drip.jpg"), stream, client), c.whole);
         EXPECT_EQ(stream.data(), Pattern(c.whole ? size : stream.size()));
     }
 }
@@ -371,7 +437,7 @@ TEST(DownloadRedirects, FollowedOnlyOnTheSameServer) {
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
         const QString url = server.Url("/go?to=" + QString::fromLatin1(c.location.toPercentEncoding()));
-        EXPECT_EQ(DownloadToStream(url, stream, client, kNoPause), c.followed);
+        EXPECT_EQ(Fetch(url, stream, client), c.followed);
         EXPECT_EQ(client.calls, c.followed ? kOpenedAndClosed : kRefusedAtTheRequest);
         EXPECT_EQ(stream.data(), c.followed ? Pattern(2500) : QByteArray());
     }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
-// The download loop against a scripted client: its waiting and closing rules.
+// The download loop against a scripted client, which answers every call at
+// once: its waiting and closing rules.
 #include "gallery/DownloadToStream.h"
-
-#include "common/TiloraError.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,14 +32,14 @@ public:
     std::vector<std::string> calls;
 
     bool Open(const QString&) override { return Note("Open", openOk); }
-    bool OpenUrl(const QString&) override { return Note("OpenUrl", openUrlOk); }
+    void OpenUrl(const QString&, Answer answer) override { answer(Note("OpenUrl", openUrlOk)); }
     void SetReceiveTimeout(std::chrono::milliseconds timeout) override {
         calls.push_back("SetReceiveTimeout " + std::to_string(timeout.count()));
     }
-    bool QueryDataAvailable() override {
-        const bool answer = !queries.empty() && queries.front();
+    void QueryDataAvailable(Answer answer) override {
+        const bool available = !queries.empty() && queries.front();
         if (!queries.empty()) queries.pop_front();
-        return Note("Query", answer);
+        answer(Note("Query", available));
     }
     bool Read(char* buffer, qint64 size, qint64* count) override {
         const ScriptedRead read = reads.front();
@@ -59,12 +59,26 @@ private:
     }
 };
 
+// Notes each pause and resumes at once.
 struct Pauses {
     std::vector<std::chrono::milliseconds> taken;
-    Sleeper Recorder() {
-        return [this](std::chrono::milliseconds pause) { taken.push_back(pause); };
+    Pauser Recorder() {
+        return [this](std::chrono::milliseconds pause, const std::function<void()>& resume) {
+            taken.push_back(pause);
+            resume();
+        };
     }
 };
+
+// The download's end, which the scripted client's answers bring before the call returns.
+std::optional<bool> Download(QIODevice& stream, ScriptedClient& client, Pauses& pauses) {
+    std::optional<bool> whole;
+    DownloadToStream("http://x/", stream, client, pauses.Recorder(), [&](bool ended) {
+        EXPECT_FALSE(whole.has_value()) << "ended twice";
+        whole = ended;
+    });
+    return whole;
+}
 
 TEST(DownloadLoop, FourFailedQueriesPauseASecondEachThenReadAnyway) {
     ScriptedClient client;
@@ -74,7 +88,7 @@ TEST(DownloadLoop, FourFailedQueriesPauseASecondEachThenReadAnyway) {
     QBuffer stream;
     stream.open(QIODevice::WriteOnly);
 
-    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.Recorder()));
+    EXPECT_EQ(Download(stream, client, pauses), true);
 
     EXPECT_EQ(client.calls, (std::vector<std::string>{
                                 "Open", "OpenUrl", "SetReceiveTimeout 10000", "Query failed", "Query failed",
@@ -91,7 +105,7 @@ TEST(DownloadLoop, WaitStopsAtTheFirstSuccessfulQueryAndRestartsBeforeEachRead) 
     QBuffer stream;
     stream.open(QIODevice::WriteOnly);
 
-    EXPECT_TRUE(DownloadToStream("http://x/", stream, client, pauses.Recorder()));
+    EXPECT_EQ(Download(stream, client, pauses), true);
     EXPECT_EQ(pauses.taken.size(), 3u);
     EXPECT_EQ(stream.data(), "abcd");
 }
@@ -122,7 +136,7 @@ TEST(DownloadLoop, ClosesUrlThenInternetOnEveryPath) {
         Pauses pauses;
         QBuffer stream;
         stream.open(QIODevice::WriteOnly);
-        EXPECT_EQ(DownloadToStream("http://x/", stream, client, pauses.Recorder()), c.expected);
+        EXPECT_EQ(Download(stream, client, pauses), c.expected);
         ASSERT_GE(client.calls.size(), c.lastCalls.size());
         EXPECT_EQ(std::vector<std::string>(client.calls.end() - c.lastCalls.size(), client.calls.end()), c.lastCalls);
         EXPECT_EQ(stream.data(), c.kept);
@@ -130,7 +144,8 @@ TEST(DownloadLoop, ClosesUrlThenInternetOnEveryPath) {
     }
 }
 
-TEST(DownloadLoop, StreamErrorReachesCallerAfterBothHandlesClose) {
+// A stream that refuses the bytes fails the download; its end is told after both handles have closed.
+TEST(DownloadLoop, StreamThatRefusesAWriteFailsTheDownloadAfterBothHandlesClose) {
     ScriptedClient client;
     client.queries = {true};
     client.reads = {{true, "data"}};
@@ -138,9 +153,11 @@ TEST(DownloadLoop, StreamErrorReachesCallerAfterBothHandlesClose) {
     QBuffer stream;
     stream.open(QIODevice::ReadOnly);  // refuses every write
 
-    EXPECT_THROW(DownloadToStream("http://x/", stream, client, pauses.Recorder()), TiloraError);
-    EXPECT_EQ(client.calls.back(), "Close");
-    EXPECT_EQ(client.calls[client.calls.size() - 2], "CloseUrl");
+    DownloadToStream("http://x/", stream, client, pauses.Recorder(),
+                     [&](bool whole) { client.calls.push_back(whole ? "ended whole" : "ended failed"); });
+    ASSERT_GE(client.calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(client.calls.end() - 3, client.calls.end()),
+              (std::vector<std::string>{"CloseUrl", "Close", "ended failed"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -83,8 +84,18 @@ protected:
         }
         if (request.path == "/tapetki/zepsuty.jpg")
             return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
+        if (request.path == "/wolna/") {  // a page that never ends loading
+            HttpReply page{200, "text/html; charset=utf-8", LinksPage(other.Port()), {}, false, -1};
+            page.stallAfter = 100;
+            return page;
+        }
         HttpReply picture{200, "image/jpeg", jpeg, {}, false, -1};
         if (request.path == "/tapetki/wolny.jpg") picture.stallAfter = 100;  // then silent until the server stops
+        if (request.path == "/tapetki/urwany.jpg") picture.announcedLength = 2 * jpeg.size();  // the connection ends early
+        if (request.path == "/tapetki/olbrzym.jpg") {  // announces one byte more than 64 MiB
+            picture.announcedLength = 64LL * 1024 * 1024 + 1;
+            picture.stallAfter = 1024;
+        }
         if (request.path == "/tapetki/brama.jpg") {  // answered once the test opens the gate
             for (int waited = 0; !gateOpen && waited < kLoadTimeoutMs; waited += kGatePollMs)
                 std::this_thread::sleep_for(std::chrono::milliseconds(kGatePollMs));
@@ -147,6 +158,68 @@ TEST_F(GalleryDownloadWindowTest, WindowAnswersWhileDownloadingAndASecondPicture
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Notes when, on the test's clock, the watched widget first shows.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget* watched, const QElapsedTimer& clock) : m_clock(clock) { watched->installEventFilter(this); }
+    qint64 shownAtMs = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && shownAtMs < 0) shownAtMs = m_clock.elapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+};
+
+// The window shows that it downloads only once 100 ms have passed without
+// the picture: a picture that comes sooner becomes the puzzle with no flash
+// of the cover, a slower one brings the cover after that moment. A quick
+// picture that the busy machine delays past the moment may show the cover;
+// only one that came within it must not.
+TEST_F(GalleryDownloadWindowTest, CoverShowsOnlyForAPictureNotThereAfterAMoment) {
+    constexpr qint64 kMomentMs = 100;
+    const struct {
+        const char* link;
+        bool held;  // the server holds the picture back until the cover shows
+    } cases[] = {{"#obrazek", false}, {"#brama", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        gateOpen = false;
+        QElapsedTimer clock;
+        qint64 madeAtMs = -1;
+        QPointer<GalleryWindow> window = testkit::OpenGallery(SiteOn(server, "/strona/"), [&](const QByteArray& picture) {
+            madeAtMs = clock.elapsed();
+            made.append(picture);
+            return true;
+        });
+        WaitForGallery(window);
+        const QPoint link = ElementCentre(window, QString::fromLatin1(c.link));
+        ShowWatch cover(Child<QWidget>(window, "loadingCover"), clock);
+        clock.start();  // before the click, so the picture's moment starts later than this
+        Click(window, link);
+        if (c.held) {
+            ASSERT_TRUE(WaitUntil([&] { return Downloading(window); }, kLoadTimeoutMs));
+            gateOpen = true;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+        EXPECT_EQ(made.back(), jpeg);
+        if (cover.shownAtMs >= 0) {
+            EXPECT_GE(cover.shownAtMs, kMomentMs) << "the cover showed within the moment";
+            EXPECT_LT(cover.shownAtMs, madeAtMs) << "the cover showed once the picture had come";
+        }
+        if (c.held) {
+            EXPECT_GE(cover.shownAtMs, kMomentMs);
+        }
+        if (!c.held && madeAtMs < kMomentMs) {
+            EXPECT_LT(cover.shownAtMs, 0) << "a picture within the moment flashed the cover";
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard) {
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
     WaitForGallery(window);
@@ -155,8 +228,28 @@ TEST_F(GalleryDownloadWindowTest, CloseButtonCancelsTheDownloadAndLeavesTheBoard
                           kLoadTimeoutMs));
     Click(window, Child<QWidget>(window, "closeButton")->geometry().center());
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kPromptMs));
+    // The download's connection is closed with it, not left to its time-outs.
+    EXPECT_TRUE(WaitUntil([&] { return server.HangUps() == 1; }, kPromptMs));
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A picture whose download breaks off, or that is larger than allowed, never
+// reaches the maker: the window closes as for any failed download and the
+// child's puzzle stays as it was.
+TEST_F(GalleryDownloadWindowTest, BrokenOrOversizedPictureNeverReachesTheMaker) {
+    for (const QByteArray path : {"/tapetki/urwany.jpg", "/tapetki/olbrzym.jpg"}) {
+        SCOPED_TRACE(path.constData());
+        QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
+        WaitForGallery(window);
+        MessageBoxWatcher boxes;
+        Evaluate(window, QStringLiteral("location.href = '%1'").arg(QString::fromLatin1(path)));
+        EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
+        EXPECT_EQ(RequestsFor(path), 1);
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_TRUE(boxes.texts.isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTheClick) {
@@ -305,6 +398,71 @@ TEST_F(GalleryDownloadWindowTest, SwipeWhileThePageIsBusyDoesNotScrollAndATapSti
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_EQ(made, QList<QByteArray>{jpeg});
 }
+
+// A window torn down whatever it is doing (the program's owner going, a
+// failed test) takes its application-wide input filter with it before its
+// parts, so the filter never looks at a half-destroyed object (the sanitizer
+// build would stop at it), and leaves no busy cursor behind.
+enum class TornDownState { Loading, Shown, Downloading, Failed };
+
+struct TornDownCase {
+    const char* name;
+    const char* pagePath;
+    TornDownState state;
+};
+
+void PrintTo(const TornDownCase& tornDown, std::ostream* out) { *out << tornDown.name; }
+
+class TornDownGallery : public GalleryDownloadWindowTest, public ::testing::WithParamInterface<TornDownCase> {
+protected:
+    void Reach(QWidget* window, TornDownState state) {
+        switch (state) {
+        case TornDownState::Loading:
+            RunEventLoopFor(kQuietMs);
+            EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
+            EXPECT_TRUE(Child<QWidget>(window, "retryText")->isHidden());
+            break;
+        case TornDownState::Shown:
+            WaitForGallery(window);
+            break;
+        case TornDownState::Downloading:
+            WaitForGallery(window);
+            Click(window, ElementCentre(window, "#wolny"));
+            EXPECT_TRUE(WaitUntil([&] { return Downloading(window); }, kLoadTimeoutMs));
+            break;
+        case TornDownState::Failed:
+            EXPECT_TRUE(WaitUntil([&] { return Child<QWidget>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
+            break;
+        }
+    }
+};
+
+TEST_P(TornDownGallery, TakesItsInputFilterAlongBeforeItsParts) {
+    QPointer<GalleryWindow> window = Open(SiteOn(server, QString::fromLatin1(GetParam().pagePath)));
+    Reach(window, GetParam().state);
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(window->isVisible());
+
+    // Keys pass the filter just before the window and its browser go.
+    if (QWidget* page = Child<QWidget>(window, "browserView")->focusProxy()) QTest::keyClick(page, Qt::Key_Right);
+    delete window.data();
+    ASSERT_TRUE(window.isNull());
+
+    testkit::WheelCounter other;
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&other, &wheel);
+    EXPECT_EQ(other.turns, 1) << "the wheel is dropped by a filter that outlived its window";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    RunEventLoopFor(kQuietMs);  // what the browser still does after its view has gone
+}
+
+INSTANTIATE_TEST_SUITE_P(EachState, TornDownGallery,
+                         testing::Values(TornDownCase{"Loading", "/wolna/", TornDownState::Loading},
+                                         TornDownCase{"Shown", "/strona/", TornDownState::Shown},
+                                         TornDownCase{"Downloading", "/strona/", TornDownState::Downloading},
+                                         TornDownCase{"Failed", "/tapetki/", TornDownState::Failed}),
+                         [](const testing::TestParamInfo<TornDownCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tilora

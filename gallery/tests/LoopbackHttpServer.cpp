@@ -142,7 +142,7 @@ void LoopbackHttpServer::Serve(int socket) {
         if (sent) SendAll(socket, "0\r\n\r\n");
     } else if (reply.stallAfter >= 0) {
         SendAll(socket, reply.body.left(reply.stallAfter));
-        Wait(-1);
+        WaitForHangUp(socket);
     } else if (sent) {
         SendBody(socket, reply);
     }
@@ -165,6 +165,18 @@ bool LoopbackHttpServer::Wait(int ms) const {
     while (!m_stopping && (ms < 0 || std::chrono::steady_clock::now() < until))
         std::this_thread::sleep_for(std::chrono::milliseconds(ms < 0 ? kPollMs : std::min(kPollMs, ms)));
     return !m_stopping;
+}
+
+void LoopbackHttpServer::WaitForHangUp(int socket) {
+    char buffer[256];
+    while (!m_stopping) {
+        pollfd waiting{socket, POLLIN, 0};
+        if (::poll(&waiting, 1, kPollMs) <= 0) continue;
+        if (::recv(socket, buffer, sizeof buffer, 0) <= 0) {
+            ++m_hangUps;
+            return;
+        }
+    }
 }
 
 bool LoopbackHttpServer::SendAll(int socket, const QByteArray& bytes) {

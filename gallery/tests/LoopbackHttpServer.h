@@ -29,7 +29,7 @@ struct HttpReply {
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;  // extra headers, e.g. Location
     bool chunked = false;     // send the body with chunked transfer coding
-    qint64 stallAfter = -1;   // send this many body bytes, then stay silent until the server stops
+    qint64 stallAfter = -1;   // send this many body bytes, then stay silent until the client hangs up or the server stops
     qint64 announcedLength = -1;  // the Content-Length to announce instead of the body's size
     bool endless = false;         // send the body over and over, announcing no length
     qint64 dripBytes = 0;         // send the body this many bytes at a time...
@@ -49,6 +49,8 @@ public:
     quint16 Port() const { return m_port; }
     QString Url(const QString& path) const;
     QList<HttpRequest> Requests() const;
+    // How many clients hung up on a stalled reply.
+    int HangUps() const { return m_hangUps; }
 
 private:
     void AcceptLoop();
@@ -57,11 +59,13 @@ private:
     void SendBody(int socket, const HttpReply& reply);
     // Waits, in short steps, unless the server stops first; false when it stops.
     bool Wait(int ms) const;
+    void WaitForHangUp(int socket);
 
     Handler m_handler;
     int m_listener = -1;
     quint16 m_port = 0;
     std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_hangUps{0};
     std::thread m_acceptThread;
     mutable std::mutex m_mutex;
     std::vector<std::thread> m_connections;

@@ -64,4 +64,27 @@ TEST_F(JpegDecoderTest, NearSquarePortraitsAreTurnedAtEveryReduction) {
     }
 }
 
+// The picture of a puzzle is read as large as a board at the device scale
+// needs (840 x 620 times the scale, in either orientation), and never
+// smaller than at 1x, so that the picture printed stays as good: from a file,
+// from pasted bytes and from the gallery alike.
+TEST_F(JpegDecoderTest, PuzzlePicturesAreReadAsLargeAsTheDeviceScaleNeeds) {
+    struct Case { qreal scale; QSize read; };
+    const QByteArray photo = QuartersJpeg(3400, 3400);
+    const QString file = Write("photo.jpg", photo);
+    for (const Case c : {Case{1, {850, 850}}, Case{0.78, {850, 850}}, Case{1.5, {1700, 1700}}, Case{2, {1700, 1700}},
+                         Case{2.5, {3400, 3400}}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+        const QImage fromFile = ReadPuzzlePicture(file, c.scale);
+        EXPECT_EQ(fromFile.size(), c.read);
+        ExpectQuarters(fromFile, 8);
+        EXPECT_EQ(ReadPuzzlePictureBytes(photo, QStringLiteral("jpg"), c.scale).size(), c.read);
+        EXPECT_EQ(ReadPuzzleJpeg(photo, c.scale).size(), c.read);
+    }
+    // A portrait is turned, not stretched: the board stretches it.
+    const QImage portrait = ReadPuzzlePicture(Write("portrait.jpg", EncodeJpeg(Quarters(900, 1700))), 2);
+    EXPECT_EQ(portrait.size(), QSize(1700, 900));
+    EXPECT_LE(Distance(portrait, 10, 10, Qt::green), 8);
+}
+
 }  // namespace
