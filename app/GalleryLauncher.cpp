@@ -8,6 +8,7 @@
 #include "app/BrowserSetUpNotes.h"
 #include "common/LateModules.h"
 #include "common/TiloraError.h"
+#include "common/widgets/OnScreenWindow.h"
 #include "gallery/GalleryModule.h"
 
 namespace tilora {
@@ -68,7 +69,7 @@ void PrepareGalleryWhilePointing(QWidget* button, QWidget* owner) {
     resting->setSingleShot(true);
     resting->setInterval(kGalleryPrepareDelay);
     new RestWatcher(button, resting);
-    QObject::connect(resting, &QTimer::timeout, owner, [owner] { PrepareGalleryWindow(owner); });
+    QObject::connect(resting, &QTimer::timeout, owner, [owner] { PrepareGalleryWindow(OnScreenWindow(owner)); });
 }
 
 }  // namespace tilora

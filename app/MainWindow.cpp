@@ -13,19 +13,26 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QUrl>
+#include <QtMath>
+
+#include <algorithm>
 
 #include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
+#include "app/DesktopCompositing.h"
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
+#include "art/ArtSets.h"
 #include "art/ItemImages.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OnScreenWindow.h"
 #include "common/widgets/OutlinedTitle.h"
+#include "common/widgets/SkinArt.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
 #include "common/widgets/WidgetColours.h"
@@ -45,7 +52,7 @@ SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
 
 }  // namespace
 
-QFont ForUnitScalePicture(QFont font) {
+QFont ForSkinPicture(QFont font) {
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
@@ -54,25 +61,34 @@ int StartLeft(int screenWidth, int windowWidth) {
     return screenWidth / 2 - windowWidth / 2;
 }
 
+QPoint StartPlace(const QRect& available, QSize window, int top) {
+    return {available.left() + StartLeft(available.width(), window.width()),
+            available.top() + std::clamp(available.height() - window.height(), 0, top)};
+}
+
 // The controls are made in their stacking order: later ones lie above earlier ones.
 MainWindow::MainWindow(PuzzleGame& game, Store& artStore, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_artStore(&artStore), m_game(&game) {
+    : QWidget(parent, Qt::FramelessWindowHint),
+      m_artStore(&artStore),
+      m_art(std::make_unique<ArtSets>(artStore, kMainWindowArtName)),
+      m_game(&game) {
     setWindowTitle(texts::kAppTitle);
     // Assistive technology sees a frame of the program's name, minimised too
     // (Qt names a minimised window by its icon text otherwise).
     InstallAccessibleRoles();
     setAccessibleName(texts::kAppTitle);
     setFixedSize(layout::kWindowSize);
-    // Wayland takes a window's mask as its input region only; there the holes
-    // are shown see-through by the window's own transparency.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        setAttribute(Qt::WA_TranslucentBackground);
+    // A compositor shows the holes by the window's alpha channel (Wayland and
+    // Xwayland take a window's mask as its input region only); the mask cuts
+    // them where nothing composites, and lets presses through everywhere.
+    if (DesktopComposites()) setAttribute(Qt::WA_TranslucentBackground);
     FillBackground(this, layout::kWindowColour);
     setFont(PixelFont(kTahoma, layout::kDefaultFontPx, false));
     setAcceptDrops(true);  // a picture file dropped from a file manager becomes the puzzle
     CreatePasteShortcut();  // and so does a picture pasted from the clipboard
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(StartLeft(screen->geometry().width(), width()), layout::kWindowTop);
+    // Inside the screen's usable area, not under a panel.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !OnXwayland()) move(StartPlace(screen->availableGeometry(), size(), layout::kWindowTop));
 
     CreateBanner();
     CreateToolbar();
@@ -81,9 +97,10 @@ MainWindow::MainWindow(PuzzleGame& game, Store& artStore, QWidget* parent)
     CreateBoard();
     CreatePreviews();
     SetFocusOrder();
-    QImage banner = LoadBitmapItem(*m_artStore, items::kBanner);
-    CutBannerHoles(banner);
-    PaintBanner(std::move(banner));
+    // The banner's key-coloured pixels become the window's see-through holes,
+    // in logical pixels at every scale.
+    setMask(SeeThroughMask(size(), LoadBitmapItem(*m_artStore, items::kBanner), m_banner->pos(), layout::kWindowKeyColour));
+    m_banner->SetArt(SkinArt([this](qreal ratio) { return BannerPicture(ratio); }, devicePixelRatio()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -94,26 +111,34 @@ void MainWindow::CreateBanner() {
     m_banner->setObjectName(QStringLiteral("banner"));
 }
 
+SkinArt MainWindow::ItemArt(const QString& name) {
+    return SkinArt([art = m_art.get(), name](qreal ratio) { return art->Bitmap(name, ratio); }, devicePixelRatio());
+}
+
 void MainWindow::CreateWindowButtons() {
-    auto* close = new WindowButton(LoadBitmapItem(*m_artStore, items::kCloseButton),
-                                   LoadBitmapItem(*m_artStore, items::kCloseButtonLit), layout::kCloseButtonRect, this);
+    auto* close = new WindowButton(ItemArt(items::kCloseButton), ItemArt(items::kCloseButtonLit),
+                                   layout::kCloseButtonRect, this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAccessibleName(texts::kCloseName);
-    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
-    auto* minimise =
-        new WindowButton(LoadBitmapItem(*m_artStore, items::kMinimiseButton),
-                         LoadBitmapItem(*m_artStore, items::kMinimiseButtonLit), layout::kMinimiseButtonRect, this);
+    connect(close, &QAbstractButton::clicked, this, [this] { OnScreenWindow(this)->close(); });
+    auto* minimise = new WindowButton(ItemArt(items::kMinimiseButton), ItemArt(items::kMinimiseButtonLit),
+                                      layout::kMinimiseButtonRect, this);
     minimise->setObjectName(QStringLiteral("minimiseButton"));
     minimise->setAccessibleName(texts::kMinimiseName);
-    connect(minimise, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    // Pressed by a screen reader or the mouse, the button takes the focus (no
+    // ring, as from a click): the window that comes back has it there, where
+    // a screen reader finds it, not on the window itself.
+    connect(minimise, &QAbstractButton::clicked, this, [this, minimise] {
+        if (!minimise->hasFocus()) minimise->setFocus(Qt::MouseFocusReason);
+        OnScreenWindow(this)->showMinimized();
+    });
 }
 
 // The logo itself is painted into the banner; its control is the click area
 // that opens the home page. A build without a site of its own has no home
 // page to open before the gallery serves one: the click then opens nothing.
 void MainWindow::CreateStripAndLogo() {
-    MakeImage(this, QStringLiteral("sideStrip"), layout::kSideStripRect)
-        ->SetPicture(LoadBitmapItem(*m_artStore, items::kSideStrip));
+    MakeImage(this, QStringLiteral("sideStrip"), layout::kSideStripRect)->SetArt(ItemArt(items::kSideStrip));
     m_logo = new WindowButton(layout::kLogoRect, this);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
@@ -157,11 +182,14 @@ void MainWindow::CreatePreviews() {
     };
     connect(m_thumbnail, &SkinButton::entered, this, showEnlarged);
     connect(m_thumbnail, &SkinButton::left, m_enlargedPreviewBox, &QWidget::hide);
+    // A press says what it did: a screen reader does not see the picture.
     connect(m_thumbnail, &QAbstractButton::clicked, this, [this, showEnlarged] {
         if (m_enlargedPreviewBox->isVisible())
             m_enlargedPreviewBox->hide();
         else
             showEnlarged();
+        m_board->Accessibility().Announce(m_enlargedPreviewBox->isVisible() ? texts::kPreviewShown
+                                                                              : texts::kPreviewHidden);
     });
 
     auto* caption = new QLabel(texts::kThumbnailCaption, thumbnailBox);
@@ -204,31 +232,36 @@ bool MainWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
-// The banner's key-coloured pixels become the window's see-through holes.
-void MainWindow::CutBannerHoles(QImage& banner) {
-    setMask(SeeThroughMask(size(), banner, m_banner->pos(), layout::kWindowKeyColour));
-    ClearKeyPixels(banner, layout::kWindowKeyColour);
-}
+// The logo and the title are painted into the banner picture, drawn at the
+// ratio it is shown at. The title is drawn on a see-through layer first and
+// laid over the banner as a whole, as the logo is: its letters' edges blend
+// with the banner once. A ratio between the sets scales the finer set's
+// banner down; its holes' edges are mended before anything is painted on it.
+QImage MainWindow::BannerPicture(qreal ratio) {
+    const int scale = ArtScaleFor(ratio);
+    QImage set = LoadBitmapItem(m_art->Set(scale), items::kBanner);
+    ClearKeyPixels(set, layout::kWindowKeyColour);
+    QImage banner = AtRatio(set, scale, ratio);
+    if (ratio != scale) MendHoleEdges(banner, set, scale);
 
-// The logo and the title are painted into the banner picture once. The
-// title is drawn on a see-through layer first and laid over the banner as a
-// whole, as the logo is: its letters' edges blend with the banner once.
-void MainWindow::PaintBanner(QImage banner) {
-    QImage title(layout::kTitleLayerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    const QSize titleSize = layout::kTitleLayerRect.size();
+    QImage title(QSize(qCeil(titleSize.width() * ratio), qCeil(titleSize.height() * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    title.setDevicePixelRatio(ratio);
     title.fill(Qt::transparent);
     {
         QPainter painter(&title);
         painter.translate(-layout::kTitleLayerRect.topLeft());
-        PaintOutlinedTitle(painter, {texts::kBannerTitle, ForUnitScalePicture(PixelFont(kVerdana, layout::kTitleFontPx, true)),
+        PaintOutlinedTitle(painter, {texts::kBannerTitle, ForSkinPicture(PixelFont(kVerdana, layout::kTitleFontPx, true)),
                                      layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
                                      layout::kTitlePosition});
     }
     {
         QPainter painter(&banner);
-        painter.drawImage(m_logo->pos(), LoadPngItem(*m_artStore, items::kLogo));
+        painter.drawImage(m_logo->pos(), m_art->Png(items::kLogo, ratio));
         painter.drawImage(layout::kTitleLayerRect.topLeft(), title);
     }
-    m_banner->SetPicture(banner);
+    return banner;
 }
 
 }  // namespace tilora

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -22,12 +25,14 @@ class QPrinter;
 
 namespace tilora {
 
+class ArtSets;
 class BoardPanel;
 class DragBanner;
 class JoinSoundPlayer;
 class PictureOpenDialog;
 class PuzzleGame;
 class SettingsPanel;
+class SkinArt;
 class SkinButton;
 class SkinImage;
 class Store;
@@ -37,12 +42,17 @@ class WindowButton;
 // width (integer halves; negative on a screen narrower than the window).
 int StartLeft(int screenWidth, int windowWidth);
 
+// Where the window starts in the usable area of its screen (the screen less
+// its panels): centred across it (StartLeft), `top` pixels below its top
+// edge, or less when the area has no room for that; never above the area, so
+// the banner that moves the window is never under a top panel.
+QPoint StartPlace(const QRect& available, QSize window, int top);
+
 // The font for a text painted into one of the window's pictures, which are
-// drawn one pixel for each window pixel and doubled on a screen of twice the
-// density: its letters keep the light hinting that fits them to that pixel
-// grid at every screen scale (Qt turns hinting off when it scales the screen,
-// for text drawn at the screen's own pixels).
-QFont ForUnitScalePicture(QFont font);
+// drawn at the screen's device pixels: its letters keep the light hinting
+// that fits them to the pixel grid at every screen scale (Qt turns hinting
+// off when it scales the screen), so at 1x they stay as they always were.
+QFont ForSkinPicture(QFont font);
 
 // The first of the dropped or pasted things when it is a file on this
 // computer; empty for anything else (text, a web address, nothing).
@@ -62,7 +72,7 @@ public:
 
     // A picture chosen in the gallery: true when it became the puzzle; false
     // when it was refused, after the error box has said why.
-    bool TakeGalleryPicture(const QByteArray& jpeg);
+    bool TakeGalleryPicture(const QByteArray& jpeg, const QString& pictureName);
 
     // The settings panel, made (hidden) if it was not yet. Throws TiloraError
     // when its artwork cannot be read; no panel is made then.
@@ -77,6 +87,8 @@ protected:
     // Escape closes the settings panel as "Powrót" does, or the enlarged preview.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // The window active again after the gallery: its news is spoken now.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The skin (MainWindow.cpp): banner, window buttons, strip, logo, previews.
@@ -85,8 +97,11 @@ private:
     void CreateStripAndLogo();
     void CreatePreviews();
     void SetFocusOrder();
-    void CutBannerHoles(QImage& banner);
-    void PaintBanner(QImage banner);
+    // The picture of an item of the window's artwork at every ratio.
+    SkinArt ItemArt(const QString& name);
+    // The banner at a device pixel ratio: its picture with the holes clear,
+    // the logo and the title painted into it.
+    QImage BannerPicture(qreal ratio);
 
     // The puzzle (MainWindowPuzzle.cpp): toolbar, board, settings, drops.
     void CreateToolbar();
@@ -96,6 +111,10 @@ private:
     void PrintPuzzlePicture();
     void OpenSettings();
     void ApplySettings(const CutSettings& settings);
+    // Tells a screen reader the new puzzle's picture and pieces once the
+    // window is active again, after the focus it gets back has been spoken.
+    void AnnounceNewPuzzle(const QString& pictureName);
+    void SpeakPendingAnnouncement();
     // Opens a picture file as the new puzzle, showing why when it cannot.
     void OpenPuzzleFile(const QString& fileName);
     // Whether the window takes a dropped or pasted picture now: not while the
@@ -114,7 +133,8 @@ private:
 
     // The controls, in creation order (later ones lie above earlier ones;
     // panels lie above the pictures and labels of their parent).
-    Store* m_artStore;
+    Store* m_artStore;  // the 1x set, which also holds the joint masks
+    std::unique_ptr<ArtSets> m_art;
     PuzzleGame* m_game;  // the game the window shows: the current puzzle and the applied settings
     DragBanner* m_banner = nullptr;
     WindowButton* m_logo = nullptr;
@@ -129,6 +149,7 @@ private:
 
     PictureOpenDialog* m_openDialog = nullptr;  // made on first use; remembers its folder
     std::unique_ptr<QPrinter> m_printer;        // made on first print; keeps the choices made in its dialog
+    QString m_pendingAnnouncement;              // spoken when the window is active again
 };
 
 }  // namespace tilora

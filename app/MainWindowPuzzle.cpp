@@ -10,7 +10,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QStringList>
 #include <QUrl>
+
+#include <utility>
 
 #include "app/ErrorHandler.h"
 #include "app/GalleryLauncher.h"
@@ -21,9 +24,11 @@
 #include "app/MainWindowTexts.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
-#include "art/ItemImages.h"
+#include "art/ArtSets.h"
 #include "board/BoardPanel.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OnScreenWindow.h"
+#include "common/widgets/SkinArt.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/WindowButton.h"
 #include "intake/PictureOpenDialog.h"
@@ -34,10 +39,11 @@ namespace {
 
 // A tool button's face: the blank face with the caption on it, a dark shadow
 // one pixel right of and below the caption, which is light, or yellow when
-// lit. Both are centred by the caption's measured size.
+// lit. Both are centred by the caption's measured size, in logical pixels;
+// the letters are drawn at the face's own device pixels.
 QImage DrawToolFace(const QImage& blankFace, const QString& caption, bool lit) {
     QImage face = blankFace.convertToFormat(QImage::Format_RGB32);
-    const QFont font = ForUnitScalePicture(PixelFont(kVerdana, layout::kToolCaptionFontPx, true));
+    const QFont font = ForSkinPicture(PixelFont(kVerdana, layout::kToolCaptionFontPx, true));
     const QFontMetrics metrics(font);
     const int x = layout::kToolButtonSize.width() / 2 - metrics.horizontalAdvance(caption) / 2;
     const int y = layout::kToolButtonSize.height() / 2 - metrics.height() / 2;
@@ -70,11 +76,16 @@ void MainWindow::CreateToolbar() {
         {"printButton", texts::kPrintButton, layout::kPrintButtonRect, &MainWindow::PrintPuzzlePicture},
         {"levelButton", texts::kLevelButton, layout::kLevelButtonRect, &MainWindow::OpenSettings},
     };
-    const QImage blankFace = LoadBitmapItem(*m_artStore, items::kBlankToolButton);
     for (const auto& b : buttons) {
         // Its face carries its caption, which also names it.
-        auto* button = new WindowButton(DrawToolFace(blankFace, b.caption, false), DrawToolFace(blankFace, b.caption, true),
-                                        b.place, this);
+        const auto face = [this, caption = b.caption](bool lit) {
+            return SkinArt(
+                [art = m_art.get(), caption, lit](qreal ratio) {
+                    return DrawToolFace(art->Bitmap(items::kBlankToolButton, ratio), caption, lit);
+                },
+                devicePixelRatio());
+        };
+        auto* button = new WindowButton(face(false), face(true), b.place, this);
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(b.caption);
         connect(button, &QAbstractButton::clicked, this, b.handler);
@@ -95,7 +106,7 @@ void MainWindow::CreateBoard() {
 }
 
 void MainWindow::OpenPictureFromDisk() {
-    if (!m_openDialog) m_openDialog = new PictureOpenDialog(this, kPictureFilterText);
+    if (!m_openDialog) m_openDialog = new PictureOpenDialog(OnScreenWindow(this), kPictureFilterText);
     if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty()) return;
     OpenPuzzleFile(m_openDialog->selectedFiles().constFirst());
 }
@@ -104,27 +115,56 @@ void MainWindow::OpenPuzzleFile(const QString& fileName) {
     RunShowingErrors([&] { m_game->NewPuzzleFromFile(fileName); });
 }
 
-bool MainWindow::TakeGalleryPicture(const QByteArray& jpeg) {
-    return RunShowingErrors([&] { m_game->NewPuzzleFromJpeg(jpeg); });
+bool MainWindow::TakeGalleryPicture(const QByteArray& jpeg, const QString& pictureName) {
+    if (!RunShowingErrors([&] { m_game->NewPuzzleFromJpeg(jpeg); })) return false;
+    AnnounceNewPuzzle(pictureName);
+    return true;
+}
+
+void MainWindow::AnnounceNewPuzzle(const QString& pictureName) {
+    QStringList parts;
+    if (!pictureName.isEmpty()) parts << pictureName;
+    parts << texts::kNewPuzzlePieces.arg(m_board->Board().Pieces().size());
+    m_pendingAnnouncement = parts.join(texts::kAnnouncementSeparator);
+    if (isActiveWindow()) SpeakPendingAnnouncement();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) SpeakPendingAnnouncement();
+}
+
+// Queued behind the focus the activation gave back, which a screen reader speaks first.
+void MainWindow::SpeakPendingAnnouncement() {
+    if (m_pendingAnnouncement.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_pendingAnnouncement.isEmpty())
+                m_board->Accessibility().Announce(std::exchange(m_pendingAnnouncement, QString()));
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::OpenGallery() {
     RunShowingErrors([this] {
-        RunGalleryWindow(this, [this](const QByteArray& jpeg) { return TakeGalleryPicture(jpeg); });
+        RunGalleryWindow(OnScreenWindow(this), [this](const QByteArray& jpeg, const QString& pictureName) {
+            return TakeGalleryPicture(jpeg, pictureName);
+        });
     });
 }
 
 void MainWindow::PrintPuzzlePicture() {
     RunShowingErrors([this] {
         if (!m_printer) m_printer = std::make_unique<QPrinter>();
-        PrintPicture(this, m_game->PrintedPicture(), *m_printer);
+        PrintPicture(OnScreenWindow(this), m_game->PrintedPicture(), *m_printer);
     });
 }
 
 // The panel's artwork is read first: artwork that cannot be read leaves no half-made panel.
 SettingsPanel* MainWindow::EnsureSettingsPanel() {
     if (m_settingsPanel) return m_settingsPanel;
-    const SettingsPanelArt art = LoadSettingsPanelArt(*m_artStore);
+    const SettingsPanelArt art = LoadSettingsPanelArt(*m_art, devicePixelRatio());
     m_settingsPanel = new SettingsPanel(art, m_board);
     SetFocusRings(m_settingsPanel, layout::kFocusRing);
     connect(m_settingsPanel, &SettingsPanel::settingsConfirmed, this, &MainWindow::ApplySettings);

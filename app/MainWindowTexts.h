@@ -31,6 +31,15 @@ inline const QString kTurnPieces = QStringLiteral("Obróć puzzle");
 inline const QString kYes = QStringLiteral("TAK");
 inline const QString kNo = QStringLiteral("NIE");
 
+// What a screen reader says when "Podgląd" is pressed: the enlarged picture shown or hidden.
+inline const QString kPreviewShown = QStringLiteral("Pokazany");
+inline const QString kPreviewHidden = QStringLiteral("Ukryty");
+
+// What a screen reader says of a new puzzle from the gallery: the picture's
+// name, then %1: the number of its pieces.
+inline const QString kNewPuzzlePieces = QStringLiteral("%1 elementów");
+inline const QString kAnnouncementSeparator = QStringLiteral(", ");
+
 // Names that assistive technology (a screen reader) says for the controls
 // that show no text of their own; the others are named by their texts.
 inline const QString kCloseName = QStringLiteral("Zamknij");

@@ -10,7 +10,7 @@
 #include "app/MainWindowArtItems.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
-#include "art/ItemImages.h"
+#include "art/ArtSets.h"
 #include "common/widgets/ClickableLabel.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/SkinButton.h"
@@ -56,9 +56,15 @@ ClickableLabel* MakeTextButton(QWidget* parent, const QString& name, const QStri
 
 }  // namespace
 
-SettingsPanelArt LoadSettingsPanelArt(Store& artStore) {
-    return {LoadBitmapItem(artStore, items::kSettingsBackground), LoadBitmapItem(artStore, items::kTicked),
-            LoadBitmapItem(artStore, items::kUnticked)};
+// The tick boxes' see-through colour is taken out before they are scaled.
+SettingsPanelArt LoadSettingsPanelArt(ArtSets& art, qreal ratio) {
+    const auto opaque = [&](const QString& name) {
+        return SkinArt([&art, name](qreal r) { return art.Bitmap(name, r); }, ratio);
+    };
+    const auto keyed = [&](const QString& name) {
+        return SkinArt([&art, name](qreal r) { return art.KeyedBitmap(name, r); }, ratio);
+    };
+    return {opaque(items::kSettingsBackground), keyed(items::kTicked), keyed(items::kUnticked)};
 }
 
 // The controls are made in their stacking order: later ones lie above earlier ones.
@@ -68,7 +74,7 @@ SettingsPanel::SettingsPanel(const SettingsPanelArt& art, QWidget* parent) : QWi
     auto* background = new SkinImage(this);
     background->setObjectName(QStringLiteral("settingsBackground"));
     background->setGeometry(layout::kSettingsBackgroundRect);
-    background->SetPicture(art.background);
+    background->SetArt(art.background);
 
     MakeMarks(art);
 

@@ -5,7 +5,6 @@
 // level and whether pieces start turned; "Zatwierdź" confirms the choice,
 // "Powrót" drops it. The panel keeps the unconfirmed choice itself; the
 // window that opens it owns the applied settings.
-#include <QImage>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -15,21 +14,23 @@
 class QButtonGroup;
 
 #include "board/CutSettings.h"
+#include "common/widgets/SkinArt.h"
 
 namespace tilora {
 
-class Store;
+class ArtSets;
 class TickMark;
 
-// The panel's pictures, read from the main artwork store before the panel is
-// made, so that artwork that cannot be read leaves no half-made panel.
+// The panel's pictures, made from the main window's artwork at its present
+// ratio before the panel is made, so that artwork that cannot be read leaves
+// no half-made panel; each is made anew at every other ratio it is shown at.
 struct SettingsPanelArt {
-    QImage background;
-    QImage ticked;
-    QImage unticked;
+    SkinArt background;
+    SkinArt ticked;
+    SkinArt unticked;
 };
 // Throws TiloraError when an item cannot be read.
-SettingsPanelArt LoadSettingsPanelArt(Store& artStore);
+SettingsPanelArt LoadSettingsPanelArt(ArtSets& art, qreal ratio);
 
 class SettingsPanel : public QWidget {
     Q_OBJECT

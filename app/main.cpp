@@ -4,9 +4,11 @@
 #include "app/DisplayRequired.h"
 #include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowLayout.h"
 #include "app/MainWindowTexts.h"
 #include "app/PuzzleGame.h"
 #include "app/QtTranslations.h"
+#include "app/WholeOnScreen.h"
 #include "art/BuiltInStores.h"
 #include "common/TiloraError.h"
 #include "common/widgets/Fonts.h"
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
         tilora::LoadMainWindowArt(artStore);
         tilora::PuzzleGame game(artStore);
         tilora::MainWindow window(game, artStore);
-        window.show();
+        const auto host = tilora::ShowWholeOnScreen(window, tilora::layout::kWindowTop);
         return app.exec();
     } catch (const tilora::TiloraError& error) {
         // The window could not be built (damaged built-in artwork): say so instead of vanishing.

@@ -4,16 +4,13 @@
 
 #include <QFile>
 
+#include "art/ArtSetNames.h"
 #include "common/TiloraError.h"
 #include "store/StoreContainer.h"
 
 namespace tilora {
-namespace {
 
-const QString kMainWindowArtResource = QStringLiteral(":/tilora/art/dane.store");
-const QString kGalleryWindowArtResource = QStringLiteral(":/tilora/art/grafika.store");
-
-}  // namespace
+QString EmbeddedArtResource(const QString& fileName) { return QStringLiteral(":/tilora/art/") + fileName; }
 
 void LoadEmbeddedStore(const QString& resource, Store& store) {
     QFile file(resource);
@@ -22,8 +19,12 @@ void LoadEmbeddedStore(const QString& resource, Store& store) {
     ReadStoreContainer(file.readAll(), store);
 }
 
-void LoadMainWindowArt(Store& store) { LoadEmbeddedStore(kMainWindowArtResource, store); }
+void LoadMainWindowArt(Store& store) {
+    LoadEmbeddedStore(EmbeddedArtResource(ArtStoreFileName(kMainWindowArtName, 1)), store);
+}
 
-void LoadGalleryWindowArt(Store& store) { LoadEmbeddedStore(kGalleryWindowArtResource, store); }
+void LoadGalleryWindowArt(Store& store) {
+    LoadEmbeddedStore(EmbeddedArtResource(ArtStoreFileName(kGalleryWindowArtName, 1)), store);
+}
 
 }  // namespace tilora

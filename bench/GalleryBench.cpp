@@ -80,7 +80,7 @@ bool BrowserCanStart(benchmark::State& state) {
 
 QPointer<GalleryWindow> OpenAndWait(const GallerySite& site, MakePuzzleFromJpeg make = {}) {
     QPointer<GalleryWindow> window =
-        new GalleryWindow(make ? make : [](const QByteArray&) { return true; }, nullptr, site);
+        new GalleryWindow(make ? make : [](const QByteArray&, const QString&) { return true; }, nullptr, site);
     window->setAttribute(Qt::WA_DeleteOnClose);  // gone once it has closed, as each measurement needs
     window->show();
     QWidget* cover = window->findChild<QWidget*>(QStringLiteral("loadingCover"));
@@ -157,7 +157,7 @@ void BM_PictureClickToPuzzleCallback1MB(benchmark::State& state) {
     for (auto _ : state) {
         qint64 receivedAt = 0;
         QElapsedTimer clock;
-        QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/duzy/"), [&](const QByteArray& jpeg) {
+        QPointer<GalleryWindow> window = OpenAndWait(SiteOn(server, "/duzy/"), [&](const QByteArray& jpeg, const QString&) {
             receivedAt = clock.nsecsElapsed();
             if (jpeg.size() != BigJpeg().size()) receivedAt = -1;
             return true;

@@ -4,6 +4,8 @@
 // painted frame (target under 300 ms), the resident memory of the program
 // once started (target under 60 MB), and the whole program started on an X
 // server beside a bare Qt window of the same size (goal: at most 50 ms later).
+// The last two run at a screen scale of 1 and of 2 (the argument, in
+// hundredths): at 2 the skin is drawn from its 2x set, at twice the pixels.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -30,6 +32,16 @@ using tilora::bench::XvfbServer;
 
 constexpr int kSettleMs = 600;      // resident size unchanged this long counts as started
 constexpr int kPollMs = 50;
+
+// The screen scale of a benchmark's argument, in hundredths.
+QString ScaleFactor(const benchmark::State& state) { return QString::number(double(state.range(0)) / 100); }
+
+// Programs this process starts see the scale for as long as this lives.
+class ScaleForChildren {
+public:
+    explicit ScaleForChildren(const QString& scale) { qputenv("QT_SCALE_FACTOR", scale.toLatin1()); }
+    ~ScaleForChildren() { qunsetenv("QT_SCALE_FACTOR"); }
+};
 
 // Notes the first time the window paints itself.
 class PaintProbe : public QObject {
@@ -77,8 +89,11 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 // once its resident size has stopped growing; then it is stopped again.
 void BM_ResidentMemoryAfterStart(benchmark::State& state) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tilora");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), ScaleFactor(state));
     for (auto _ : state) {
         QProcess tilora;
+        tilora.setProcessEnvironment(environment);
         tilora.start(program, {});
         if (!tilora.waitForStarted()) {
             state.SkipWithError("the tilora program did not start");
@@ -99,7 +114,7 @@ void BM_ResidentMemoryAfterStart(benchmark::State& state) {
         state.counters["settled_after_ms"] = double(clock.elapsed());
     }
 }
-BENCHMARK(BM_ResidentMemoryAfterStart)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterStart)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr int kStartsEach = 21;  // alternating, so a passing load hits both alike
 
@@ -110,6 +125,7 @@ void BM_StartupBesideBareQtWindow(benchmark::State& state) {
     const QString programs[] = {folder + QStringLiteral("/tilora"), folder + QStringLiteral("/tilora-bare-window")};
     XvfbServer server;
     if (!server.Ready()) return state.SkipWithError("Xvfb could not be started");
+    const ScaleForChildren scale(ScaleFactor(state));
     for (auto _ : state) {
         std::vector<double> wall[2], cpu[2];
         for (int start = 0; start < kStartsEach; ++start) {
@@ -129,6 +145,6 @@ void BM_StartupBesideBareQtWindow(benchmark::State& state) {
         state.counters["cpu_ratio"] = Median(cpu[0]) / Median(cpu[1]);
     }
 }
-BENCHMARK(BM_StartupBesideBareQtWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBesideBareQtWindow)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -109,7 +109,6 @@ void BoardPanel::TurnPiece(Piece& piece) {
     update(before);
     update(piece.Rect());
     m_accessibility->Announce(Announcement::Turned);
-    m_accessibility->ReportTurned(piece);
 }
 
 void BoardPanel::CarryPiece(Piece& piece, QPoint topLeft) {
@@ -224,62 +223,86 @@ void BoardPanel::keyPressEvent(QKeyEvent* event) {
     }
     const int step = event->modifiers() & Qt::ShiftModifier ? board::kCursorFineStep : board::kCursorStep;
     const bool once = !event->isAutoRepeat();
+    bool arrow = true;
+    bool edge = false;
     switch (event->key()) {
-    case Qt::Key_Left: MoveCursorTo(m_cursor + QPoint(-step, 0)); break;
-    case Qt::Key_Right: MoveCursorTo(m_cursor + QPoint(step, 0)); break;
-    case Qt::Key_Up: MoveCursorTo(m_cursor + QPoint(0, -step)); break;
-    case Qt::Key_Down: MoveCursorTo(m_cursor + QPoint(0, step)); break;
+    case Qt::Key_Left: edge = MoveCursorTo(m_cursor + QPoint(-step, 0)); break;
+    case Qt::Key_Right: edge = MoveCursorTo(m_cursor + QPoint(step, 0)); break;
+    case Qt::Key_Up: edge = MoveCursorTo(m_cursor + QPoint(0, -step)); break;
+    case Qt::Key_Down: edge = MoveCursorTo(m_cursor + QPoint(0, step)); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        arrow = false;
         if (once) LiftOrDropAtCursor();
         break;
     case Qt::Key_R:
     case Qt::Key_Menu:
+        arrow = false;
         if (once) TurnAtCursor();
         break;
-    case Qt::Key_PageDown: ReachPiece(1); break;
-    case Qt::Key_PageUp: ReachPiece(-1); break;
+    case Qt::Key_PageDown: arrow = false; ReachPiece(1); break;
+    case Qt::Key_PageUp: arrow = false; ReachPiece(-1); break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
     ShowCursor(true);
-    m_accessibility->ReportFocus();
+    SpeakKey(arrow, edge);
+}
+
+// One utterance for a key at most: the piece the cursor came to, else the
+// board's edge, else where a carried piece came to if that changed.
+void BoardPanel::SpeakKey(bool arrow, bool edge) {
+    if (m_accessibility->ReportFocus() || !arrow) return;
+    if (edge)
+        m_accessibility->Announce(Announcement::BoardEdge);
+    else if (m_keyLifted)
+        m_accessibility->ReportCarried(*m_keyLifted);
 }
 
 // The cursor stays on the board; a piece the keyboard lifted keeps the same
 // point under it.
-void BoardPanel::MoveCursorTo(QPoint point) {
+bool BoardPanel::MoveCursorTo(QPoint point) {
     update(CursorRect());
     m_cursor = QPoint(std::clamp(point.x(), 0, width() - 1), std::clamp(point.y(), 0, height() - 1));
     update(CursorRect());
     if (m_keyLifted) CarryPiece(*m_keyLifted, m_cursor - m_keyGrip);
+    return m_cursor != point;
 }
 
-// While the mouse holds a piece, the keyboard lifts and turns none.
+// While the mouse holds a piece, the keyboard lifts and turns none; where no
+// piece lies, a screen reader hears so.
+Piece* BoardPanel::KeyPieceAtCursor() {
+    if (m_held) return nullptr;
+    Piece* piece = PieceUnder(m_cursor);
+    if (!piece) m_accessibility->Announce(Announcement::NoPiece);
+    return piece;
+}
+
 void BoardPanel::LiftOrDropAtCursor() {
     if (m_keyLifted) {
         DropKeyboardLift();
         return;
     }
-    Piece* piece = m_held ? nullptr : PieceUnder(m_cursor);
+    Piece* piece = KeyPieceAtCursor();
     if (!piece) return;
-    LiftPiece(*piece);
     m_keyLifted = piece;
     m_keyGrip = m_cursor - piece->Pos();
+    LiftPiece(*piece);
 }
 
-// A turn ends a lift, as a right press during a drag does; the release that
-// follows a right press snaps the piece.
+// A lifted piece turns about its corner as under a right press during a
+// drag and stays lifted, carried by the same point; a resting one turns and
+// snaps as a right press and its release do.
 void BoardPanel::TurnAtCursor() {
-    Piece* piece = m_keyLifted ? m_keyLifted : m_held ? nullptr : PieceUnder(m_cursor);
+    if (m_keyLifted) {
+        TurnPiece(*m_keyLifted);
+        return;
+    }
+    Piece* piece = KeyPieceAtCursor();
     if (!piece) return;
-    const bool wasLifted = std::exchange(m_keyLifted, nullptr) != nullptr;
     TurnPiece(*piece);
-    if (wasLifted)
-        DropPiece(*piece);
-    else
-        ReleasePiece(*piece);
+    ReleasePiece(*piece);
 }
 
 // Reaches even a piece hidden under others: it comes to the top. The cursor

@@ -36,7 +36,9 @@ namespace tilora {
 // the board has the focus; it starts at the board's centre. The arrows move
 // it; Space or Enter lifts the piece under it as a left press there would and
 // drops it as the release would, the arrows carrying it meanwhile; R or the
-// menu key turns the piece under it as a right press and its release would;
+// menu key turns the piece under it as a right press and its release would,
+// and turns a lifted piece as a right press during a drag does, the piece
+// staying lifted;
 // Page Down and Page Up bring it to the centre of the next or previous piece
 // in the order of the picture's cells and that piece to the top. A mouse
 // press first drops a piece the keyboard lifted. The ring shows once the
@@ -58,6 +60,10 @@ public:
 
     // The topmost piece under the keyboard's cursor; nullptr when none.
     const Piece* PieceUnderCursor() const { return PieceUnder(m_cursor); }
+    // The piece the keyboard carries; nullptr when none.
+    const Piece* CarriedPiece() const { return m_keyLifted; }
+    // The piece the keyboard's keys act on: the carried one, else the one under the cursor.
+    const Piece* KeyTarget() const { return m_keyLifted ? m_keyLifted : PieceUnderCursor(); }
     BoardAccessibility& Accessibility() const { return *m_accessibility; }
 
 signals:
@@ -101,9 +107,13 @@ private:
     // The release that ends a lift.
     void DropPiece(Piece& piece);
 
-    // The keyboard's moves.
-    void MoveCursorTo(QPoint point);
+    // The keyboard's moves. A move past the board's edge stops there: true then.
+    bool MoveCursorTo(QPoint point);
+    // The piece under the cursor the keyboard may lift or turn; nullptr when none.
+    Piece* KeyPieceAtCursor();
     void LiftOrDropAtCursor();
+    // What a screen reader hears of a key just handled.
+    void SpeakKey(bool arrow, bool edge);
     void TurnAtCursor();
     void ReachPiece(int step);
     // Drops the piece the keyboard lifted, if any, where it lies.

@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "gallery/GalleryWindow.h"
 
+#include "art/ArtSets.h"
 #include "art/BuiltInStores.h"
-#include "art/ItemImages.h"
 #include "common/widgets/DragBanner.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/OutlinedTitle.h"
+#include "common/widgets/SkinArt.h"
 #include "common/widgets/WidgetColours.h"
 #include "common/widgets/WindowButton.h"
 #include "gallery/GalleryAccessibility.h"
@@ -57,6 +58,7 @@ GalleryWindow::GalleryWindow(MakePuzzleFromJpeg makePuzzle, QWidget* owner, cons
 
     m_galleryArt = new Store(this);
     LoadGalleryWindowArt(*m_galleryArt);
+    m_art = std::make_unique<ArtSets>(*m_galleryArt, kGalleryWindowArtName);
 
     BuildBrowser();
     BuildBanner();
@@ -92,14 +94,10 @@ void GalleryWindow::hideEvent(QHideEvent* event) {
 
 void GalleryWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        m_linkHighlight->Step(1);
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        m_linkHighlight->Step(-1);
-        break;
+    case Qt::Key_Left: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Left); break;
+    case Qt::Key_Right: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Right); break;
+    case Qt::Key_Up: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Up); break;
+    case Qt::Key_Down: m_linkHighlight->Move(PictureLinkHighlight::Arrow::Down); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_linkHighlight->Pick();
@@ -137,19 +135,14 @@ void GalleryWindow::RetryFailedPage() {
 void GalleryWindow::BuildBanner() {
     m_banner = new DragBanner(layout::kBannerRect, this);
     m_banner->setObjectName(QStringLiteral("banner"));
-    QImage banner = LoadBitmapItem(*m_galleryArt, items::kBanner);
-    {
-        QPainter painter(&banner);
-        painter.drawImage(layout::kLogoRect.topLeft(), LoadPngItem(*m_galleryArt, items::kLogo));
-        PaintOutlinedTitle(painter, {texts::kBannerTitle, PixelFont(kVerdana, layout::kTitleFontPx, true),
-                                     layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
-                                     layout::kTitlePosition});
-    }
-    m_banner->SetPicture(banner);
+    const qreal ratio = devicePixelRatio();
+    m_banner->SetArt(SkinArt([this](qreal r) { return BannerPicture(r); }, ratio));
 
-    m_closeButton = new WindowButton(LoadBitmapItem(*m_galleryArt, items::kCloseButton),
-                                     LoadBitmapItem(*m_galleryArt, items::kCloseButtonLit), layout::kCloseButtonRect,
-                                     this);
+    const auto itemArt = [this, ratio](const QString& name) {
+        return SkinArt([art = m_art.get(), name](qreal r) { return art->Bitmap(name, r); }, ratio);
+    };
+    m_closeButton = new WindowButton(itemArt(items::kCloseButton), itemArt(items::kCloseButtonLit),
+                                     layout::kCloseButtonRect, this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setAccessibleName(texts::kCloseName);
     connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
@@ -159,6 +152,17 @@ void GalleryWindow::BuildBanner() {
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setAccessibleName(texts::kHomePageName);
     connect(m_logo, &QAbstractButton::clicked, this, &GalleryWindow::OpenHomePage);
+}
+
+// The title is drawn straight onto the banner, at the banner's own device pixels.
+QImage GalleryWindow::BannerPicture(qreal ratio) {
+    QImage banner = m_art->Bitmap(items::kBanner, ratio);
+    QPainter painter(&banner);
+    painter.drawImage(layout::kLogoRect.topLeft(), m_art->Png(items::kLogo, ratio));
+    PaintOutlinedTitle(painter, {texts::kBannerTitle, PixelFont(kVerdana, layout::kTitleFontPx, true),
+                                 layout::kTitleOutlineColour, layout::kTitleOutlineOffsets, layout::kTitleColour,
+                                 layout::kTitlePosition});
+    return banner;
 }
 
 // The default web browser shows the home page; a failure to start one shows nothing.
@@ -220,6 +224,7 @@ void GalleryWindow::CheckPage() {
 void GalleryWindow::FetchPicture(const QUrl& url) {
     if (!isVisible() || m_download) return;  // a click queued behind the one that closed the window, or a second one
     m_download = new PictureDownload(url.toString(QUrl::FullyEncoded), this);
+    m_pictureName = m_linkHighlight->PictureName(url);
     // Queued: the slot frees the download, which must not happen inside its own signal.
     connect(m_download, &PictureDownload::ended, this, &GalleryWindow::PictureArrived, Qt::QueuedConnection);
     // A child of the download, so it goes with the download; precise, as a
@@ -240,7 +245,7 @@ void GalleryWindow::PictureArrived() {
     const std::optional<QByteArray> picture = m_download->Picture();
     EndDownload();
     if (!isVisible()) return;  // closed meanwhile: the board stays as it is
-    if (picture && !m_makePuzzle(*picture)) return;
+    if (picture && !m_makePuzzle(*picture, m_pictureName)) return;
     close();
 }
 

@@ -12,11 +12,14 @@
 #include <QDialog>
 #include <QUrl>
 
+#include <memory>
+
 class QTimer;
 class QWebEngineView;
 
 namespace tilora {
 
+class ArtSets;
 class DragBanner;
 class GalleryInputFilter;
 class GalleryPage;
@@ -58,6 +61,8 @@ protected:
 
 private:
     void BuildBanner();
+    // The banner at a device pixel ratio, the logo and the title painted into it.
+    QImage BannerPicture(qreal ratio);
     void OpenHomePage();
 
     void BuildBrowser();
@@ -75,7 +80,8 @@ private:
 
     MakePuzzleFromJpeg m_makePuzzle;
     GallerySite m_site;
-    Store* m_galleryArt = nullptr;
+    Store* m_galleryArt = nullptr;  // the 1x set
+    std::unique_ptr<ArtSets> m_art;
 
     DragBanner* m_banner = nullptr;
     WindowButton* m_closeButton = nullptr;
@@ -91,6 +97,7 @@ private:
     bool m_documentComplete = false;  // the last load finished and its page was checked
     int m_loadNumber = 0;             // tells a late page check from the current load's
     PictureDownload* m_download = nullptr;  // the picture download under way, if any
+    QString m_pictureName;                  // what its link on the page is read by
     bool m_showingDownload = false;         // the cover and the cursor say that a picture downloads
 };
 

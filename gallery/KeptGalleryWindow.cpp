@@ -50,8 +50,8 @@ KeptWindow& Kept() {
     return kept;
 }
 
-bool MakePuzzleOfThisOpening(const QByteArray& jpeg) {
-    return Kept().makePuzzle && Kept().makePuzzle(jpeg);
+bool MakePuzzleOfThisOpening(const QByteArray& jpeg, const QString& pictureName) {
+    return Kept().makePuzzle && Kept().makePuzzle(jpeg, pictureName);
 }
 
 // The window goes with its browser's page; the renderer process ends with

@@ -14,10 +14,10 @@ PACKAGES=(
   libwmf-dev libexpat1-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-daemon at-spi2-core x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
-  python3-pyatspi
+  python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng
   libjpeg-turbo-progs libvips-tools libxcb1-dev
   pulseaudio pulseaudio-utils
-  qt6-wayland weston openbox qt6-translations-l10n
+  qt6-wayland weston xwayland openbox qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev debhelper lintian

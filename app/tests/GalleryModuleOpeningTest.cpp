@@ -55,7 +55,7 @@ TEST(GalleryModuleOpening, TheBrowserWorksInAProgramThatStartedWithoutSharedCont
         QTimer::singleShot(kLoadTimeoutMs, [] {
             if (QWidget* gallery = QApplication::activeModalWidget()) gallery->close();
         });
-        RunGalleryWindow(&owner, [](const QByteArray&) { return true; });
+        RunGalleryWindow(&owner, [](const QByteArray&, const QString&) { return true; });
         EXPECT_TRUE(checked) << "opening " << opening;
     }
     qWarning("a message of the test's own");

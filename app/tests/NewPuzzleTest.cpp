@@ -80,12 +80,12 @@ TEST_F(NewPuzzle, AGalleryPictureIsRefusedWithTheErrorBoxOrTaken) {
     ASSERT_FALSE(expected.isEmpty());
     BoxAnswerer answerer;
     answerer.ArmOnce();
-    EXPECT_FALSE(window->TakeGalleryPicture("<html>404</html>"));
+    EXPECT_FALSE(window->TakeGalleryPicture("<html>404</html>", QStringLiteral("Domek")));
     EXPECT_EQ(answerer.seen, 1);
     EXPECT_EQ(answerer.text, expected);
     ExpectCurrentPuzzleKept();
 
-    EXPECT_TRUE(window->TakeGalleryPicture(EncodedPicture(QColor(250, 250, 250), "JPG")));
+    EXPECT_TRUE(window->TakeGalleryPicture(EncodedPicture(QColor(250, 250, 250), "JPG"), QStringLiteral("Domek")));
     EXPECT_EQ(answerer.seen, 1);
     EXPECT_GT(Thumbnail()->Picture().pixelColor(420, 310).lightness(), 240);
 }

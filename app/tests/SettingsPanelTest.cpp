@@ -8,6 +8,7 @@
 
 #include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/WindowFixture.h"
+#include "art/ArtSets.h"
 #include "art/ItemImages.h"
 #include "common/widgets/ClickableLabel.h"
 
@@ -19,8 +20,9 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         panel = window->EnsureSettingsPanel();
-        ticked = LoadBitmapItem(ArtStore(), "tak.bmp");
-        unticked = LoadBitmapItem(ArtStore(), "nie.bmp");
+        // The marks show the tick boxes with their white corner colour taken out.
+        ticked = WithoutCornerKey(LoadBitmapItem(ArtStore(), "tak.bmp"));
+        unticked = WithoutCornerKey(LoadBitmapItem(ArtStore(), "nie.bmp"));
         ASSERT_NE(ticked, unticked);
     }
 

@@ -59,6 +59,31 @@ TEST_F(WindowMoving, AMoveEndsWithTheReleaseOfTheButtonThatStartedIt) {
     }
 }
 
+// A click, a tap (press and release at one moment) or a press that wobbles
+// less than the drag distance (10 pixels along both axes together) moves
+// nothing, and leaves nothing following the pointer afterwards.
+TEST_F(WindowMoving, AClickOrAWobbleShorterThanTheDragDistanceMovesNothing) {
+    QWindow* handle = window->windowHandle();
+    const struct {
+        const char* press;
+        QPoint wobble;
+    } cases[] = {{"click", {0, 0}}, {"wobble of 9 across", {9, 0}}, {"wobble of 5 and 4", {5, -4}}};
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.press << " with " << button);
+            const QPoint start = window->pos();
+            const QPoint grip(400, 20);
+            QTest::mousePress(handle, button, {}, grip);
+            QTest::mouseMove(handle, grip + c.wobble);
+            QTest::mouseRelease(handle, button, {}, grip + c.wobble);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->pos(), start);
+            QTest::mouseMove(handle, grip + QPoint(60, 45));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->pos(), start) << "the window follows the pointer after the release";
+        }
+}
+
 // The button's release can reach another window (a grab taken away, the
 // compositor's own move): the next motion without the button ends the move,
 // and the next press starts a move of its own.

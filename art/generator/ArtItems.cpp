@@ -45,9 +45,12 @@ ButtonPair CutButton(const QImage& banner, const QImage& bareBanner, QPoint at, 
     return pair;
 }
 
-// The banner's hole: where the element "hole" covers the picture, checked to
-// lie inside the area the window expects it in.
-QImage BannerHole(const QString& drawing) {
+// The banner's hole: where the element "hole" covers the picture drawn at
+// one device pixel a logical pixel, checked to lie inside the area the window
+// expects it in. A finer set takes that same hole, each pixel a block of
+// scale x scale: the window's see-through mask is cut in logical pixels, so
+// every set must hold the key exactly there and nowhere else.
+QImage BannerHole(const QString& drawing, int scale) {
     const QImage hole = RenderElementCoverage(drawing, kBannerSize, QString::fromLatin1(kHoleElementId));
     bool any = false;
     for (int y = 0; y < hole.height(); ++y) {
@@ -59,7 +62,13 @@ QImage BannerHole(const QString& drawing) {
         }
     }
     if (!any) throw TiloraError(QStringLiteral("The banner has no see-through hole"));
-    return hole;
+    if (scale == 1) return hole;
+    QImage blocks(hole.size() * scale, QImage::Format_Mono);
+    blocks.fill(0);
+    for (int y = 0; y < blocks.height(); ++y)
+        for (int x = 0; x < blocks.width(); ++x)
+            if (hole.pixelIndex(x / scale, y / scale)) blocks.setPixel(x, y, 1);
+    return blocks;
 }
 
 QImage Opaque(const QString& drawing, QSize size) {
@@ -86,9 +95,9 @@ ArtItem Png(const QString& name, const QString& fileName, C compression, const Q
 // from the bottom-left pixel). They are drawn over the settings panel's orange
 // and that orange is then made white, so that the soft edges blend into the
 // panel they are shown on instead of leaving a pale fringe.
-QImage TickBox(const Drawings& svg, bool ticked) {
-    QImage box = RenderSvg(svg("tickbox.svg"), kTickBoxSize, QColor::fromRgb(kTickBoxMatte));
-    if (ticked) OverlaySvg(box, svg("tick.svg"), QPoint(0, 0), kTickBoxSize);
+QImage TickBox(const Drawings& svg, bool ticked, int scale) {
+    QImage box = RenderSvg(svg("tickbox.svg"), kTickBoxSize * scale, QColor::fromRgb(kTickBoxMatte));
+    if (ticked) OverlaySvg(box, svg("tick.svg"), QPoint(0, 0), kTickBoxSize * scale);
     for (int y = 0; y < box.height(); ++y)
         for (int x = 0; x < box.width(); ++x)
             if (box.pixel(x, y) == kTickBoxMatte) box.setPixel(x, y, kWhite);
@@ -104,19 +113,23 @@ C MaskCompression(const QString& name) {
     return compressed ? C::Default : C::None;
 }
 
-std::vector<ArtItem> MainWindowArtItems(const Drawings& svg) {
+// Every size and place of a set is the 1x one times its scale. Only the 1x
+// set carries the joint masks: the set of a window's own look is what the
+// finer sets repeat.
+std::vector<ArtItem> MainWindowArtItems(const Drawings& svg, int scale) {
     const QString bannerDrawing = svg("tlo.svg");
-    const QImage bareBanner = Opaque(bannerDrawing, kBannerSize);
+    const QImage bareBanner = Opaque(bannerDrawing, kBannerSize * scale);
     QImage banner = bareBanner;
-    OverlaySvg(banner, svg("close.svg"), kCloseButtonAt, kWindowButtonSize);
-    OverlaySvg(banner, svg("minimise.svg"), kMinimiseButtonAt, kWindowButtonSize);
-    const QImage hole = BannerHole(bannerDrawing);
+    OverlaySvg(banner, svg("close.svg"), kCloseButtonAt * scale, kWindowButtonSize * scale);
+    OverlaySvg(banner, svg("minimise.svg"), kMinimiseButtonAt * scale, kWindowButtonSize * scale);
+    const QImage hole = BannerHole(bannerDrawing, scale);
     FillKeyHole(banner, hole);
     ScrubKeyColour(banner, hole);
 
-    const ButtonPair close = CutButton(banner, bareBanner, kCloseButtonAt, kWindowButtonSize, svg("close-lit.svg"));
-    const ButtonPair minimise =
-        CutButton(banner, bareBanner, kMinimiseButtonAt, kWindowButtonSize, svg("minimise-lit.svg"));
+    const ButtonPair close = CutButton(banner, bareBanner, kCloseButtonAt * scale, kWindowButtonSize * scale,
+                                       svg("close-lit.svg"));
+    const ButtonPair minimise = CutButton(banner, bareBanner, kMinimiseButtonAt * scale, kWindowButtonSize * scale,
+                                          svg("minimise-lit.svg"));
 
     std::vector<ArtItem> items = {
         Bmp("tlo", "t.bmp", C::Max, banner),
@@ -124,39 +137,41 @@ std::vector<ArtItem> MainWindowArtItems(const Drawings& svg) {
         Bmp("minimalizuj1.bmp", "m2.bmp", C::Max, minimise.lit),
         Bmp("zamknij0.bmp", "x1.bmp", C::Max, close.normal),
         Bmp("zamknij1.bmp", "x2.bmp", C::Max, close.lit),
-        Bmp("oknotrudnosci", "okno.bmp", C::Max, Opaque(svg("oknotrudnosci.svg"), kSettingsPanelSize)),
-        Bmp("nie.bmp", "oknoon.bmp", C::Max, TickBox(svg, false), kTickBoxDepth),
-        Bmp("tak.bmp", "okon.bmp", C::Max, TickBox(svg, true), kTickBoxDepth),
+        Bmp("oknotrudnosci", "okno.bmp", C::Max, Opaque(svg("oknotrudnosci.svg"), kSettingsPanelSize * scale)),
+        Bmp("nie.bmp", "oknoon.bmp", C::Max, TickBox(svg, false, scale), kTickBoxDepth),
+        Bmp("tak.bmp", "okon.bmp", C::Max, TickBox(svg, true, scale), kTickBoxDepth),
     };
-    for (const JointMaskItem& mask : MakeAllJointMaskItems()) items.push_back(Png(mask.name, mask.name, MaskCompression(mask.name), mask.image));
-    items.push_back(Bmp("tlo2", "l.bmp", C::Max, Opaque(svg("tlo2.svg"), kStripSize)));
+    if (scale == 1)
+        for (const JointMaskItem& mask : MakeAllJointMaskItems())
+            items.push_back(Png(mask.name, mask.name, MaskCompression(mask.name), mask.image));
+    items.push_back(Bmp("tlo2", "l.bmp", C::Max, Opaque(svg("tlo2.svg"), kStripSize * scale)));
     items.push_back(Png(QStringLiteral("logo.png"), QStringLiteral("logopl1.png"), C::None,
-                        Clear(svg("logo.svg"), kMainLogoSize)));
-    items.push_back(Bmp("btn.bmp", "btn.bmp", C::Max, Opaque(svg("btn.svg"), kToolButtonSize)));
+                        Clear(svg("logo.svg"), kMainLogoSize * scale)));
+    items.push_back(Bmp("btn.bmp", "btn.bmp", C::Max, Opaque(svg("btn.svg"), kToolButtonSize * scale)));
     return items;
 }
 
-std::vector<ArtItem> GalleryWindowArtItems(const Drawings& svg) {
-    const QImage bareBanner = Opaque(svg("gora.svg"), kGalleryBannerSize);
+std::vector<ArtItem> GalleryWindowArtItems(const Drawings& svg, int scale) {
+    const QImage bareBanner = Opaque(svg("gora.svg"), kGalleryBannerSize * scale);
     QImage banner = bareBanner;
-    OverlaySvg(banner, svg("close.svg"), kGalleryCloseButtonAt, kGalleryButtonSize);
+    OverlaySvg(banner, svg("close.svg"), kGalleryCloseButtonAt * scale, kGalleryButtonSize * scale);
     ScrubKeyColour(banner);
-    const ButtonPair close =
-        CutButton(banner, bareBanner, kGalleryCloseButtonAt, kGalleryButtonSize, svg("close-lit.svg"));
+    const ButtonPair close = CutButton(banner, bareBanner, kGalleryCloseButtonAt * scale, kGalleryButtonSize * scale,
+                                       svg("close-lit.svg"));
     return {
         Bmp("zamknij0.bmp", "zam0.bmp", C::Default, close.normal),
         Bmp("zamknij1.bmp", "zam1.bmp", C::Default, close.lit),
         Bmp("gora.bmp", "tp.bmp", C::Default, banner),
         Png(QStringLiteral("logo.png"), QStringLiteral("logopl2.png"), C::None,
-            Clear(svg("logo.svg"), kGalleryLogoSize)),
+            Clear(svg("logo.svg"), kGalleryLogoSize * scale)),
     };
 }
 
 }  // namespace
 
-BuiltInArt BuildArt(const QString& svgDir) {
+BuiltInArt BuildArt(const QString& svgDir, int scale) {
     const Drawings svg(svgDir);
-    return {MainWindowArtItems(svg), GalleryWindowArtItems(svg)};
+    return {MainWindowArtItems(svg, scale), GalleryWindowArtItems(svg, scale)};
 }
 
 }  // namespace tilora::art

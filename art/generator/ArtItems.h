@@ -22,12 +22,14 @@ struct ArtItem {
 };
 
 struct BuiltInArt {
-    std::vector<ArtItem> dane;     // main window, 47 items
+    std::vector<ArtItem> dane;     // main window: 47 items at 1x, 11 in the finer sets (no joint masks)
     std::vector<ArtItem> grafika;  // gallery window, 4 items
 };
 
-// `svgDir` holds the drawings. Throws TiloraError when a drawing is missing
-// or a rule of the artwork is broken.
-BuiltInArt BuildArt(const QString& svgDir);
+// The set of one scale (1, 2 or 3 device pixels a logical pixel): every
+// picture drawn at its size times the scale. `svgDir` holds the drawings.
+// Throws TiloraError when a drawing is missing or a rule of the artwork is
+// broken.
+BuiltInArt BuildArt(const QString& svgDir, int scale);
 
 }  // namespace tilora::art

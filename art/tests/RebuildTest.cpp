@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Rendering the artwork again from the same drawings gives the very stores
-// the program carries, byte for byte.
+// the program carries, every set, byte for byte.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -23,7 +23,8 @@ TEST(ArtGenerator, RebuildGivesByteIdenticalStores) {
     generator.start(QStringLiteral(TILORA_ARTGEN), {QStringLiteral(TILORA_ART_DRAWINGS), out.path()});
     ASSERT_TRUE(generator.waitForFinished(120000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().constData();
-    for (const char* name : {"dane.store", "grafika.store"}) {
+    for (const char* name : {"dane.store", "dane@2x.store", "dane@3x.store", "grafika.store", "grafika@2x.store",
+                             "grafika@3x.store"}) {
         const QByteArray rebuilt = ReadAll(out.filePath(QString::fromLatin1(name)));
         const QByteArray carried = ReadAll(QStringLiteral(":/tilora/art/") + QString::fromLatin1(name));
         ASSERT_FALSE(carried.isEmpty()) << name;

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace tilora;
@@ -60,4 +62,38 @@ TEST_F(BoardAccessibilityTest, ThePieceUnderTheCursorIsTheFocusedChild) {
 
     panel->clearFocus();
     EXPECT_FALSE(Board()->focusChild() && Board()->focusChild()->state().focused);
+}
+
+// No word of a role a parent would not know: the board and its pieces are
+// fillers, which a screen reader names by their names alone. A piece is
+// described by the third of the board its part on the board lies in.
+TEST_F(BoardAccessibilityTest, TheBoardAndItsPiecesCarryNoRoleWord) {
+    EXPECT_EQ(Board()->role(), QAccessible::Client);
+    struct Case {
+        QPoint cursor;   // on the piece's middle
+        QPoint piece;
+        const char* place;
+    };
+    const Case cases[] = {
+        {{102, 110}, {8, 38}, "lewy górny róg"},      {{482, 110}, {388, 38}, "góra"},
+        {{862, 110}, {768, 38}, "prawy górny róg"},   {{102, 330}, {8, 258}, "lewa strona"},
+        {{482, 330}, {388, 258}, "środek"},           {{862, 330}, {768, 258}, "prawa strona"},
+        {{102, 550}, {8, 478}, "lewy dolny róg"},     {{482, 550}, {388, 478}, "dół"},
+        {{862, 550}, {768, 478}, "prawy dolny róg"},
+        // Mostly beyond the left edge, its middle beyond the bottom one.
+        {{2, 650}, {-150, 600}, "lewy dolny róg"},
+    };
+    QPoint cursor = kBoardCentre;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.place);
+        Place(2, 1, k.piece);
+        const QPoint move = k.cursor - cursor;
+        Key(move.x() < 0 ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier, std::abs(move.x()));
+        Key(move.y() < 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier, std::abs(move.y()));
+        cursor = k.cursor;
+        QAccessibleInterface* piece = Board()->focusChild();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->role(), QAccessible::Client);
+        EXPECT_EQ(piece->text(QAccessible::Description), QString::fromUtf8(k.place));
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace tilora;
@@ -39,6 +40,9 @@ void Record(QAccessibleEvent* event) {
 }
 
 class BoardAnnouncementsTest : public BoardKeyboardTest {
+public:
+    using BoardKeyboardTest::Place;
+
 protected:
     // One bus for the whole suite: Qt's bridge goes live once it appears.
     static void SetUpTestSuite() {
@@ -60,6 +64,13 @@ protected:
     void TearDown() override {
         QAccessible::installUpdateHandler(m_previous);
         BoardKeyboardTest::TearDown();
+    }
+    // A new board and panel, the cursor at the centre, nothing heard yet.
+    void Restart() {
+        panel.reset();
+        BoardKeyboardTest::SetUp();
+        QCoreApplication::processEvents();
+        HeardEvents().clear();
     }
     // The notifications shown, read when asked: each keeps its own text
     // after later ones.
@@ -90,14 +101,15 @@ using Words = std::vector<QString>;
 }  // namespace
 
 // Lifting, dropping, joining and turning are spoken in short words; a drop
-// that joins says so instead of a plain drop.
+// that joins says so instead of a plain drop. Carried, the piece's place is
+// spoken as it changes: here whether it lies by its left neighbour.
 TEST_F(BoardAnnouncementsTest, HandlingAPieceIsSpoken) {
     Place(1, 1, {300, 300});
     Place(2, 1, {470, 320});
     Key(Qt::Key_Space);
     Key(Qt::Key_Right, {}, 5);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Spoken(), (Words{QStringLiteral("Podniesiony"), QStringLiteral("Upuszczony")}));
+    EXPECT_EQ(Spoken(), (Words{QStringLiteral("Podniesiony"), QStringLiteral("środek"), QStringLiteral("Upuszczony")}));
 
     HeardEvents().clear();
     Key(Qt::Key_Space);
@@ -106,15 +118,84 @@ TEST_F(BoardAnnouncementsTest, HandlingAPieceIsSpoken) {
     Key(Qt::Key_Up);
     Key(Qt::Key_Up, Qt::ShiftModifier, 5);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Spoken(), (Words{QStringLiteral("Podniesiony"), QStringLiteral("Połączony")}));
+    EXPECT_EQ(Spoken(), (Words{QStringLiteral("Podniesiony"), QStringLiteral("środek, obok elementu: wiersz 2, kolumna 2"),
+                               QStringLiteral("Połączony")}));
 
+    // Qt 6.4 sends a name change without the new name, which a screen
+    // reader fails on: the turn is told by the notification alone, and the
+    // piece's name says it when read.
     HeardEvents().clear();
     Key(Qt::Key_R);
     EXPECT_EQ(Spoken(), (Words{QStringLiteral("Obrócony")}));
-    bool renamed = false;
-    for (const Heard& h : HeardEvents())
-        renamed |= h.type == QAccessible::NameChanged && h.name == QStringLiteral("Element: wiersz 2, kolumna 3, obrócony");
-    EXPECT_TRUE(renamed);
+    for (const Heard& h : HeardEvents()) EXPECT_NE(h.type, QAccessible::NameChanged);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel.get())->focusChild()->text(QAccessible::Name),
+              QStringLiteral("Element: wiersz 2, kolumna 3, obrócony"));
+}
+
+// A notification lies in a status bar, where a screen reader speaks its
+// text without its role's word.
+TEST_F(BoardAnnouncementsTest, NotificationsLieInAStatusBar) {
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Spoken(), (Words{QStringLiteral("Brak elementu")}));
+    QAccessibleInterface* notice = QAccessible::accessibleInterface(HeardEvents().back().id);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->parent(), nullptr);
+    EXPECT_EQ(notice->parent()->role(), QAccessible::StatusBar);
+    EXPECT_EQ(notice->parent()->child(notice->parent()->indexOfChild(notice)), notice);
+    EXPECT_EQ(notice->parent()->parent(), QAccessible::queryAccessibleInterface(panel.get()));
+}
+
+// Every key says one thing at most: why nothing happened, the board's edge,
+// or where a carried piece came to when that changed (its third of the
+// board, and the piece of a neighbouring cell it lies by).
+TEST_F(BoardAnnouncementsTest, EachKeySaysOneThingAtMost) {
+    struct Case {
+        const char* name;
+        std::function<void(BoardAnnouncementsTest&)> play;
+        Words spoken;
+    };
+    const Case cases[] = {
+        {"Space on bare board", [](BoardAnnouncementsTest& t) { t.Key(Qt::Key_Space); },
+         {QStringLiteral("Brak elementu")}},
+        {"R on bare board", [](BoardAnnouncementsTest& t) { t.Key(Qt::Key_R); }, {QStringLiteral("Brak elementu")}},
+        // 48 steps of 10 px bring the cursor from 482 to 2 px off the edge; the next stops at it.
+        {"arrows up to the edge", [](BoardAnnouncementsTest& t) { t.Key(Qt::Key_Left, {}, 49); },
+         {QStringLiteral("Brzeg planszy")}},
+        {"arrows against the edge", [](BoardAnnouncementsTest& t) { t.Key(Qt::Key_Left, {}, 50); },
+         {QStringLiteral("Brzeg planszy"), QStringLiteral("Brzeg planszy")}},
+        {"a piece carried up, away from its neighbour",
+         [](BoardAnnouncementsTest& t) {
+             t.Place(1, 1, {300, 300});
+             t.Place(2, 1, {470, 320});
+             t.Key(Qt::Key_Space);
+             t.Key(Qt::Key_Right);   // still by its neighbour, in the middle
+             t.Key(Qt::Key_Up, {}, 20);  // top third from y 140, alone from y 130
+         },
+         {QStringLiteral("Podniesiony"), QStringLiteral("góra, obok elementu: wiersz 2, kolumna 2"),
+          QStringLiteral("góra")}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Restart();
+        k.play(*this);
+        EXPECT_EQ(Spoken(), k.spoken);
+    }
+}
+
+// The board taking the focus with a piece under the cursor speaks the piece,
+// its place and the count of the board's pieces, once: the next key's report
+// leaves the count out.
+TEST_F(BoardAnnouncementsTest, TheFocusComingToTheBoardCountsItsPieces) {
+    Place(2, 1, {470, 320});
+    panel->clearFocus();
+    panel->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Focused().empty());
+    EXPECT_EQ(Focused().back(), QStringLiteral("Element: wiersz 2, kolumna 3"));
+    QAccessibleInterface* piece = QAccessible::queryAccessibleInterface(panel.get())->focusChild();
+    EXPECT_EQ(piece->text(QAccessible::Description), QStringLiteral("środek, Elementów na planszy: 25"));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(piece->text(QAccessible::Description), QStringLiteral("środek"));
 }
 
 // The focus follows the cursor from piece to piece, and to the board itself

@@ -142,15 +142,48 @@ TEST_F(BoardKeyboardTest, RAndTheMenuKeyTurnAndSnapAsARightPress) {
     }
 }
 
-// While the keyboard carries a piece, R turns it and ends the lift, as a
-// right press during a drag does; the drop's snap follows.
-TEST_F(BoardKeyboardTest, TurningALiftedPieceEndsTheLift) {
-    Piece& lifted = Place(2, 2, {470, 320});
-    Key(Qt::Key_Space);
-    Key(Qt::Key_R);
-    EXPECT_EQ(lifted.Rect(), QRect(470, 320, 144, 188));
-    Key(Qt::Key_Right);
-    EXPECT_EQ(lifted.Pos(), QPoint(470, 320));
+// On a lifted piece R is a right press during a drag: the piece turns about
+// its corner without a snap, though its neighbour lies near enough, and goes
+// on following the cursor as the dragged piece follows the pointer while the
+// right button is down (its release ends a mouse drag: a lift goes on until
+// Space drops it).
+TEST_F(BoardKeyboardTest, RTurnsALiftedPieceAndKeepsItLiftedAsARightPressDuringADrag) {
+    struct Case {
+        const char* name;
+        std::function<void(BoardKeyboardTest&)> liftAndTurn;
+        std::function<void(BoardKeyboardTest&)> carryRight;
+    };
+    const Case cases[] = {
+        {"R on a lifted piece",
+         [](BoardKeyboardTest& t) {
+             t.Key(Qt::Key_Space);
+             t.Key(Qt::Key_R);
+         },
+         [](BoardKeyboardTest& t) { t.Key(Qt::Key_Right); }},
+        {"right press during a left drag",
+         [](BoardKeyboardTest& t) {
+             QTest::mousePress(t.window, Qt::LeftButton, {}, kBoardCentre);
+             QTest::mousePress(t.window, Qt::RightButton, {}, kBoardCentre);
+         },
+         [](BoardKeyboardTest& t) { QTest::mouseMove(t.window, kBoardCentre + QPoint(10, 0)); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model().BuildPuzzle(NumberedPicture(), kEasy);
+        for (int c = 0; c < 5; ++c)
+            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+        panel->ShowNewPuzzle();
+        Place(1, 1, {300, 300});
+        Piece& turned = Place(2, 1, {430, 305});  // a turn at rest would snap it to (468, 300)
+        k.liftAndTurn(*this);
+        EXPECT_EQ(turned.Rect(), QRect(430, 305, 144, 188));
+        EXPECT_EQ(turned.QuarterTurns(), 1);
+        EXPECT_EQ(Model().Pieces().back().get(), &turned);
+        k.carryRight(*this);
+        EXPECT_EQ(turned.Pos(), QPoint(440, 305));
+        QTest::mouseRelease(window, Qt::RightButton, {}, kBoardCentre + QPoint(10, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, kBoardCentre + QPoint(10, 0));
+    }
 }
 
 namespace {

@@ -4,10 +4,25 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
+#include "common/widgets/OnScreenWindow.h"
+
 namespace tilora {
 namespace {
 
 const QChar kFullStop = u'.';
+
+// The window the box stands over, so that the desktop places it there: the
+// active window, or else the program's first shown window (the box can come
+// while another program has the focus), as the screen shows it.
+QWidget* ErrorBoxOwner() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(),
+                                    [](const QWidget* w) { return w->isVisible() && w->windowType() == Qt::Window; });
+    return shown == windows.end() ? nullptr : OnScreenWindow(*shown);
+}
 
 }  // namespace
 
@@ -23,6 +38,6 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text, QWidget* parent) 
     return box;
 }
 
-void ShowErrorBox(const QString& text) { MakeErrorBox(text, QApplication::activeWindow())->exec(); }
+void ShowErrorBox(const QString& text) { MakeErrorBox(text, ErrorBoxOwner())->exec(); }
 
 }  // namespace tilora

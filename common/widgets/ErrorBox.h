@@ -20,7 +20,8 @@ QString ErrorBoxText(const QString& text);
 // kProgramTitle and ErrorBoxText(text).
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text, QWidget* parent = nullptr);
 
-// Shows the error box over the active window and waits for its OK.
+// Shows the error box over the active window (or the program's first shown
+// window when none is active) and waits for its OK.
 void ShowErrorBox(const QString& text);
 
 }  // namespace tilora

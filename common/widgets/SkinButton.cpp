@@ -12,19 +12,24 @@ SkinButton::SkinButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
+void SkinButton::TakeSizeOf(const QImage& picture) {
+    if (m_autoSize && !picture.isNull()) resize(picture.deviceIndependentSize().toSize());
+}
+
 void SkinButton::SetPicture(const QImage& picture) {
-    if (m_autoSize && !picture.isNull()) resize(picture.size());
-    m_picture.SetPicture(picture, size());
+    TakeSizeOf(picture);
+    m_picture.SetPicture(picture, size(), devicePixelRatio());
+    update();
+}
+
+void SkinButton::SetArt(const SkinArt& art) {
+    TakeSizeOf(art.Last());
+    m_picture.SetArt(art, size(), devicePixelRatio());
     update();
 }
 
 void SkinButton::SetFit(PictureFit fit) {
-    m_picture.SetFit(fit, size());
-    update();
-}
-
-void SkinButton::SetTransparent(bool transparent) {
-    m_picture.SetTransparent(transparent, size());
+    m_picture.SetFit(fit, size(), devicePixelRatio());
     update();
 }
 
@@ -33,7 +38,7 @@ void SkinButton::SetFocusRing(const FocusRing& ring) {
     update();
 }
 
-void SkinButton::PaintFace(QPainter& painter) { m_picture.Paint(painter); }
+void SkinButton::PaintFace(QPainter& painter) { m_picture.Paint(painter, size()); }
 
 void SkinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -44,7 +49,7 @@ void SkinButton::paintEvent(QPaintEvent*) {
 void SkinButton::resizeEvent(QResizeEvent* event) {
     QAbstractButton::resizeEvent(event);
     if (m_picture.Fit() != PictureFit::Unscaled) {
-        m_picture.Refresh(size());
+        m_picture.Refresh(size(), devicePixelRatio());
         update();
     }
 }

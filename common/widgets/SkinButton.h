@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
 // A control of a window's skin that is pressed: a Qt button drawn as a
-// picture of the skin (unscaled, stretched or fitted, optionally without the
-// colour of its bottom-left pixel). Being a QAbstractButton it is pressed by a
+// picture of the skin (unscaled, stretched or fitted), at the device pixel
+// ratio it is shown at. Being a QAbstractButton it is pressed by a
 // left click, by Space or Enter while it has the keyboard focus, and by
 // assistive technology, which sees a button of its accessible name; its press
 // action returns at once and the click follows from the event loop. The
@@ -24,11 +24,11 @@ public:
     explicit SkinButton(QWidget* parent = nullptr);
 
     const QImage& Picture() const { return m_picture.Picture(); }
-    // Replaces the picture; a control that sizes itself takes its size.
+    // Replaces the picture (one given whole, or the skin's artwork); a
+    // control that sizes itself takes its logical size.
     void SetPicture(const QImage& picture);
+    void SetArt(const SkinArt& art);
     void SetFit(PictureFit fit);
-    // When on, pixels in the colour of the picture's bottom-left pixel are not drawn.
-    void SetTransparent(bool transparent);
     void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
     void SetFocusRing(const FocusRing& ring);
@@ -60,6 +60,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void TakeSizeOf(const QImage& picture);
+
     SkinPicture m_picture;
     FocusRing m_ring;
     bool m_autoSize = false;

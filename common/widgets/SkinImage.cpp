@@ -9,24 +9,29 @@ namespace tilora {
 SkinImage::SkinImage(QWidget* parent) : QWidget(parent) {}
 
 void SkinImage::SetPicture(const QImage& picture) {
-    m_picture.SetPicture(picture, size());
+    m_picture.SetPicture(picture, size(), devicePixelRatio());
+    update();
+}
+
+void SkinImage::SetArt(const SkinArt& art) {
+    m_picture.SetArt(art, size(), devicePixelRatio());
     update();
 }
 
 void SkinImage::SetFit(PictureFit fit) {
-    m_picture.SetFit(fit, size());
+    m_picture.SetFit(fit, size(), devicePixelRatio());
     update();
 }
 
 void SkinImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    m_picture.Paint(painter);
+    m_picture.Paint(painter, size());
 }
 
 void SkinImage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_picture.Fit() != PictureFit::Unscaled) {
-        m_picture.Refresh(size());
+        m_picture.Refresh(size(), devicePixelRatio());
         update();
     }
 }

@@ -17,7 +17,9 @@ public:
     explicit SkinImage(QWidget* parent = nullptr);
 
     const QImage& Picture() const { return m_picture.Picture(); }
+    // A picture given whole, or the skin's artwork, drawn at each ratio it is shown at.
     void SetPicture(const QImage& picture);
+    void SetArt(const SkinArt& art);
     void SetFit(PictureFit fit);
 
 protected:

@@ -2,24 +2,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "common/widgets/SkinPicture.h"
 
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 
 namespace tilora {
-namespace {
-
-// The picture with its key colour (that of its bottom-left pixel) see-through.
-QImage WithoutKeyColour(const QImage& picture) {
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = out.pixel(0, out.height() - 1) | 0xff000000u;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if ((row[x] | 0xff000000u) == key) row[x] = 0;
-    }
-    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-}  // namespace
 
 QRect PictureRect(QSize picture, QSize box, PictureFit fit) {
     switch (fit) {
@@ -42,39 +30,53 @@ QRect PictureRect(QSize picture, QSize box, PictureFit fit) {
     return {};
 }
 
-void SkinPicture::SetPicture(const QImage& picture, QSize control) {
+qreal PaintedRatio(QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    return device ? device->devicePixelRatio() : 1.0;
+}
+
+void SkinPicture::SetPicture(const QImage& picture, QSize control, qreal ratio) {
     // The same picture again (a puzzle cut again) is drawn as it was.
     if (!m_picture.isNull() && picture.cacheKey() == m_picture.cacheKey()) return;
     m_picture = picture;
-    Refresh(control);
+    m_art = SkinArt();
+    Refresh(control, ratio);
 }
 
-void SkinPicture::SetFit(PictureFit fit, QSize control) {
+void SkinPicture::SetArt(const SkinArt& art, QSize control, qreal ratio) {
+    m_picture = QImage();
+    m_art = art;
+    Refresh(control, ratio);
+}
+
+void SkinPicture::SetFit(PictureFit fit, QSize control, qreal ratio) {
     m_fit = fit;
-    Refresh(control);
+    Refresh(control, ratio);
 }
 
-void SkinPicture::SetTransparent(bool transparent, QSize control) {
-    m_transparent = transparent;
-    Refresh(control);
-}
-
-void SkinPicture::Refresh(QSize control) {
+// The artwork is made for the ratio and shown as it is made; a picture given
+// whole is scaled to its place unless it already has that size.
+void SkinPicture::Refresh(QSize control, qreal ratio) {
     m_shown = QImage();
-    if (m_picture.isNull()) return;
-    const QImage source = m_transparent ? WithoutKeyColour(m_picture) : m_picture;
-    // A picture with device pixels of its own (a device pixel ratio above 1)
-    // is placed by its logical size and keeps as many pixels as its place
-    // has device pixels, so that it is drawn sharp.
-    const qreal ratio = source.devicePixelRatio();
-    const QRect place = PictureRect(source.deviceIndependentSize().toSize(), control, m_fit);
-    const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
-    m_shown = pixels == source.size() ? source
-                                      : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_shownRatio = ratio;
+    const QImage source = m_art.IsNull() ? m_picture : m_art.At(ratio);
+    if (source.isNull()) return;
+    const QSize logical = source.deviceIndependentSize().toSize();
+    const QRect place = PictureRect(logical, control, m_fit);
+    if (m_fit == PictureFit::Unscaled || (place.size() == logical && source.devicePixelRatio() == ratio)) {
+        m_shown = source;
+        return;
+    }
+    const QSize device(qCeil(place.width() * ratio), qCeil(place.height() * ratio));
+    m_shown = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_shown.setDevicePixelRatio(ratio);
 }
 
-void SkinPicture::Paint(QPainter& painter) const {
-    if (!m_shown.isNull()) painter.drawImage(0, 0, m_shown);
+void SkinPicture::Paint(QPainter& painter, QSize control) {
+    const qreal ratio = PaintedRatio(painter);
+    if (ratio != m_shownRatio) Refresh(control, ratio);
+    if (!m_shown.isNull()) painter.drawImage(QPointF(0, 0), m_shown);
 }
 
 }  // namespace tilora

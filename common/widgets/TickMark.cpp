@@ -4,17 +4,16 @@
 
 namespace tilora {
 
-TickMark::TickMark(const QImage& ticked, const QImage& unticked, QPoint pos, QWidget* parent)
+TickMark::TickMark(const SkinArt& ticked, const SkinArt& unticked, QPoint pos, QWidget* parent)
     : SkinButton(parent), m_ticked(ticked), m_unticked(unticked) {
     move(pos);
     SetAutoSize(true);
-    SetTransparent(true);
     setCursor(Qt::PointingHandCursor);
     // Checkable and exclusive: a radio button for assistive technology.
     setCheckable(true);
     setAutoExclusive(true);
-    SetPicture(m_unticked);
-    connect(this, &QAbstractButton::toggled, this, [this](bool on) { SetPicture(on ? m_ticked : m_unticked); });
+    SetArt(m_unticked);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) { SetArt(on ? m_ticked : m_unticked); });
 }
 
 }  // namespace tilora

@@ -3,11 +3,10 @@
 #pragma once
 // A mark of the settings panel that the child ticks: a level or whether the
 // pieces start turned. It is a radio button drawn as the ticked or the
-// unticked picture, without their bottom-left colour; the panel puts the
+// unticked picture, their see-through colour taken out; the panel puts the
 // marks of one choice into one exclusive group, so a click, Space or an arrow
 // within the group ticks one and unticks the others. Assistive technology
 // sees a radio button of its accessible name, checked while ticked.
-#include <QImage>
 
 #include "common/widgets/SkinButton.h"
 
@@ -16,11 +15,11 @@ namespace tilora {
 class TickMark : public SkinButton {
     Q_OBJECT
 public:
-    TickMark(const QImage& ticked, const QImage& unticked, QPoint pos, QWidget* parent);
+    TickMark(const SkinArt& ticked, const SkinArt& unticked, QPoint pos, QWidget* parent);
 
 private:
-    QImage m_ticked;
-    QImage m_unticked;
+    SkinArt m_ticked;
+    SkinArt m_unticked;
 };
 
 }  // namespace tilora

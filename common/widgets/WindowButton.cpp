@@ -4,20 +4,20 @@
 
 namespace tilora {
 
-WindowButton::WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent)
+WindowButton::WindowButton(const SkinArt& normal, const SkinArt& lit, const QRect& place, QWidget* parent)
     : SkinButton(parent), m_normal(normal), m_lit(lit) {
     setGeometry(place);
     setCursor(Qt::PointingHandCursor);
-    SetPicture(m_normal);
+    SetArt(m_normal);
 }
 
-WindowButton::WindowButton(const QRect& place, QWidget* parent) : WindowButton(QImage(), QImage(), place, parent) {}
+WindowButton::WindowButton(const QRect& place, QWidget* parent) : WindowButton(SkinArt(), SkinArt(), place, parent) {}
 
-void WindowButton::Unlight() { SetPicture(m_normal); }
+void WindowButton::Unlight() { SetArt(m_normal); }
 
 void WindowButton::enterEvent(QEnterEvent* event) {
     SkinButton::enterEvent(event);
-    SetPicture(m_lit);
+    SetArt(m_lit);
 }
 
 void WindowButton::leaveEvent(QEvent* event) {

@@ -4,7 +4,6 @@
 // A button of a window's skin (close, minimise, a toolbar button, the logo):
 // its normal picture, swapped for the lit one while the mouse is over it. One
 // made without pictures is a click area over a picture painted beneath it.
-#include <QImage>
 
 #include "common/widgets/SkinButton.h"
 
@@ -13,7 +12,7 @@ namespace tilora {
 class WindowButton : public SkinButton {
     Q_OBJECT
 public:
-    WindowButton(const QImage& normal, const QImage& lit, const QRect& place, QWidget* parent);
+    WindowButton(const SkinArt& normal, const SkinArt& lit, const QRect& place, QWidget* parent);
     WindowButton(const QRect& place, QWidget* parent);
 
     // Shows the plain picture again: a window hidden with the pointer over
@@ -25,8 +24,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QImage m_normal;
-    QImage m_lit;
+    SkinArt m_normal;
+    SkinArt m_lit;
 };
 
 }  // namespace tilora

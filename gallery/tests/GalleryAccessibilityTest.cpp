@@ -120,12 +120,16 @@ TEST_F(GalleryWindowTest, PagePictureLinksAreNamedByTheirPicturesAndTheFocusedOn
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
     WaitForGallery(window);
     const QStringList names =
-        Evaluate(window, "Array.from(document.querySelectorAll('.obrazek img'), img => img.alt)").toStringList();
+        Evaluate(window, "Array.from(document.querySelectorAll('.obrazek a'), a => a.textContent.trim())").toStringList();
     ASSERT_GE(names.size(), 2);
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Child<QWebEngineView>(window, "browserView"));
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(WaitUntil([&] { return FindLink(view, name) != nullptr; }, kLoadTimeoutMs));
+        // Named once: the caption, not the picture's alternative text before it too.
+        if (QAccessibleInterface* link = FindLink(view, name)) {
+            EXPECT_EQ(link->text(QAccessible::Name), name);
+        }
     }
 
     // The browser's links offer the focus, and no press of their own: the

@@ -190,11 +190,12 @@ TEST_F(GalleryDownloadWindowTest, CoverShowsOnlyForAPictureNotThereAfterAMoment)
         gateOpen = false;
         QElapsedTimer clock;
         qint64 madeAtMs = -1;
-        QPointer<GalleryWindow> window = testkit::OpenGallery(SiteOn(server, "/strona/"), [&](const QByteArray& picture) {
+        const auto maker = [&](const QByteArray& picture, const QString&) {
             madeAtMs = clock.elapsed();
             made.append(picture);
             return true;
-        });
+        };
+        QPointer<GalleryWindow> window = testkit::OpenGallery(SiteOn(server, "/strona/"), maker);
         WaitForGallery(window);
         const QPoint link = ElementCentre(window, QString::fromLatin1(c.link));
         ShowWatch cover(Child<QWidget>(window, "loadingCover"), clock);

@@ -87,7 +87,10 @@ protected:
     QStringList refusals;
 };
 
-TEST_F(GalleryKeyboardTest, ArrowsMoveTheHighlightThroughThePicturesInReadingOrderAndStopAtTheEnds) {
+// Left and Right go in reading order, Up and Down to the row above and below;
+// each stays at its end. The highlighted link has the page's focus, where a
+// screen reader reads it.
+TEST_F(GalleryKeyboardTest, ArrowsMoveTheHighlightOverThePicturesGridAndStopAtTheEnds) {
     QPointer<GalleryWindow> window = Open(QStringLiteral("/klawisze/"));
     Click(window, PagePoint(window, QPoint(700, 400)));  // the keyboard's focus inside the page
     EXPECT_EQ(Highlighted(window), "");
@@ -96,9 +99,14 @@ TEST_F(GalleryKeyboardTest, ArrowsMoveTheHighlightThroughThePicturesInReadingOrd
         Qt::Key key;
         const char* highlighted;
     } steps[] = {
-        {Qt::Key_Right, "a"}, {Qt::Key_Right, "b"}, {Qt::Key_Down, "c"}, {Qt::Key_Right, "d"},
+        {Qt::Key_Right, "a"}, {Qt::Key_Right, "b"}, {Qt::Key_Down, "d"},
+        {Qt::Key_Down, "d"},  // no row below
+        {Qt::Key_Left, "c"},  {Qt::Key_Right, "d"},
         {Qt::Key_Right, "d"},  // the last stays
-        {Qt::Key_Left, "c"},  {Qt::Key_Up, "b"},    {Qt::Key_Left, "a"}, {Qt::Key_Up, "a"},  // the first stays
+        {Qt::Key_Left, "c"},  {Qt::Key_Up, "a"},
+        {Qt::Key_Up, "a"},  // no row above
+        {Qt::Key_Right, "b"}, {Qt::Key_Left, "a"},
+        {Qt::Key_Left, "a"},  // the first stays
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(::testing::Message() << "key " << step.key << " to " << step.highlighted);
@@ -106,6 +114,7 @@ TEST_F(GalleryKeyboardTest, ArrowsMoveTheHighlightThroughThePicturesInReadingOrd
         // Each key's highlight shows before the next key counts.
         EXPECT_TRUE(WaitUntil([&] { return Highlighted(window) == QLatin1String(step.highlighted); }, kLoadTimeoutMs))
             << Highlighted(window).toStdString();
+        EXPECT_EQ(Evaluate(window, "document.activeElement.id").toString(), QLatin1String(step.highlighted));
     }
     EXPECT_EQ(Evaluate(window, "window.seen.join(',')").toString(), "") << "the page got a key";
     EXPECT_TRUE(made.isEmpty());

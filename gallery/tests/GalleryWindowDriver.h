@@ -32,7 +32,7 @@ inline const QString kNoJpegText = QStringLiteral("To nie jest obrazek JPEG.");
 // is handed in `made`, takes JPEG bytes and refuses anything else, noting in
 // `refusals` the text the program's error box would show.
 inline MakePuzzleFromJpeg JpegOnlyMaker(QList<QByteArray>& made, QStringList& refusals) {
-    return [&made, &refusals](const QByteArray& picture) {
+    return [&made, &refusals](const QByteArray& picture, const QString&) {
         made.append(picture);
         if (picture.startsWith("\xFF\xD8")) return true;
         refusals << kNoJpegText;

@@ -11,6 +11,7 @@
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
+#include "common/tests/DeviceDetail.h"
 #include "common/tests/UrlRecorder.h"
 #include "common/widgets/SkinButton.h"
 #include "store/Store.h"
@@ -198,6 +199,25 @@ TEST_F(GalleryWindowTest, OpensTwiceInARowAndItsFilterEndsWithIt) {
         ASSERT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
         turnWheelOnOther();
         EXPECT_EQ(other.turns, round + 1);
+    }
+}
+
+// The banner (with its logo and title) and the close button drawn for a
+// screen of twice the density carry detail of their own: few of their 2 x 2
+// device blocks are flat, where the 1x picture enlarged has all of them flat.
+TEST_F(GalleryWindowTest, TheSkinIsDrawnAtTheDeviceResolutionOfItsScreen) {
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/tapetki/#tapetki"));
+    const QImage unit = testkit::RenderedAt(*window, 1);
+    const QImage twice = testkit::RenderedAt(*window, 2);
+    const struct {
+        const char* what;
+        QRect area;
+    } parts[] = {{"the banner, its title and logo", QRect(0, 0, 596, 49)}, {"the close button", QRect(596, 0, 48, 48)}};
+    for (const auto& part : parts) {
+        const double flat = testkit::FlatBlockShare(twice, part.area, QRegion(part.area));
+        printf("%-32s flat 2x2 blocks %5.1f%%\n", part.what, 100 * flat);
+        EXPECT_LT(flat, 0.6) << part.what;
+        EXPECT_LT(testkit::MeanDistanceFromUnit(twice, unit, part.area, QRegion(part.area)), 12.0) << part.what;
     }
 }
 

@@ -30,9 +30,11 @@ bool WriteJpeg(const QImage& image, const QString& path) {
     return false;
 }
 
+// The caption names the link; the picture in it is decoration to a screen
+// reader (an empty alt), so that the link is read once, by its caption.
 QString Entry(const SitePicture& picture) {
     return QStringLiteral("<div class=\"obrazek\"><a href=\"/tapetki/%1.jpg\"><img src=\"/miniatury/%1.jpg\" "
-                          "alt=\"%2\">%2</a></div>")
+                          "alt=\"\">%2</a></div>")
         .arg(picture.fileName, picture.title);
 }
 

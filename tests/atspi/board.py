@@ -5,8 +5,9 @@ keyboard's cursor, the pieces' places, and the colours on the screen.
 
 The board ("Plansza") shows assistive technology only the piece under its
 cursor, as its focused child named "Element: wiersz R, kolumna C" (", obrócony"
-when turned) with its place on the screen. Page Down brings the cursor to the
-next piece, so going once round the pieces reads every piece's place.
+when turned) with its place on the screen, and a status bar whose
+notifications say what was done. Page Down brings the cursor to the next
+piece, so going once round the pieces reads every piece's place.
 """
 import os
 import re
@@ -129,8 +130,12 @@ class Board:
                 return pieces
             pieces[cell] = (piece, tree.extents(piece))
 
+    def notice_bar(self):
+        return next(child for child in self.accessible if child is not None and tree.role(child) == "status bar")
+
     def notices(self):
-        return [child.name for child in self.accessible if child is not None and tree.role(child) == "notification"]
+        """The texts of the notifications the board keeps, oldest first."""
+        return [child.name for child in self.notice_bar() if child is not None and tree.role(child) == "notification"]
 
     def wait_for_place(self, piece, top_left, what):
         wait_until(lambda: tree.extents(piece)[:2] == top_left, self.timeout_s, what)

@@ -3,7 +3,7 @@
 """The board and the piece under its cursor through a real assistive-technology client.
 
 Opens a picture ("Otwórz" pressed through its action, the file's name typed
-into the dialog), then reads the board: a canvas named "Plansza" whose
+into the dialog), then reads the board: a filler named "Plansza" whose
 description counts its pieces and which has no focused piece before it has the
 focus. After Tab to the board and Page Down the board's focused child is the
 piece under the cursor, named from its cell, lying where the screen shows it:
@@ -64,7 +64,8 @@ def read_focused_piece(desktop, plansza, shot_name, cursor=None):
     check(piece is not None, "the board has a focused piece")
     rect = tree.extents(piece)
     print("  focused piece %r, %s, %r" % (piece.name, tree.role(piece), rect))
-    check(tree.role(piece) == "image", "a piece is an image: %s" % tree.role(piece))
+    # A filler: a screen reader says no role word after each piece.
+    check(tree.role(piece) == "filler", "a piece is a filler: %s" % tree.role(piece))
     check({"focused", "focusable"} <= tree.states(piece), "the piece is focused: %r" % tree.states(piece))
     check(rect[2:] == PIECE_SIZE, "the piece's size %r" % (rect[2:],))
     board_rect = plansza.rect()
@@ -106,7 +107,7 @@ def read_board(desktop, main):
     plansza = board.Board(desktop, main, TIMEOUT_S)
     acc = plansza.accessible
     print("  board %r, %s, %r, %r" % (acc.name, tree.role(acc), acc.description, sorted(tree.states(acc))))
-    check(tree.role(acc) == "canvas", "the board is a canvas: %s" % tree.role(acc))
+    check(tree.role(acc) == "filler", "the board is a filler: %s" % tree.role(acc))
     check({"focusable", "showing", "enabled"} <= tree.states(acc), "the board is focusable and shown")
     wait_until(lambda: acc.description == "Elementów na planszy: 25", TIMEOUT_S,
                "the board counts its pieces: %r" % acc.description)

@@ -8,7 +8,8 @@ action with libatspi's default reply time-out and times each press: each
 answers at once, whatever it opens. A window that a press opens (the gallery,
 the open dialog, the printer dialog or the box saying there is none) is
 closed again by the test. The press of "Minimalizuj" is followed by a look at
-the minimised frame; "Zamknij" ends the game.
+the minimised frame, and the window shown again has the focus on it;
+"Zamknij" ends the game.
 
     dbus-run-session -- /usr/bin/python3 controls_test.py TILORA LOG_DIR
 """
@@ -118,6 +119,9 @@ def minimise_and_look(desktop, app, main):
           "minimised, the window is still the frame \"Tilora\": %r" % tree.windows(app))
     desktop.restore_window("Tilora")
     wait_until(lambda: not desktop.is_minimised("Tilora"), WINDOW_TIMEOUT_S, "the window is shown again")
+    # The focus is where the press left it, where a screen reader finds it.
+    wait_until(lambda: tree.focused_control(main) == "Minimalizuj", WINDOW_TIMEOUT_S,
+               "the focus on \"Minimalizuj\" in the window shown again")
 
 
 def main(program, log_dir):

@@ -3,8 +3,9 @@
 """The gallery window as a screen reader and the screen show it.
 
 The gallery is a window named "Obrazki"; its page's picture links are links
-named by their pictures (the alt texts of the demo gallery's page, which the
-game serves itself). The picture that became the puzzle shows in the main
+named by their pictures (the captions of the demo gallery's page, which the
+game serves itself; the pictures in them have an empty alt text, so that a
+link is read once). The picture that became the puzzle shows in the main
 window's thumbnail, "Podgląd": of the gallery's pictures it is the one most
 like the thumbnail.
 """
@@ -18,7 +19,7 @@ from desktop import wait_until
 import tree
 
 GALLERY_NAME = "Obrazki"
-PICTURE_LINK = re.compile(r'<a href="/tapetki/([^"]+\.jpg)"><img [^>]*alt="([^"]*)"')
+PICTURE_LINK = re.compile(r'<a href="/tapetki/([^"]+\.jpg)"><img [^>]*alt="">([^<]*)</a>')
 
 
 def pictures(site_dir):

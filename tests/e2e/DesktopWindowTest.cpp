@@ -11,14 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <functional>
 #include <optional>
 
+#include "tests/e2e/BannerClicks.h"
+#include "tests/e2e/BlockPicture.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/GalleryOnScreen.h"
+#include "tests/e2e/OpenDialog.h"
+#include "tests/e2e/TransientParent.h"
 #include "tests/e2e/WindowGeometry.h"
 #include "tests/e2e/XSession.h"
 
@@ -126,6 +131,7 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
     const QString window = gallery.WaitForWindow(kStartTimeoutMs);
     ASSERT_FALSE(window.isEmpty()) << "no gallery window (or more than one new window); the game "
                                    << (m_game->Process().state() == QProcess::Running ? "runs" : "has ended");
+    EXPECT_EQ(TransientParent(window), m_mainWindow.toULongLong()) << "the gallery window does not stand over the game";
     std::optional<QRect> place = Desktop::Geometry(window);
     ASSERT_TRUE(place);
     ASSERT_EQ(place->size(), kGalleryWindowSize);
@@ -147,6 +153,69 @@ TEST_P(DesktopWindow, GalleryWindowMovesWithEveryButtonAndMakesAPuzzleOfAPicture
     // A click on the first picture makes a puzzle of it and closes the gallery.
     EXPECT_TRUE(gallery.PickFirstPicture(*place, m_corner))
         << "the gallery did not close with the picture cut into pieces on the board";
+}
+
+// A click whose press and release come in one call, as a touchpad's tap
+// sends it, moves nothing, and the pointer goes on alone afterwards (a move
+// handed to the window manager on the press would follow it); a real drag
+// still moves the window by the whole way.
+TEST_P(DesktopWindow, ClicksOnTheBannerMoveNothingAndADragStillMovesTheWindow) {
+    ASSERT_EQ(CornerAfterBannerClicks(*m_desktop, m_corner, kPointerAfterMove), m_corner)
+        << "a click moved the window or left it following the pointer";
+    const QPoint grip = m_corner + kBannerGrip;
+    const QPoint moved = m_corner + kMainBannerDrags[0].distance;
+    ASSERT_TRUE(m_desktop->Drag(grip, grip + kMainBannerDrags[0].distance));
+    EXPECT_EQ(m_desktop->WindowCornerOnceAt(QStringLiteral("dragged"), moved), moved) << "the drag did not move the window";
+}
+
+// The open dialog, the print dialog and the message boxes name the game's
+// window as their owner, so that desktops centre them over it.
+TEST_P(DesktopWindow, DialogsAndMessageBoxesStandOverTheGame) {
+    const qint64 pid = m_game->Process().processId();
+    const quint64 game = m_mainWindow.toULongLong();
+    const QString broken = QDir(m_logs).filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("no picture here") > 0);
+    file.close();
+    const QString picture = QDir(m_logs).filePath(QStringLiteral("blocks.png"));
+    ASSERT_TRUE(MakeBlockPicture().save(picture));
+    // Each window the game opens, checked and answered by a key, until only the game's is left.
+    const auto expectOverGame = [&](const QString& step, const QStringList& known, const QString& answer) {
+        const QString window = NewWindowOf(pid, known);
+        if (window.isEmpty()) return window;
+        m_desktop->Shot(step);
+        EXPECT_EQ(TransientParent(window), game) << step.toStdString() << " does not stand over the game";
+        if (!answer.isEmpty()) {
+            EXPECT_TRUE(Desktop::Focus(window));
+            EXPECT_TRUE(m_desktop->Key(answer));
+            m_desktop->ShotWhen(step + QStringLiteral("-answered"),
+                                [&](const QImage&) { return Desktop::WindowsOf(pid) == QStringList{m_mainWindow}; });
+        }
+        return window;
+    };
+
+    // "Drukuj" with no puzzle yet: the box that says there is nothing to print.
+    ASSERT_TRUE(m_desktop->Click(m_corner + kPrintButton));
+    ASSERT_FALSE(expectOverGame(QStringLiteral("nothing-to-print"), {m_mainWindow}, QStringLiteral("Return")).isEmpty());
+
+    // "Otwórz", and a file that is no picture: the dialog, then the error box.
+    ASSERT_TRUE(m_desktop->Click(m_corner + kOpenButton));
+    const QString dialog = expectOverGame(QStringLiteral("open-dialog"), {m_mainWindow}, {});
+    ASSERT_FALSE(dialog.isEmpty()) << "the open dialog did not appear";
+    ASSERT_TRUE(Desktop::Focus(dialog));
+    ASSERT_TRUE(m_desktop->Type(broken) && m_desktop->Key(QStringLiteral("Return")));
+    ASSERT_FALSE(expectOverGame(QStringLiteral("error-box"), {m_mainWindow, dialog}, QStringLiteral("Return")).isEmpty())
+        << "no error box";
+
+    // A puzzle, then "Drukuj": the print dialog.
+    const QString opened = OpenThroughDialog(*m_desktop, pid, m_corner + kOpenButton, picture);
+    ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+    m_desktop->ShotWhen(QStringLiteral("puzzle"), [&](const QImage& s) {
+        return Desktop::WindowsOf(pid) == QStringList{m_mainWindow} && ShareNotEmpty(BoardOf(s)) > 0.3;
+    });
+    ASSERT_TRUE(m_desktop->Click(m_corner + kPrintButton));
+    ASSERT_FALSE(expectOverGame(QStringLiteral("print-dialog"), {m_mainWindow}, QStringLiteral("Escape")).isEmpty())
+        << "no print dialog";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindow, testing::Values(WindowManager::None, WindowManager::Openbox),

@@ -9,9 +9,11 @@ constexpr int kProcessTimeoutMs = 30000;
 
 }  // namespace
 
-GameProcess::GameProcess(const QProcessEnvironment& environment, const QString& program) {
+GameProcess::GameProcess(const QProcessEnvironment& environment, const QString& program, const QString& errorLog) {
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Forwarded channels would pass a file given for the errors by.
+    m_process.setProcessChannelMode(errorLog.isEmpty() ? QProcess::ForwardedChannels : QProcess::ForwardedOutputChannel);
+    if (!errorLog.isEmpty()) m_process.setStandardErrorFile(errorLog);
     m_process.start(program, {});
     m_started = m_process.waitForStarted(kProcessTimeoutMs);
 }

@@ -12,8 +12,10 @@ namespace tilora::e2e {
 class GameProcess {
 public:
     // Starts the game (the one built, unless another program is named);
-    // Started() tells whether it did.
-    explicit GameProcess(const QProcessEnvironment& environment, const QString& program = QStringLiteral(TILORA_EXECUTABLE));
+    // Started() tells whether it did. Its messages go to the test's own
+    // output, or into errorLog when one is named.
+    explicit GameProcess(const QProcessEnvironment& environment, const QString& program = QStringLiteral(TILORA_EXECUTABLE),
+                         const QString& errorLog = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -2,17 +2,23 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The game on a Wayland desktop (Qt's wayland platform under Weston's
 // desktop shell), driven from outside with the mouse: its hole is see-through
-// and lets presses through, the banner moves the window with either button,
-// and its own buttons minimise and close it.
+// and lets presses through, the banner moves the window with either button
+// and a click on it moves nothing, and its own buttons minimise and close it;
+// and the game as an X program on Weston's Xwayland, its hole see-through too.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "tests/e2e/BannerClicks.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/WestonSession.h"
@@ -31,9 +37,7 @@ constexpr int kOffMiddle = 30;
 constexpr int kFirstDown = 40;
 constexpr int kSecondUp = 30;
 constexpr QPoint kHoleDrag{90, 40};
-// Where the pointer enters the desktop: the output's corner, against which
-// Weston's pointer is held, so that from there on it stands where X's does.
-constexpr QPoint kPointerEntry{0, 0};
+constexpr int kPollMs = 200;
 
 bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
 
@@ -48,26 +52,13 @@ protected:
         const QImage xScreen = m_desktop->Peek();
         ASSERT_FALSE(xScreen.isNull()) << "no screenshot of the X screen";
 
-        m_weston = std::make_unique<WestonSession>(xScreen.size(), QDir(artifacts).filePath(QStringLiteral("weston.log")));
+        m_weston = std::make_unique<WestonSession>(xScreen.size(), QDir(artifacts).filePath(QStringLiteral("weston.log")),
+                                                   XClientsOfDesktop());
         ASSERT_TRUE(m_weston->Ready()) << m_weston->Error().toStdString();
-        // Weston fades its desktop in from black: the wallpaper is complete once
-        // two screenshots in a row agree below the panel (whose clock runs on).
-        QImage previous;
-        m_wallpaper = m_desktop->ShotWhen(QStringLiteral("desktop"), [&previous](const QImage& s) {
-            const QImage lowerHalf = s.copy(0, s.height() / 2, s.width(), s.height() / 2);
-            const bool settled = lowerHalf == previous && !SameColour(lowerHalf.pixel(0, 0), qRgb(0, 0, 0));
-            previous = lowerHalf;
-            return settled;
-        });
+        m_wallpaper = WestonSession::WaitForDesktop(*m_desktop);
+        ASSERT_FALSE(m_wallpaper.isNull()) << "the pointer could not be brought onto the desktop";
 
-        // Weston's X11 output takes the pointer's first motion as an entry only
-        // and follows later motions by their steps, so its pointer would stay
-        // off by the place of that entry. A step into the corner pushes it
-        // against the output's edge, where both pointers meet; every press
-        // then lands where X's pointer is.
-        for (const QPoint place : {kPointerEntry + QPoint(1, 1), kPointerEntry}) ASSERT_TRUE(m_desktop->MoveTo(place));
-
-        m_game.emplace(m_weston->ClientEnvironment());
+        m_game.emplace(GameEnvironment(), QStringLiteral(TILORA_EXECUTABLE), GameErrorLog(artifacts));
         ASSERT_TRUE(m_game->Started());
         const QImage screen = m_desktop->ShotWhen(QStringLiteral("started"),
                                        [](const QImage& s) { return FindWindowByEmptyBoard(s).has_value(); },
@@ -82,6 +73,35 @@ protected:
         m_weston.reset();
     }
 
+    // The game on Wayland itself (Qt's wayland platform).
+    virtual XClients XClientsOfDesktop() const { return XClients::None; }
+    virtual QProcessEnvironment GameEnvironment() const { return m_weston->ClientEnvironment(); }
+    // Where the game's messages go: the test's own output.
+    virtual QString GameErrorLog(const QString& /*artifacts*/) const { return {}; }
+
+    // The hole shows the wallpaper that was there before the window, and
+    // never the key colour (nor black); a point well inside it, where a
+    // press goes through to the desktop.
+    std::optional<QPoint> ExpectSeeThroughHole(const QImage& screen) const {
+        const QRect hole = kHoleArea.translated(m_corner);
+        int seeThrough = 0;
+        std::optional<QPoint> throughHole;
+        for (int y = hole.top(); y <= hole.bottom(); ++y)
+            for (int x = hole.left(); x <= hole.right(); ++x) {
+                EXPECT_FALSE(SameColour(screen.pixel(x, y), kKeyColour)) << "key colour shown at " << x << "," << y;
+                if (!SameColour(screen.pixel(x, y), m_wallpaper.pixel(x, y))) continue;
+                ++seeThrough;
+                // A press point well inside the hole: its neighbours show the wallpaper too.
+                bool inside = true;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        inside = inside && SameColour(screen.pixel(x + dx, y + dy), m_wallpaper.pixel(x + dx, y + dy));
+                if (inside && !throughHole) throughHole = QPoint(x, y);
+            }
+        EXPECT_GT(seeThrough, 100) << "the hole does not show the desktop behind the window";
+        return throughHole;
+    }
+
     std::optional<Desktop> m_desktop;
     std::unique_ptr<WestonSession> m_weston;
     QImage m_wallpaper;
@@ -90,24 +110,8 @@ protected:
 };
 
 TEST_F(WaylandWindow, HoleShowsTheDesktopAndLetsPressesThroughAndTheBannerMovesTheWindow) {
-    // The hole shows the wallpaper that was there before the window, and never the key colour.
     const QImage screen = m_desktop->Shot(QStringLiteral("hole"));
-    const QRect hole = kHoleArea.translated(m_corner);
-    int seeThrough = 0;
-    std::optional<QPoint> throughHole;
-    for (int y = hole.top(); y <= hole.bottom(); ++y)
-        for (int x = hole.left(); x <= hole.right(); ++x) {
-            EXPECT_FALSE(SameColour(screen.pixel(x, y), kKeyColour)) << "key colour shown at " << x << "," << y;
-            if (!SameColour(screen.pixel(x, y), m_wallpaper.pixel(x, y))) continue;
-            ++seeThrough;
-            // A press point well inside the hole: its neighbours show the wallpaper too.
-            bool inside = true;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    inside = inside && SameColour(screen.pixel(x + dx, y + dy), m_wallpaper.pixel(x + dx, y + dy));
-            if (inside && !throughHole) throughHole = QPoint(x, y);
-        }
-    EXPECT_GT(seeThrough, 100) << "the hole does not show the desktop behind the window";
+    const std::optional<QPoint> throughHole = ExpectSeeThroughHole(screen);
     ASSERT_TRUE(throughHole) << "no press point inside the hole";
 
     // A drag that starts in the hole reaches the desktop, not the window.
@@ -124,6 +128,15 @@ TEST_F(WaylandWindow, HoleShowsTheDesktopAndLetsPressesThroughAndTheBannerMovesT
     EXPECT_EQ(m_desktop->WindowCornerOnceAt(QStringLiteral("moved-right-button"), movedAgain), movedAgain);
 }
 
+// A click whose press and release come in one call, as a touchpad's tap
+// sends it, moves nothing, and the pointer goes on alone afterwards.
+TEST_F(WaylandWindow, ClicksOnTheBannerMoveNothing) {
+    // Along the banner: Weston draws the pointer, which must not hide the board's top row.
+    constexpr QPoint kPointerAfterClick{-300, 40};
+    EXPECT_EQ(CornerAfterBannerClicks(*m_desktop, m_corner, kPointerAfterClick), m_corner)
+        << "a click moved the window or left it following the pointer";
+}
+
 TEST_F(WaylandWindow, MinimiseButtonHidesTheWindowAndTheGameGoesOn) {
     ASSERT_TRUE(m_desktop->Click(m_corner + kMinimiseButton));
     const QImage screen =
@@ -137,6 +150,75 @@ TEST_F(WaylandWindow, CloseButtonEndsTheGame) {
     ASSERT_TRUE(m_game->Ended(kStepTimeoutMs)) << "the game did not end";
     EXPECT_EQ(m_game->Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_game->Process().exitCode(), 0);
+}
+
+// The game's dialogs and message boxes are children of its window (their
+// xdg_toplevel names the game's as its parent), so that the compositor
+// places them over it: read from the game's own account of what it asks the
+// compositor for (libwayland's WAYLAND_DEBUG).
+class WaylandDialogs : public WaylandWindow {
+protected:
+    QProcessEnvironment GameEnvironment() const override {
+        QProcessEnvironment environment = WaylandWindow::GameEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        return environment;
+    }
+    QString GameErrorLog(const QString& artifacts) const override {
+        m_protocolLog = QDir(artifacts).filePath(QStringLiteral("game-protocol.log"));
+        return m_protocolLog;
+    }
+
+    // Waits until the game has made a toplevel of this title the child of
+    // its main window's; true once it has.
+    bool ChildWindowTitled(const QString& title) const {
+        QElapsedTimer clock;
+        clock.start();
+        const QRegularExpression mainWindow(QStringLiteral(R"(xdg_toplevel@(\d+)\.set_title\("Tilora"\))"));
+        do {
+            QFile file(m_protocolLog);
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            const QString log = QString::fromUtf8(file.readAll());
+            const QRegularExpressionMatch main = mainWindow.match(log);
+            const QRegularExpression children(QStringLiteral(R"(xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@%1\))")
+                                                  .arg(main.captured(1)));
+            for (auto child = children.globalMatch(log); main.hasMatch() && child.hasNext();) {
+                const QString titled = QStringLiteral(R"(xdg_toplevel@%1.set_title("%2"))").arg(child.next().captured(1), title);
+                if (log.contains(titled)) return true;
+            }
+            QThread::msleep(kPollMs);
+        } while (clock.elapsed() < kStepTimeoutMs);
+        return false;
+    }
+
+    mutable QString m_protocolLog;
+};
+
+TEST_F(WaylandDialogs, TheMessageBoxAndTheOpenDialogAreChildrenOfTheGamesWindow) {
+    // "Drukuj" with no puzzle yet: the box that says there is nothing to print.
+    ASSERT_TRUE(m_desktop->Click(m_corner + kPrintButton));
+    EXPECT_TRUE(ChildWindowTitled(QStringLiteral("Tilora"))) << "the message box is not the game window's child";
+    m_desktop->Shot(QStringLiteral("nothing-to-print"));
+    ASSERT_TRUE(m_desktop->Key(QStringLiteral("Return")));
+
+    ASSERT_TRUE(m_desktop->Click(m_corner + kOpenButton));
+    EXPECT_TRUE(ChildWindowTitled(QStringLiteral("Otwórz"))) << "the open dialog is not the game window's child";
+    m_desktop->Shot(QStringLiteral("open-dialog"));
+}
+
+// The game as an X program on Weston's Xwayland (Qt's X platform), which
+// composites X windows as Wayland ones: the hole shows the desktop through
+// the window's alpha channel, and the compositor places the window below its
+// panel (drawn 32 pixels high at the top of the output).
+class XwaylandWindow : public WaylandWindow {
+protected:
+    XClients XClientsOfDesktop() const override { return XClients::Xwayland; }
+    QProcessEnvironment GameEnvironment() const override { return m_weston->XwaylandClientEnvironment(); }
+};
+
+TEST_F(XwaylandWindow, HoleShowsTheDesktopAndTheWindowStandsBelowThePanel) {
+    const QImage screen = m_desktop->Shot(QStringLiteral("hole"));
+    ExpectSeeThroughHole(screen);
+    EXPECT_GE(m_corner.y(), 32) << "the window stands under the compositor's panel";
 }
 
 }  // namespace

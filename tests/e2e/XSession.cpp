@@ -24,8 +24,8 @@ bool WindowManagerRuns() {
 
 }  // namespace
 
-XSession::XSession(WindowManager windowManager, const QString& logFile) {
-    if (StartServer(logFile) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
+XSession::XSession(WindowManager windowManager, const QString& logFile, QSize screen) {
+    if (StartServer(logFile, screen) && windowManager == WindowManager::Openbox) StartOpenbox(logFile);
 }
 
 XSession::~XSession() {
@@ -33,8 +33,13 @@ XSession::~XSession() {
     m_server.reset();
 }
 
-bool XSession::StartServer(const QString& logFile) {
-    m_server.emplace(QStringList{}, logFile);
+// A later -screen option takes the place of the common one.
+bool XSession::StartServer(const QString& logFile, QSize screen) {
+    QStringList size;
+    if (screen.isValid())
+        size = {QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())};
+    m_server.emplace(size, logFile);
     if (!m_server->Ready()) {
         m_error = m_server->Error();
         return false;

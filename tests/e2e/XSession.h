@@ -7,6 +7,7 @@
 // use it; the test run's own server is named again when it ends. Both
 // programs are stopped by their process ids.
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -20,7 +21,8 @@ enum class WindowManager { None, Openbox };
 
 class XSession {
 public:
-    XSession(WindowManager windowManager, const QString& logFile);
+    // The screen is the test run's own server's unless a size is given.
+    XSession(WindowManager windowManager, const QString& logFile, QSize screen = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -30,7 +32,7 @@ public:
     QString Error() const { return m_error; }
 
 private:
-    bool StartServer(const QString& logFile);
+    bool StartServer(const QString& logFile, QSize screen);
     bool StartOpenbox(const QString& logFile);
 
     std::optional<xserver::XvfbProcess> m_server;
