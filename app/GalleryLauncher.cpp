@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "app/BrowserSetUpNotes.h"
 #include "common/LateModules.h"
 #include "common/TiloraError.h"
 #include "common/widgets/OnScreenWindow.h"
@@ -16,6 +17,7 @@ namespace {
 const QString kCannotLoad = QStringLiteral("Nie można uruchomić galerii obrazków: %1");
 
 void PrepareGalleryWindow(QWidget* owner) {
+    KeepBrowserSetUpNotesFromTheConsole();
     try {
         CallModule<GalleryPrepare>(kGalleryModuleName, kGalleryPrepareName, kCannotLoad, owner);
     } catch (const TiloraError&) {
@@ -57,6 +59,7 @@ private:
 }  // namespace
 
 void RunGalleryWindow(QWidget* owner, const MakePuzzleFromJpeg& makePuzzle) {
+    KeepBrowserSetUpNotesFromTheConsole();
     CallModule<GalleryEntry>(kGalleryModuleName, kGalleryEntryName, kCannotLoad, owner, makePuzzle);
 }
 

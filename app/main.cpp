@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Tilora: a jigsaw-puzzle game for young children.
+#include "app/DisplayRequired.h"
 #include "app/ErrorHandler.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowLayout.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     // No shared graphics contexts are asked for here, though the gallery's
     // embedded browser wants them: that would load the whole OpenGL stack at
     // every start. The gallery module makes the context when first opened.
+    tilora::DisplayRequired displayRequired;
     tilora::TiloraApplication app(argc, argv);
+    displayRequired.Release();
     tilora::TiloraApplication::setApplicationName(tilora::texts::kAppTitle);
     tilora::InstallFontSubstitutes();
     tilora::InstallQtTranslations(app);

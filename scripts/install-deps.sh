@@ -11,7 +11,7 @@ PACKAGES=(
   libqt6svg6 qt6-qpa-plugins
   zlib1g-dev libjpeg62-turbo-dev libpng-dev libcurl4-openssl-dev libmicrohttpd-dev
   libcanberra-dev libcanberra-pulse
-  libwmf-dev libwmf-bin libemf2svg-dev fonts-urw-base35
+  libwmf-dev libexpat1-dev libwmf-bin libemf2svg-dev fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-daemon at-spi2-core x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   python3-pyatspi orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng
@@ -21,6 +21,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev debhelper lintian
+  sbuild mmdebstrap uidmap autopkgtest piuparts
 )
 
 missing=()

@@ -4,10 +4,13 @@
 // shared graphics context before its application object: the embedded
 // browser must still start, load the gallery page and run its check, on
 // every opening. Nothing serves the gallery here, so the check ends on the
-// retry text; were the site served, the page would show instead.
+// retry text; were the site served, the page would show instead. Qt's notes
+// that the browser's set-up comes late (and may fail in a later Qt) stay off
+// the console, while other messages still pass.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +25,10 @@ constexpr int kLoadTimeoutMs = 60000;  // the browser's first start, on a busy m
 
 // The gallery window's page has loaded and been checked: the loading cover
 // shows the retry text, or has made way for the page.
+// Qt's messages while the test runs.
+QStringList g_messages;
+void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages.append(text); }
+
 bool PageChecked(const QWidget& gallery) {
     const auto* cover = gallery.findChild<QWidget*>(QStringLiteral("loadingCover"));
     const auto* retry = gallery.findChild<QWidget*>(QStringLiteral("retryText"));
@@ -30,6 +37,8 @@ bool PageChecked(const QWidget& gallery) {
 
 TEST(GalleryModuleOpening, TheBrowserWorksInAProgramThatStartedWithoutSharedContexts) {
     ASSERT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepMessage);
     QWidget owner;
     owner.show();
     for (int opening = 0; opening < kOpenings; ++opening) {
@@ -49,6 +58,12 @@ TEST(GalleryModuleOpening, TheBrowserWorksInAProgramThatStartedWithoutSharedCont
         RunGalleryWindow(&owner, [](const QByteArray&, const QString&) { return true; });
         EXPECT_TRUE(checked) << "opening " << opening;
     }
+    qWarning("a message of the test's own");
+    qInstallMessageHandler(previous);
+    const QString said = g_messages.join(QLatin1Char('\n'));
+    for (const char* note : {"initialized from a plugin", "may fail in the future", "must be set before QCoreApplication"})
+        EXPECT_FALSE(said.contains(QLatin1String(note))) << said.toStdString();
+    EXPECT_TRUE(g_messages.contains(QStringLiteral("a message of the test's own"))) << said.toStdString();
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ protected:
 TEST_F(JoinSoundTest, AJoinIsHeardAndNothingElse) {
     PulseServer server;
     ASSERT_TRUE(server.Started()) << "pulseaudio did not start";
-    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    server.Serve();
     MakeWindowWithPuzzle();
     // Ready with the first puzzle: the game is a client of the server, by name.
     EXPECT_TRUE(server.WaitForListing(QStringLiteral("clients"), "application.name = \"Tilora\"", kWaitMs));
@@ -131,7 +131,7 @@ void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_
 
 TEST_F(JoinSoundTest, WithoutASoundServerTheGamePlaysOnSilently) {
     QTemporaryDir nowhere;
-    qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("no-server"))).toLocal8Bit());
+    testkit::UseSoundServer("unix:" + nowhere.filePath(QStringLiteral("no-server")), nowhere.path());
     MakeWindow();
     g_messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(KeepMessage);
@@ -153,7 +153,7 @@ TEST_F(JoinSoundTest, WithoutASoundServerTheGamePlaysOnSilently) {
 TEST(JoinSoundPlayerTest, ABrokenOrMissingSoundFilePlaysNothing) {
     PulseServer server;
     ASSERT_TRUE(server.Started()) << "pulseaudio did not start";
-    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    server.Serve();
     QTemporaryDir folder;
     const QString broken = folder.filePath(QStringLiteral("join.wav"));
     QFile file(broken);

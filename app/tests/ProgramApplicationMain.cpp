@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ErrorHandler.h"
+#include "common/tests/TestRuntimeFolder.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const tilora::testkit::TestRuntimeFolder runtime;
     testing::InitGoogleTest(&argc, argv);
     tilora::TiloraApplication app(argc, argv);
     return RUN_ALL_TESTS();

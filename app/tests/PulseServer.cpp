@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -54,6 +55,15 @@ PulseServer::~PulseServer() {
             process->waitForFinished(kStopTimeoutMs);
         }
     }
+}
+
+void UseSoundServer(const QString& address, const QString& folder) {
+    const QDir place(folder);
+    QFile settings(place.filePath(QStringLiteral("client.conf")));
+    if (settings.open(QIODevice::WriteOnly)) settings.write("autospawn = no\n");
+    qputenv("PULSE_SERVER", address.toLocal8Bit());
+    qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(settings.fileName()));
+    qputenv("PULSE_COOKIE", QFile::encodeName(place.filePath(QStringLiteral("cookie"))));
 }
 
 QString PulseServer::Address() const { return QStringLiteral("unix:") + m_folder.filePath(QStringLiteral("native")); }

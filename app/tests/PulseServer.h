@@ -13,6 +13,13 @@
 
 namespace tilora::testkit {
 
+// Makes this test program a client of the sound server at `address` alone,
+// whatever the user's own sound settings are: libpulse reads its client
+// settings and its cookie from `folder`, not from the home folder, which a
+// package build does not have (libpulse would say it failed to load the
+// cookie file).
+void UseSoundServer(const QString& address, const QString& folder);
+
 class PulseServer {
 public:
     // Starts the server and waits until it answers; Started() says whether it did.
@@ -23,6 +30,8 @@ public:
     bool Started() const { return m_started; }
     // The address for PULSE_SERVER.
     QString Address() const;
+    // This test program a client of this server alone (UseSoundServer).
+    void Serve() const { UseSoundServer(Address(), m_folder.path()); }
     // What `pactl list <what>` says (clients, sink-inputs, samples).
     QByteArray Listing(const QString& what) const;
     // Waits until that listing contains `text`; false after the time-out.

@@ -6,8 +6,11 @@
 
 #include <QApplication>
 
+#include "common/tests/TestRuntimeFolder.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const tilora::testkit::TestRuntimeFolder runtime;
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
-// The game as a family gets it: the Debian package built from this build
-// (scripts/package.sh) installed with apt-get, and the installed
-// /usr/games/tilora played on an X server of its own. "Pobierz" shows the
-// demo gallery the installed game serves itself and a picture becomes the
-// puzzle; "Drukuj" prints it to a PDF file; "Otwórz" opens a Windows
-// metafile; "Zamknij" ends the game. Then the package is purged, and nothing
-// of it may be left under /usr.
+// The game as a family gets it: the installed Debian package (the package's
+// own tests, debian/tests, install it first), its /usr/games/tilora played
+// on an X server of its own. "Pobierz" shows the demo gallery the installed
+// game serves itself and a picture becomes the puzzle; "Drukuj" prints it to
+// a PDF file; "Otwórz" opens a Windows metafile; "Zamknij" ends the game.
+// That installing and purging the package leaves nothing behind, piuparts
+// checks (scripts/test.sh).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,17 +17,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <iterator>
 #include <optional>
 
 #include "intake/tests/IntakeFixtures.h"
 #include "tests/e2e/Desktop.h"
 #include "tests/e2e/GalleryOnScreen.h"
 #include "tests/e2e/GameProcess.h"
-#include "tests/e2e/InstalledPackage.h"
 #include "tests/e2e/OpenDialog.h"
 #include "tests/e2e/WindowGeometry.h"
 #include "tests/e2e/XSession.h"
@@ -45,19 +40,6 @@ const QString kPrintedFile = QStringLiteral("print.pdf");
 // its pieces' blue covers at least once it is the puzzle.
 constexpr QRgb kMetafileBlue = qRgb(0, 0, 255);
 constexpr double kBlueOnBoard = 0.05;
-
-// What Debian itself leaves under /usr on purpose once the package is gone:
-// the caches that the icon and menu triggers rebuild for every package.
-const QString kKeptCaches[] = {QStringLiteral("/usr/share/icons/hicolor/icon-theme.cache"),
-                               QStringLiteral("/usr/share/applications/mimeinfo.cache")};
-// Python's byte code, which other programs on the machine make as they run
-// (the game has no Python), lies in folders of this name.
-const QString kPythonByteCode = QStringLiteral("/__pycache__");
-
-bool KeptOnPurpose(const QString& path) {
-    return std::find(std::begin(kKeptCaches), std::end(kKeptCaches), path) != std::end(kKeptCaches) ||
-           path.contains(kPythonByteCode);
-}
 
 // One line of a text file that begins with `start`, or an empty text.
 QString LineStartingWith(const QString& fileName, const QString& start) {
@@ -86,15 +68,8 @@ bool WaitForFinishedFile(const QString& fileName, int timeoutMs) {
     return false;
 }
 
-TEST(InstalledPackage, PlaysPrintsOpensAMetafileClosesAndLeavesNothingBehind) {
+TEST(InstalledGame, PlaysPrintsOpensAMetafileAndCloses) {
     if (!ConfiguredSiteRootUrl().isEmpty()) GTEST_SKIP() << "built for a site of its own, not the built-in demo gallery";
-    if (geteuid() != 0) GTEST_SKIP() << "installing the package needs root";
-    std::optional<InstalledPackage> package;
-    package.emplace(QStringLiteral(TILORA_PACKAGE_FILE));
-    ASSERT_TRUE(package->Ready()) << package->Error().toStdString();
-    const QSet<QString> before = PathsUnder(QStringLiteral("/usr"));
-    const QString installed = package->Install();
-    ASSERT_TRUE(installed.isEmpty()) << installed.toStdString();
     // The game lives where Debian keeps games, and its menu entry starts it there.
     EXPECT_TRUE(QFileInfo(kGame).isExecutable());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/bin/tilora")));
@@ -171,18 +146,6 @@ TEST(InstalledPackage, PlaysPrintsOpensAMetafileClosesAndLeavesNothingBehind) {
         EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.Process().exitCode(), 0);
     }
-
-    // Purged, the package leaves nothing of itself: every new path under /usr
-    // belongs to another package, or Debian keeps it on purpose.
-    const QString purged = package->Purge();
-    ASSERT_TRUE(purged.isEmpty()) << purged.toStdString();
-    package.reset();
-    const QSet<QString> owned = PathsOfInstalledPackages();
-    QStringList left;
-    for (const QString& path : PathsUnder(QStringLiteral("/usr")))
-        if (!before.contains(path) && !owned.contains(path) && !KeptOnPurpose(path)) left << path;
-    left.sort();
-    EXPECT_TRUE(left.isEmpty()) << "left behind: " << left.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
