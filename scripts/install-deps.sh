@@ -21,7 +21,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   python3 clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev debhelper lintian
-  sbuild mmdebstrap uidmap autopkgtest piuparts
+  sbuild mmdebstrap uidmap autopkgtest piuparts reuse
 )
 
 missing=()

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 # Installs what Tilora needs and runs every check headless, each step timed:
+#   licence      every file says its licence and copyright (reuse lint)
 #   noopt        the package's build configured with DEB_BUILD_OPTIONS=noopt
 #                compiles everything at -O0 (scripts/check-noopt.sh)
 #   package      the Debian source package built as Debian's build machines
@@ -129,6 +130,7 @@ run_asan() {
     "$TILORA_ROOT/scripts/headless.sh" ctest --preset asan -j"$jobs" --timeout 180 -L browser -LE normal-build-only
 }
 
+step licence reuse --root "$TILORA_ROOT" lint --quiet
 step noopt bash "$TILORA_ROOT/scripts/check-noopt.sh"
 step package bash "$TILORA_ROOT/scripts/package.sh" --clean
 step autopkgtest run_autopkgtest
