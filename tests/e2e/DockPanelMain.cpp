@@ -4,19 +4,24 @@
 // of the X screen that reserves its height (_NET_WM_STRUT_PARTIAL), so the
 // window manager takes it out of the work area as it does a taskbar's.
 // Usage: tilora-test-dock-panel top|bottom HEIGHT. It prints "ready" once
-// the panel is mapped and stays until it is ended.
+// the window manager manages the panel and stays until it is ended.
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 // The panel's colour: a dark grey no part of the game uses.
 constexpr uint32_t kPanelColour = 0x303030;
+// How long the window manager is given to take the panel in before it is asked again.
+constexpr auto kAskAgainAfter = std::chrono::seconds(1);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply =
@@ -73,17 +78,35 @@ int main(int argc, char** argv) {
     hints[4] = uint32_t(height);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                         uint32_t(hints.size()), hints.data());
+    // Ready once the window manager has taken the panel in (it reparents it
+    // into a frame of its own) and the reservation is said again, so that the
+    // manager reads it on a window it manages. A manager still taking over
+    // the screen can miss a window that appeared meanwhile (seen under load:
+    // the panel left unmanaged and the work area whole), so a panel that is
+    // not taken in soon is unmapped and mapped again, which asks anew.
     xcb_map_window(connection, window);
     xcb_flush(connection);
+    bool managed = false;
+    auto asked = std::chrono::steady_clock::now();
+    while (!managed) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            managed = managed || (event->response_type & 0x7f) == XCB_REPARENT_NOTIFY;
+            std::free(event);
+        }
+        if (xcb_connection_has_error(connection)) return 1;
+        if (managed) break;
+        if (std::chrono::steady_clock::now() - asked > kAskAgainAfter) {
+            xcb_unmap_window(connection, window);
+            xcb_map_window(connection, window);
+            xcb_flush(connection);
+            asked = std::chrono::steady_clock::now();
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    reserve();
     std::printf("ready\n");
     std::fflush(stdout);
-    // Said again once the panel shows: a window manager still taking over
-    // the screen when the panel first asked may have read it before it
-    // managed the panel, and reads a changed reservation at once.
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) reserve();
-        std::free(event);
-    }
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) std::free(event);
     xcb_disconnect(connection);
     return 0;
 }
