@@ -15,9 +15,12 @@ const QChar kFullStop = u'.';
 
 // The window the box stands over, so that the desktop places it there: the
 // active window, or else the program's first shown window (the box can come
-// while another program has the focus), as the screen shows it.
+// while another program has the focus), as the screen shows it. A dialog that
+// has just closed (a picture refused from the open dialog) can still be the
+// active window until the desktop's focus change arrives; the box then stands
+// over the window that shows.
 QWidget* ErrorBoxOwner() {
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto shown = std::find_if(windows.begin(), windows.end(),
                                     [](const QWidget* w) { return w->isVisible() && w->windowType() == Qt::Window; });
