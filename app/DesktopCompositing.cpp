@@ -22,7 +22,7 @@ int DisplayScreen() {
 }
 
 // The selection "_NET_WM_CM_S<screen>" has an owner while a compositing
-// manager runs on that screen (the window manager specification's rule).
+// manager runs on that screen: every compositing manager of X takes it.
 bool CompositingManagerOwnsScreen(xcb_connection_t* connection) {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DisplayScreen());
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(

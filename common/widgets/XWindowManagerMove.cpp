@@ -17,7 +17,7 @@ namespace {
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// The window manager specification's values for a move with the left button
+// The values X window managers take for a move with the left button
 // asked for by an ordinary program.
 constexpr uint32_t kMoveDirection = 8;  // _NET_WM_MOVERESIZE_MOVE
 constexpr uint32_t kLeftButton = 1;
