@@ -145,8 +145,7 @@ def main(program, log_dir):
     with Desktop(log_dir, openbox=True) as desktop:
         game = desktop.start_game(program)
         app = tree.application()
-        main_window = wait_until(lambda: tree.find(app, "Tilora", "frame"), TIMEOUT_S, "the frame")
-        wait_until(lambda: "active" in tree.states(main_window), TIMEOUT_S, "the window takes the keyboard")
+        main_window = tree.game_window(desktop, app, TIMEOUT_S)
         open_picture(desktop, app, main_window, board.make_picture(log_dir))
         plansza = read_board(desktop, main_window)
         cut_100_pieces(main_window, plansza)

@@ -65,7 +65,8 @@ class Desktop:
     def _start_desktop(self, openbox):
         self._start_x()
         if openbox:
-            self._start("openbox", ["openbox", "--sm-disable"])
+            # Its debug log says why it did or did not give a new window the keyboard.
+            self.window_manager = self._start("openbox", ["openbox", "--sm-disable", "--debug"])
             wait_until(lambda: self._has_window_manager(), START_TIMEOUT_S, "openbox")
         self._start_accessibility_bus()
         self._fake_browser()
@@ -92,6 +93,24 @@ class Desktop:
             raise TestFailure("the X server did not start; see " + log)
         self.env["DISPLAY"] = display
         os.environ["DISPLAY"] = display
+
+    def focus_report(self):
+        """Where the keyboard is on the X server, for a failure's message: the
+        focused window, the one the window manager calls active, and what the
+        window manager last said of focusing."""
+        focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.env, capture_output=True,
+                               text=True).stdout.strip()
+        active = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], env=self.env, capture_output=True,
+                                text=True).stdout.strip()
+        report = "the X focus on %r; %s" % (focus, active)
+        manager = getattr(self, "window_manager", None)
+        if manager is not None:
+            if manager.poll() is not None:
+                report += "; openbox ended with %s" % manager.returncode
+            with open(os.path.join(self.log_dir, "openbox.log"), errors="replace") as log:
+                said = [line.strip() for line in log if "focus" in line.lower() or "activate" in line.lower()]
+            report += "; openbox said: " + " | ".join(said[-6:])
+        return report
 
     def _has_window_manager(self):
         out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True, text=True)

@@ -28,7 +28,7 @@ class Play:
         self.game = game
         self.log_dir = log_dir
         self.app = tree.application()
-        self.main = wait_until(lambda: tree.find(self.app, "Tilora", "frame"), STEP_TIMEOUT_S, "the frame")
+        self.main = tree.game_window(desktop, self.app, STEP_TIMEOUT_S)
         self.board = board.Board(desktop, self.main, STEP_TIMEOUT_S)
 
     def focused(self, name):
@@ -146,7 +146,7 @@ def pick_from_gallery(play):
     play.desktop.key("Return")
     window = tree.wait_for_window(play.app, gallery.GALLERY_NAME, STEP_TIMEOUT_S)
     links = gallery.wait_for_links(window, [name for name, _ in play.gallery], STEP_TIMEOUT_S)
-    wait_until(lambda: "active" in tree.states(window), STEP_TIMEOUT_S, "the gallery takes the keyboard")
+    tree.wait_until_active(play.desktop, window, STEP_TIMEOUT_S, "the gallery takes the keyboard")
     for index, key in enumerate(["Right", "Right"]):
         play.desktop.key(key)
         board.wait_for_screen(play.desktop, "gallery-highlight", lambda shot: gallery.highlight_fault(shot, links, index),
@@ -179,7 +179,6 @@ def main(program, log_dir, site_dir):
         play = Play(desktop, game, log_dir)
         play.picture = board.make_picture(log_dir)
         play.gallery = gallery.pictures(site_dir)
-        wait_until(lambda: "active" in tree.states(play.main), STEP_TIMEOUT_S, "the window takes the keyboard")
         for step in STEPS:
             print("step:", step.__name__)
             step(play)

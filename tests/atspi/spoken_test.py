@@ -93,7 +93,7 @@ def pick_from_gallery(game, app, pictures):
     game.press_any("Return", window_kept=False)
     window = tree.wait_for_window(app, gallery.GALLERY_NAME, TIMEOUT_S)
     gallery.wait_for_links(window, [name for name, _ in pictures], TIMEOUT_S)
-    wait_until(lambda: "active" in tree.states(window), TIMEOUT_S, "the gallery takes the keyboard")
+    tree.wait_until_active(game.desktop, window, TIMEOUT_S, "the gallery takes the keyboard")
     names = [name for name, _ in pictures]
     # The first arrow brings the focus into the gallery's page.
     for key, picture, window_kept in (("Right", 0, False), ("Right", 1, True), ("Down", 5, True), ("Up", 1, True)):
@@ -162,8 +162,7 @@ def main(program, log_dir, site_dir):
     with Desktop(log_dir, openbox=True) as desktop:
         game_process = desktop.start_game(program)
         app = tree.application()
-        main_window = wait_until(lambda: tree.find(app, "Tilora", "frame"), TIMEOUT_S, "the frame")
-        wait_until(lambda: "active" in tree.states(main_window), TIMEOUT_S, "the window takes the keyboard")
+        main_window = tree.game_window(desktop, app, TIMEOUT_S)
         listener = heard.Heard()
         game = Game(desktop, main_window, listener)
         pick_from_gallery(game, app, pictures)

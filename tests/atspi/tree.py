@@ -34,6 +34,21 @@ def states(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
 
+def wait_until_active(desktop, window, timeout_s, what):
+    """Waits until the window holds the keyboard; a failure says where the keyboard is."""
+    try:
+        wait_until(lambda: "active" in states(window), timeout_s, what)
+    except TestFailure as failure:
+        raise TestFailure("%s (%s)" % (failure, desktop.focus_report())) from None
+
+
+def game_window(desktop, app, timeout_s):
+    """The game's main window, once it is shown and holds the keyboard."""
+    window = wait_until(lambda: find(app, APP_NAME, "frame"), timeout_s, "the frame")
+    wait_until_active(desktop, window, timeout_s, "the window takes the keyboard")
+    return window
+
+
 def walk(accessible):
     """The accessible and everything under it, in the order of the tree."""
     yield accessible
