@@ -11,6 +11,7 @@ its process id. Keys are typed with xdotool on the focused window, never with
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -26,7 +27,9 @@ class TestFailure(Exception):
 
 def run_test(main):
     """Runs a test script's main with as many of the script's arguments as it
-    takes; a failure is one line and exit status 1."""
+    takes; a failure is one line and exit status 1. A test ended from
+    outside (ctest's time-out) still stops everything its desktop started."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
     try:
         main(*sys.argv[1:1 + main.__code__.co_argcount])
     except TestFailure as failure:

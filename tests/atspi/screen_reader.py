@@ -107,6 +107,9 @@ class ScreenReader:
             "--pid-file", os.path.join(desktop.runtime_dir, "speechd.pid"), "--log-dir", log_dir], env=self.env)
         wait_until(lambda: os.path.exists(socket), START_TIMEOUT_S, "the speech server")
         self.log_path = os.path.join(log_dir, "orca-debug.log")
+        # The transcript of an earlier run in the same folder is not this one's.
+        if os.path.exists(self.log_path):
+            os.remove(self.log_path)
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
         # Debian's own Python, which carries Orca's modules.
@@ -122,8 +125,16 @@ class ScreenReader:
 
     def wait_until_listening(self):
         """Orca listens to the keys once it said that it started."""
-        wait_until(lambda: any(isinstance(e, Spoken) for e in self.transcript()), START_TIMEOUT_S,
-                   "Orca saying that it started")
+        wait_until(lambda: self._running() and any(isinstance(e, Spoken) for e in self.transcript()),
+                   START_TIMEOUT_S, "Orca saying that it started")
+
+    def _running(self):
+        """True while Orca runs; an Orca that has ended fails the test with what it printed
+        (it ends at once when another Orca of the same user runs anywhere)."""
+        if self.orca.poll() is None:
+            return True
+        with open(os.path.join(self.log_dir, "orca.log"), errors="replace") as printed:
+            raise TestFailure("Orca ended with %s: %s" % (self.orca.returncode, printed.read().strip()))
 
     def mark(self):
         """A place in the transcript, to wait from."""
@@ -134,7 +145,7 @@ class ScreenReader:
         words since the mark; gives up quietly after timeout_s (the transcript's
         check says then what was missing)."""
         deadline = time.monotonic() + timeout_s
-        while time.monotonic() < deadline:
+        while self._running() and time.monotonic() < deadline:
             spoken = [e.text for e in self.transcript()[mark:] if isinstance(e, Spoken)]
             if all(any(word in text for text in spoken) for word in words):
                 return
