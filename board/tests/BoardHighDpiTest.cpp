@@ -94,6 +94,12 @@ TEST_F(BoardHighDpiTest, DragSnapAndTurnAreInLogicalPixels) {
 // whole panel painted anew. Every device pixel the piece was painted on was
 // painted again; no strip of it stays behind.
 TEST_F(BoardHighDpiTest, ADraggedPieceLeavesNothingBehind) {
+    // Below 1, Qt 6.4 paints one device pixel a logical pixel, and the
+    // repaints of parts of the board then miss what they repaint (the piece
+    // stays where it was until the whole board is repainted), whatever the
+    // board asks. The game shows a window too large for its screen shrunk
+    // by a view of its own instead.
+    if (ratio < 1) GTEST_SKIP() << "Qt repaints parts of a window beside them below 1, " << ScaleText();
     constexpr int kSettleMs = 10000;
     Model().BuildPuzzle(photo, {3, false});
     panel->ShowNewPuzzle();
