@@ -127,10 +127,7 @@ TEST_F(BoardKeyboardTest, RAndTheMenuKeyTurnAndSnapAsARightPress) {
     };
     for (const TurnCase& k : cases) {
         SCOPED_TRACE(k.name);
-        Model().BuildPuzzle(NumberedPicture(), kEasy);
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
-        panel->ShowNewPuzzle();
+        ShowNewParkedPuzzle();
         Place(1, 1, {300, 300});  // also under the cursor, below the piece to turn
         Place(2, 1, {430, 305});
         k.turn(*this);
@@ -169,10 +166,7 @@ TEST_F(BoardKeyboardTest, RTurnsALiftedPieceAndKeepsItLiftedAsARightPressDuringA
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Model().BuildPuzzle(NumberedPicture(), kEasy);
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
-        panel->ShowNewPuzzle();
+        ShowNewParkedPuzzle();
         Place(1, 1, {300, 300});
         Piece& turned = Place(2, 1, {430, 305});  // a turn at rest would snap it to (468, 300)
         k.liftAndTurn(*this);
