@@ -29,20 +29,14 @@ constexpr int kSilenceMs = 400;      // of recording after a drop that must stay
 constexpr int kSoundLevel = 1000;    // a sample louder than this is a sound (the click peaks near 9800)
 
 // The window with a level-1 puzzle and the pieces of a test placed on the
-// board; every other piece lies far off it.
-class JoinSoundTest : public ::testing::Test {
+// board; every other piece lies far off it. Each test makes the window once
+// its sound server is as the test needs it.
+class JoinSoundTest : public WindowTest {
 protected:
+    void SetUp() override {}
     void MakeWindowWithPuzzle() {
         MakeWindow();
         MakePuzzle();
-    }
-    void MakeWindow() {
-        InstallFontSubstitutes();
-        LoadMainWindowArt(artStore);
-        game = std::make_unique<PuzzleGame>(artStore);
-        window = std::make_unique<MainWindow>(*game, artStore);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void MakePuzzle() {
         game->NewPuzzle(BoardPicture(Qt::darkCyan));
@@ -68,9 +62,6 @@ protected:
     }
     QPoint PlaceOf(int c, int r) const { return board->Board().FindPiece(c, r)->Pos(); }
 
-    Store artStore;
-    std::unique_ptr<PuzzleGame> game;
-    std::unique_ptr<MainWindow> window;
     BoardPanel* board = nullptr;
 };
 
