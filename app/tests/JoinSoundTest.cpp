@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The click of a join, heard on a real PulseAudio server of the test's own:
 // a join is heard, a lone drop and a turn that joins nothing are not; the
-// server lists the game as "Tilora" with a game's role. Without a sound
-// server, or with a broken sound file, the game plays on in silence and says
-// nothing.
+// server lists the game as "Tilora", by its desktop entry's id, with a
+// game's role. Without a sound server, or with a broken sound file, the game
+// plays on in silence and says nothing.
 #include "app/JoinSoundPlayer.h"
 #include "app/tests/PulseServer.h"
 #include "app/tests/WindowFixture.h"
@@ -72,6 +72,7 @@ TEST_F(JoinSoundTest, AJoinIsHeardAndNothingElse) {
     MakeWindowWithPuzzle();
     // Ready with the first puzzle: the game is a client of the server, by name.
     EXPECT_TRUE(server.WaitForListing(QStringLiteral("clients"), "application.name = \"Tilora\"", kWaitMs));
+    EXPECT_TRUE(server.WaitForListing(QStringLiteral("clients"), "application.id = \"org.tilora.Tilora\"", kWaitMs));
     EXPECT_TRUE(server.WaitForListing(QStringLiteral("samples"), "media.role = \"game\"", kWaitMs));
     ASSERT_TRUE(server.StartRecording());
 
