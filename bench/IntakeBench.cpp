@@ -61,7 +61,7 @@ void WritePhoto(const QString& file, int width, int height) {
     const auto noisy = [&](int value) {
         return uchar(std::clamp(value + int(noise() % (2 * kNoiseAmplitude + 1)) - kNoiseAmplitude, 0, 255));
     };
-    const QByteArray photo = tilora::fixtures::EncodeJpegRows(
+    const QByteArray photo = tilora::testkit::EncodeJpegRows(
         width, height,
         [&](int y, uchar* row) {
             for (int x = 0; x < width; ++x) {
@@ -70,7 +70,7 @@ void WritePhoto(const QString& file, int width, int height) {
                 row[3 * x + 2] = noisy(((x / kSquareSide + y / kSquareSide) % 2) * 120 + 60);
             }
         },
-        tilora::fixtures::JpegKind::Colour, kPhotoQuality);
+        tilora::testkit::JpegKind::Colour, kPhotoQuality);
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(photo) != photo.size())
         qFatal("cannot write the photo %s", qPrintable(file));

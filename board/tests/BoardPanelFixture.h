@@ -22,7 +22,7 @@ inline const CutSettings kEasy{1, false};
 class BoardPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model = std::make_unique<PuzzleBoard>(test::MainWindowArt(), LowestDraw());
+        model = std::make_unique<PuzzleBoard>(MainWindowArt(), LowestDraw());
         model->BuildPuzzle(NumberedPicture(), kEasy);
         panel = std::make_unique<BoardPanel>(*model);
         ParkEveryPiece();

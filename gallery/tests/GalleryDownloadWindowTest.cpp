@@ -126,7 +126,7 @@ protected:
                Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
     }
 
-    const QByteArray jpeg = fixtures::EncodeJpeg(fixtures::Quarters(64, 48));
+    const QByteArray jpeg = testkit::EncodeJpeg(testkit::Quarters(64, 48));
     std::atomic<int> galleryPageRequests{0};
     std::atomic<bool> gateOpen{false};
     QByteArray failingPage;  // served at the gallery's address before the gallery itself
