@@ -33,6 +33,9 @@ public:
     // The window is handed back, not deleted with the view.
     ~ScaledWindowHost() override;
 
+    // The window it shows.
+    QWidget& Window() const { return m_window; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

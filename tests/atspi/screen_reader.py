@@ -108,6 +108,9 @@ class ScreenReader:
             "--pid-file", os.path.join(desktop.runtime_dir, "speechd.pid"), "--log-dir", log_dir], env=self.env)
         wait_until(lambda: os.path.exists(socket), START_TIMEOUT_S, "the speech server")
         self.log_path = os.path.join(log_dir, "orca-debug.log")
+        # The transcript of an earlier run in the same folder is not this one's.
+        if os.path.exists(self.log_path):
+            os.remove(self.log_path)
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
         # Debian's own Python, which carries Orca's modules.
@@ -123,8 +126,16 @@ class ScreenReader:
 
     def wait_until_listening(self):
         """Orca listens to the keys once it said that it started."""
-        wait_until(lambda: any(isinstance(e, Spoken) for e in self.transcript()), START_TIMEOUT_S,
-                   "Orca saying that it started")
+        wait_until(lambda: self._running() and any(isinstance(e, Spoken) for e in self.transcript()),
+                   START_TIMEOUT_S, "Orca saying that it started")
+
+    def _running(self):
+        """True while Orca runs; an Orca that has ended fails the test with what it printed
+        (it ends at once when another Orca of the same user runs anywhere)."""
+        if self.orca.poll() is None:
+            return True
+        with open(os.path.join(self.log_dir, "orca.log"), errors="replace") as printed:
+            raise TestFailure("Orca ended with %s: %s" % (self.orca.returncode, printed.read().strip()))
 
     def mark(self):
         """A place in the transcript, to wait from."""
@@ -135,7 +146,7 @@ class ScreenReader:
         words since the mark; gives up quietly after timeout_s (the transcript's
         check says then what was missing)."""
         deadline = time.monotonic() + timeout_s
-        while time.monotonic() < deadline:
+        while self._running() and time.monotonic() < deadline:
             spoken = [e.text for e in self.transcript()[mark:] if isinstance(e, Spoken)]
             if all(any(word in text for text in spoken) for word in words):
                 return
@@ -153,15 +164,15 @@ class ScreenReader:
         return self.transcript()
 
 
-def check_spoken(transcript, expected, within_s):
+def check_spoken(transcript, expected):
     """Checks that each key (named as Orca names it) was followed by its words,
-    in order, before the next key, each within `within_s` of the key.
-    `expected` is a list of (key, [texts], timed) in the order the keys were
-    typed; a text may be a compiled pattern; the words of a key not timed
-    need only come before the next key. Keys with no words of ours are passed
-    over, as are keys typed between that the list leaves out. Returns the
-    lines of a report: each key, each of its words, how late."""
-    report = []
+    in order, before the next key. `expected` is a list of (key, [texts],
+    timed) in the order the keys were typed; a text may be a compiled
+    pattern. Keys with no words of ours are passed over, as are keys typed
+    between that the list leaves out. Returns what was heard: (key, text,
+    seconds from the key, timed) for each word; how soon is the latency
+    benchmark's to judge (bench/screen_reader_latency.py), not a test's."""
+    heard_words = []
     keys = [i for i, e in enumerate(transcript) if isinstance(e, Key)]
     position = 0
     for key_name, texts, timed in expected:
@@ -185,14 +196,15 @@ def check_spoken(transcript, expected, within_s):
                 key_name, [e for e in transcript[at + 1:following] if isinstance(e, Spoken)],
                 [_pattern_text(t) for t in texts]))
         at, following, found = heard
-        for spoken in found:
-            late = spoken.at - transcript[at].at
-            report.append("%-10s %-40r %4.0f ms%s" % (key_name, spoken.text, late * 1000, "" if timed else " (untimed)"))
-            if timed and late > within_s:
-                raise TestFailure("Orca spoke %r %.0f ms after the key %r (at most %.0f ms)"
-                                  % (spoken.text, late * 1000, key_name, within_s * 1000))
+        heard_words += [(key_name, spoken.text, spoken.at - transcript[at].at, timed) for spoken in found]
         position = following
-    return report
+    return heard_words
+
+
+def report(heard_words):
+    """The lines of a report: each key, each of its words, how late."""
+    return ["%-10s %-40r %4.0f ms%s" % (key, text, late * 1000, "" if timed else " (untimed)")
+            for key, text, late, timed in heard_words]
 
 
 def _find_in_order(texts, spoken):
