@@ -105,10 +105,6 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
     const LevelGrid& cells = GridOfLevel(level);
     const QSize size(cells.cellWidth + kJointBand, cells.cellHeight + kJointBand);
     const QSize deviceSize(Scaled(size.width(), m_scale), Scaled(size.height(), m_scale));
-    // Column by column: a piece takes its masks in the order of the cutting,
-    // its left and upper joints as it is cut, its lower one when the piece
-    // below is cut, its right one with the next column. Where masks overlap,
-    // the order decides the pixels.
     // The piece shows the picture from its cut place, so the band by which a
     // row of pieces is wider than the picture is split over both outer edges.
     // What lies beyond the picture is see-through, as the cut-away parts of
@@ -117,6 +113,10 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
         const QPoint place = CutPlace(level, piece.Column(), piece.Row());
         return DeviceTopLeft(place, place, m_scale);
     };
+    // Column by column: a piece takes its masks in the order of the cutting,
+    // its left and upper joints as it is cut, its lower one when the piece
+    // below is cut, its right one with the next column. Where masks overlap,
+    // the order decides the pixels.
     std::vector<QImage> upright(grid.size());
     for (size_t i = 0; i < grid.size(); ++i) {
         const Piece& piece = *grid[i];
