@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "app/SettingsPanel.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,10 +132,10 @@ void SettingsPanel::MakeLabels() {
 // The focus moves onto the ticked level, and comes back where it was when
 // the panel closes. It shows its ring there when it showed it where it was:
 // opened by a click, the panel shows none.
-void SettingsPanel::Open(QSize window, const CutSettings& applied) {
+void SettingsPanel::Open(QSize windowSize, const CutSettings& applied) {
     ShowChoice(applied);
-    move(window.width() / 2 - width() / 2, window.height() / 2 - height() / 2 - layout::kSettingsPanelRaise);
-    m_focusBefore = QApplication::focusWidget();
+    move(windowSize.width() / 2 - width() / 2, windowSize.height() / 2 - height() / 2 - layout::kSettingsPanelRaise);
+    m_focusBefore = window()->focusWidget();
     const auto* focusedButton = qobject_cast<const SkinButton*>(m_focusBefore.data());
     show();
     raise();
@@ -164,7 +163,8 @@ void SettingsPanel::ShowChoice(const CutSettings& choice) {
 }
 
 void SettingsPanel::MoveFocus(bool next) {
-    QWidget* from = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : this;
+    QWidget* focused = window()->focusWidget();
+    QWidget* from = isAncestorOf(focused) ? focused : this;
     for (QWidget* w = from;;) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
         if (w == from) return;
@@ -197,7 +197,7 @@ void SettingsPanel::showEvent(QShowEvent* event) {
 
 void SettingsPanel::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = window()->focusWidget();
     if (focused == this || isAncestorOf(focused)) {
         if (m_focusBefore && m_focusBefore->isVisible())
             m_focusBefore->setFocus(Qt::OtherFocusReason);

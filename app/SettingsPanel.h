@@ -40,7 +40,7 @@ public:
     // Opens the panel afresh with the applied settings ticked, placed by the
     // size of the window (not of its parent): centred across, raised above
     // the centre.
-    void Open(QSize window, const CutSettings& applied);
+    void Open(QSize windowSize, const CutSettings& applied);
 
     // Closes the panel and drops the choice, as "Powrót" does.
     void GoBack();

@@ -19,6 +19,21 @@ namespace {
 
 constexpr double kScaleSteps = 1000;  // factors in whole thousandths
 
+// The shown window's proxy. Tab and Shift+Tab go round the window's controls
+// as in a window of its own: where the window's focus chain comes round to
+// the window itself, the proxy would hand the focus on to the scene's next
+// item, and the scene holds no other. Taken again as by Tab, the proxy gives
+// the focus to the chain's first control (its last by Shift+Tab).
+class WindowProxy : public QGraphicsProxyWidget {
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (QGraphicsProxyWidget::focusNextPrevChild(next)) return true;
+        clearFocus();
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return hasFocus();
+    }
+};
+
 }  // namespace
 
 double FittingScale(QSize available, QSize window) {
@@ -42,7 +57,9 @@ ScaledWindowHost::ScaledWindowHost(QWidget& window, double scale)
         viewport()->setAutoFillBackground(false);
     }
 
-    m_proxy = scene()->addWidget(&window);
+    m_proxy = new WindowProxy;
+    m_proxy->setWidget(&window);
+    scene()->addItem(m_proxy);
     m_proxy->setPos(0, 0);
     // The window is painted at its own size into one picture, which is shrunk
     // as a whole: shrunk piece by piece, the edges of joined pieces would

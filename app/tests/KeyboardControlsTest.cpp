@@ -6,7 +6,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QGraphicsScene>
 #include <QSignalSpy>
+
+#include <functional>
+#include <string>
 
 #include "app/tests/WindowFixture.h"
 
@@ -16,39 +20,74 @@ namespace {
 const QColor kRingOuter(20, 20, 20);
 const QColor kRingInner(255, 238, 23);
 
-class KeyboardControls : public WindowTest {
+// The window played from its own keyboard, as the screen shows it.
+class KeyboardWindow : public WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void SetUp() override {}
+    void ShowAt(double scale) {
+        MakeWindow(scale);
         // The board takes the focus as its own keys need; the board's keys are its own tests' business.
         BoardWidget()->setFocusPolicy(Qt::StrongFocus);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ShownWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ShownWindow()));
     }
 
     // A key typed on the window's keyboard: it goes to the control that has the focus.
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
+        QTest::keyClick(ShownWindow()->windowHandle(), key, modifiers);
     }
-    QString Focused() const {
+    // The widget the keys go to. The view that shows the window shrunk
+    // holds the application's focus and hands the keys on to the window's
+    // own focus widget while the window is the scene's focus item.
+    QWidget* FocusWidget() const {
         QWidget* focused = QApplication::focusWidget();
-        return focused ? focused->objectName() : QString();
+        if (!host || focused != host.get()) return focused;
+        return host->scene()->focusItem() ? window->focusWidget() : nullptr;
     }
+    QString Focused() const { return FocusWidget() ? FocusWidget()->objectName() : QString(); }
     // Tabs until the named control has the focus; fails after a round without it.
     void TabTo(const char* name) {
         for (int i = 0; i < kControls && Focused() != QLatin1String(name); ++i) Type(Qt::Key_Tab);
         ASSERT_EQ(Focused(), QLatin1String(name));
+    }
+    // A left click in the middle of a control, where the screen shows it.
+    void Click(QWidget* control) {
+        if (!host) return QTest::mouseClick(control, Qt::LeftButton);
+        const QPoint middle = control->mapTo(window.get(), control->rect().center());
+        QTest::mouseClick(host->viewport(), Qt::LeftButton, {}, host->mapFromScene(middle));
+    }
+    // Another window, as the open dialog is, takes the keyboard and gives it back.
+    void AnotherWindowHasTheKeyboard(const std::function<void()>& whileAway = {}) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        if (whileAway) whileAway();
+        other.close();
+        ShownWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ShownWindow()));
     }
     SettingsPanel* Panel() const { return window->findChild<SettingsPanel*>(QStringLiteral("settingsPanel")); }
 
     static constexpr int kControls = 9;
 };
 
+// The same keys at the window's own size and shrunk whole, as on a 1024 x 600 screen.
+class KeyboardControls : public KeyboardWindow, public testing::WithParamInterface<double> {
+protected:
+    void SetUp() override { ShowAt(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, KeyboardControls, testing::Values(1.0, 0.785),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return std::string(info.param < 1 ? "Shrunk" : "FullSize");
+                         });
+
 const char* const kTabOrder[] = {"galleryButton", "openButton",     "printButton", "levelButton", "thumbnail",
                                  "logo",          "minimiseButton", "closeButton", "board"};
 
-TEST_F(KeyboardControls, TabGoesAlongTheBannerToTheBoardAndShiftTabBack) {
-    EXPECT_EQ(QApplication::focusWidget(), window.get()) << "no control has the focus before the keyboard moves it";
+TEST_P(KeyboardControls, TabGoesAlongTheBannerToTheBoardAndShiftTabBack) {
+    EXPECT_EQ(FocusWidget(), window.get()) << "no control has the focus before the keyboard moves it";
     for (int round = 0; round < 2; ++round)
         for (const char* name : kTabOrder) {
             Type(Qt::Key_Tab);
@@ -60,7 +99,7 @@ TEST_F(KeyboardControls, TabGoesAlongTheBannerToTheBoardAndShiftTabBack) {
     }
 }
 
-TEST_F(KeyboardControls, TheFocusedControlShowsARingThatGoesWithTheFocus) {
+TEST_P(KeyboardControls, TheFocusedControlShowsARingThatGoesWithTheFocus) {
     auto* open = Control<SkinButton>(QStringLiteral("openButton"));
     const QImage plain = open->grab().toImage();
     TabTo("openButton");
@@ -77,40 +116,36 @@ TEST_F(KeyboardControls, TheFocusedControlShowsARingThatGoesWithTheFocus) {
 
 // A dialog, or any other window, takes the keyboard and gives it back: the
 // ring goes with the window and comes back with it.
-TEST_F(KeyboardControls, TheRingComesBackWithTheWindowAfterAnotherHadTheKeyboard) {
+TEST_P(KeyboardControls, TheRingComesBackWithTheWindowAfterAnotherHadTheKeyboard) {
     auto* open = Control<SkinButton>(QStringLiteral("openButton"));
     const QImage plain = open->grab().toImage();
     TabTo("openButton");
     const QImage ringed = open->grab().toImage();
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_FALSE(open->ShowsFocusRing());
-    EXPECT_EQ(open->grab().toImage(), plain) << "no ring while another window has the keyboard";
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    AnotherWindowHasTheKeyboard([&] {
+        EXPECT_FALSE(open->ShowsFocusRing());
+        EXPECT_EQ(open->grab().toImage(), plain) << "no ring while another window has the keyboard";
+    });
     EXPECT_EQ(Focused(), QStringLiteral("openButton"));
     EXPECT_TRUE(open->ShowsFocusRing());
     EXPECT_EQ(open->grab().toImage(), ringed);
 }
 
 // The mouse gives no control the focus: a mouse player's window looks as it always did.
-TEST_F(KeyboardControls, ClicksLeaveTheWindowWithoutFocusAndItsPicturesUnchanged) {
+TEST_P(KeyboardControls, ClicksLeaveTheWindowWithoutFocusAndItsPicturesUnchanged) {
     const QImage start = window->grab().toImage();
-    QTest::mouseClick(Control(QStringLiteral("levelButton")), Qt::LeftButton);
+    Click(Control(QStringLiteral("levelButton")));
     ASSERT_TRUE(Panel()->isVisible());
     for (QAbstractButton* control : Panel()->findChildren<QAbstractButton*>())
         EXPECT_FALSE(static_cast<SkinButton*>(control)->ShowsFocusRing()) << control->objectName().toStdString();
-    QTest::mouseClick(Find(*Panel(), QStringLiteral("hardMark")), Qt::LeftButton);
+    Click(Find(*Panel(), QStringLiteral("hardMark")));
     EXPECT_FALSE(BoardWidget()->hasFocus()) << "a click on the panel gives the board beneath no focus";
-    QTest::mouseClick(Find(*Panel(), QStringLiteral("easyMark")), Qt::LeftButton);
-    QTest::mouseClick(Find(*Panel(), QStringLiteral("backButton")), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), window.get()) << Focused().toStdString();
+    Click(Find(*Panel(), QStringLiteral("easyMark")));
+    Click(Find(*Panel(), QStringLiteral("backButton")));
+    EXPECT_EQ(FocusWidget(), window.get()) << Focused().toStdString();
     EXPECT_EQ(window->grab().toImage(), start);
 }
 
-TEST_F(KeyboardControls, EnterOpensTheSettingsArrowsAndSpaceChooseAndEnterConfirms) {
+TEST_P(KeyboardControls, EnterOpensTheSettingsArrowsAndSpaceChooseAndEnterConfirms) {
     QSignalSpy confirmed(window->EnsureSettingsPanel(), &SettingsPanel::settingsConfirmed);
     TabTo("levelButton");
     Type(Qt::Key_Return);
@@ -147,7 +182,7 @@ TEST_F(KeyboardControls, EnterOpensTheSettingsArrowsAndSpaceChooseAndEnterConfir
     EXPECT_EQ(Focused(), QStringLiteral("levelButton")) << "the focus comes back where it was";
 }
 
-TEST_F(KeyboardControls, TabStaysOnTheOpenPanelWhateverHadTheFocus) {
+TEST_P(KeyboardControls, TabStaysOnTheOpenPanelWhateverHadTheFocus) {
     TabTo("levelButton");
     Type(Qt::Key_Space);
     ASSERT_TRUE(Panel()->isVisible());
@@ -162,10 +197,10 @@ TEST_F(KeyboardControls, TabStaysOnTheOpenPanelWhateverHadTheFocus) {
     // A click on the board under the panel takes the focus there; Tab brings it back to the panel.
     BoardWidget()->setFocus(Qt::MouseFocusReason);
     Type(Qt::Key_Tab);
-    EXPECT_TRUE(Panel()->isAncestorOf(QApplication::focusWidget())) << Focused().toStdString();
+    EXPECT_TRUE(Panel()->isAncestorOf(FocusWidget())) << Focused().toStdString();
 }
 
-TEST_F(KeyboardControls, EscapeGoesBackFromThePanelAsPowrotDoes) {
+TEST_P(KeyboardControls, EscapeGoesBackFromThePanelAsPowrotDoes) {
     QSignalSpy confirmed(window->EnsureSettingsPanel(), &SettingsPanel::settingsConfirmed);
     TabTo("levelButton");
     Type(Qt::Key_Enter);
@@ -192,7 +227,27 @@ TEST_F(KeyboardControls, EscapeGoesBackFromThePanelAsPowrotDoes) {
     EXPECT_EQ(confirmed.count(), 0);
 }
 
-TEST_F(KeyboardControls, EnterAndSpaceShowAndHideTheEnlargedPreviewAndEscapeHidesIt) {
+// Opened by a click and closed by Escape, the panel leaves the focus where
+// it found it, and Tab goes on from there; also once another window has had
+// the keyboard meanwhile.
+TEST_P(KeyboardControls, TabGoesOnAfterEscapeClosedThePanelAClickOpened) {
+    Click(Control(QStringLiteral("levelButton")));
+    ASSERT_TRUE(Panel()->isVisible());
+    Type(Qt::Key_Escape);
+    ASSERT_FALSE(Panel()->isVisible());
+    EXPECT_EQ(FocusWidget(), window.get()) << Focused().toStdString();
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), QStringLiteral("galleryButton"));
+
+    Click(Control(QStringLiteral("levelButton")));
+    ASSERT_TRUE(Panel()->isVisible());
+    Type(Qt::Key_Escape);
+    AnotherWindowHasTheKeyboard();
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), QStringLiteral("openButton"));
+}
+
+TEST_P(KeyboardControls, EnterAndSpaceShowAndHideTheEnlargedPreviewAndEscapeHidesIt) {
     QWidget* preview = Control(QStringLiteral("enlargedPreviewBox"));
     TabTo("thumbnail");
     Type(Qt::Key_Space);
@@ -211,13 +266,16 @@ TEST_F(KeyboardControls, EnterAndSpaceShowAndHideTheEnlargedPreviewAndEscapeHide
     EXPECT_FALSE(preview->isVisible());
 }
 
-TEST_F(KeyboardControls, EnterOnZamknijClosesTheWindow) {
+TEST_P(KeyboardControls, EnterOnZamknijClosesTheWindow) {
     TabTo("closeButton");
     Type(Qt::Key_Return);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(ShownWindow()->isVisible());
 }
 
-using AccessibleWindow = KeyboardControls;
+class AccessibleWindow : public KeyboardWindow {
+protected:
+    void SetUp() override { ShowAt(1); }
+};
 
 TEST_F(AccessibleWindow, TheWindowIsAFrameNamedTiloraAlsoMinimised) {
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());

@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/PuzzleGame.h"
 #include "app/SettingsPanel.h"
+#include "app/WholeOnScreen.h"
 #include "art/BuiltInStores.h"
 #include "board/BoardPanel.h"
 #include "board/tests/CutSettingsPrinter.h"
@@ -83,15 +84,19 @@ inline CutSettings TickedSettings(const QWidget& panel) {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { MakeWindow(); }
-    // The game and its window, shown, as the program's start makes them.
-    void MakeWindow() {
+    // The game and its window, shown, as the program's start makes them: at
+    // the window's own size, or shrunk by scale as on a screen too small for it.
+    void MakeWindow(double scale = 1) {
         InstallFontSubstitutes();
         LoadMainWindowArt(artStore);
         game = std::make_unique<PuzzleGame>(artStore);
         window = std::make_unique<MainWindow>(*game, artStore);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        if (scale < 1) host = std::make_unique<ScaledWindowHost>(*window, scale);
+        ShownWindow()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ShownWindow()));
     }
+    // The window the screen shows: the main window, or the view that shows it shrunk.
+    QWidget* ShownWindow() const { return host ? static_cast<QWidget*>(host.get()) : window.get(); }
 
     template <typename T = QWidget>
     T* Control(const QString& name) const {
@@ -131,6 +136,7 @@ protected:
     Store artStore;
     std::unique_ptr<PuzzleGame> game;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ScaledWindowHost> host;  // only when shrunk; goes first: it hands the window back
 };
 
 }  // namespace tilora

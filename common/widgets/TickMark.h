@@ -17,7 +17,12 @@ class TickMark : public SkinButton {
 public:
     TickMark(const SkinArt& ticked, const SkinArt& unticked, QPoint pos, QWidget* parent);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    TickMark* NearestTowards(QPoint direction) const;
+
     SkinArt m_ticked;
     SkinArt m_unticked;
 };
