@@ -10,6 +10,8 @@
 namespace tilora {
 namespace {
 
+constexpr QSize kWindow(1018, 764);  // the main window's size
+
 // The factor that fits the 1018 x 764 window into a usable area, in whole
 // thousandths rounded down; never above 1.
 TEST(FittingScale, ShrinksTheWindowEvenlyUntilItFitsTheUsableArea) {
@@ -25,7 +27,7 @@ TEST(FittingScale, ShrinksTheWindowEvenlyUntilItFitsTheUsableArea) {
         {"exactly the window", {1018, 764}, 1},
         {"1920 x 1080", {1920, 1080}, 1},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(FittingScale(c.available, QSize(1018, 764)), c.scale) << c.screen;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(FittingScale(c.available, kWindow), c.scale) << c.screen;
 }
 
 TEST(PictureRect, PlacesThePictureByItsFit) {

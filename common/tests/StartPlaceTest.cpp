@@ -10,11 +10,14 @@
 namespace tilora {
 namespace {
 
+constexpr QSize kMainWindow(1018, 764);
+constexpr QSize kGalleryWindow(644, 554);
+
 TEST(CentredStart, CentresTheWindowOnTheScreenByIntegerHalves) {
     const struct {
         int screen, left;
     } cases[] = {{1280, 131}, {1366, 174}, {1920, 451}, {800, -109}, {1017, -1}};
-    for (const auto& c : cases) EXPECT_EQ(CentredStart(c.screen, 1018), c.left) << c.screen;
+    for (const auto& c : cases) EXPECT_EQ(CentredStart(c.screen, kMainWindow.width()), c.left) << c.screen;
 }
 
 // The usable area is the screen less its panels; the window's top distance is 2.
@@ -31,7 +34,7 @@ TEST(StartPlace, PutsTheWindowInsideTheUsableAreaBelowAnyTopPanel) {
         {"1920 x 1080, 48-px left panel", {48, 0, 1872, 1080}, {48 + 427, 2}},
         {"exactly one pixel of room", {0, 0, 1018, 765}, {0, 1}},
     };
-    for (const auto& c : cases) EXPECT_EQ(StartPlace(c.available, QSize(1018, 764), 2), c.corner) << c.screen;
+    for (const auto& c : cases) EXPECT_EQ(StartPlace(c.available, kMainWindow, 2), c.corner) << c.screen;
 }
 
 // The gallery window, centred across and down the usable area by integer
@@ -52,7 +55,7 @@ TEST(CentredStartPlace, CentresTheWindowInTheUsableAreaBelowAnyTopPanel) {
         {"exactly the window below a 30-px top panel", {0, 30, 644, 554}, {0, 30}},
         {"one odd pixel of room", {0, 0, 645, 555}, {0, 0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(CentredStartPlace(c.available, QSize(644, 554)), c.corner) << c.screen;
+    for (const auto& c : cases) EXPECT_EQ(CentredStartPlace(c.available, kGalleryWindow), c.corner) << c.screen;
 }
 
 }  // namespace
