@@ -258,12 +258,10 @@ void GalleryWindow::ShowDownloading(bool downloading) {
     if (downloading == m_showingDownload) return;
     m_showingDownload = downloading;
     m_loadingCover->SetDownloading(downloading);
-    if (downloading) {
-        m_loadingCover->show();
+    if (downloading)
         QApplication::setOverrideCursor(kDownloadCursor);
-    } else {
+    else
         QApplication::restoreOverrideCursor();
-    }
     UpdateCover();
 }
 
