@@ -8,7 +8,8 @@ openbox) the window is shown shrunk to fit. The client finds one frame
 and its pieces, each at its shrunk place and size: the full-size places
 (written here as the window shows them at full size) times the window's
 scale. A press at the middle of a control's place presses it, as a
-switch-access tool presses; the board's place is where the screen shows the
+switch-access tool presses, and the keyboard goes on once Escape has closed
+the panel the press opened; the board's place is where the screen shows the
 empty board, and the piece under the keyboard's cursor, its focused child,
 shows the picture at its middle.
 
@@ -76,6 +77,9 @@ def read_controls(desktop, frame, window, scale):
     desktop.screenshot("settings-clicked")
     desktop.key("Escape")
     wait_until(lambda: "showing" not in tree.states(panel), TIMEOUT_S, "Escape closing the panel")
+    # The keyboard goes on from where the panel gave the focus back: Tab
+    # goes round the window, from the board on to the banner.
+    tree.tab_to(desktop, frame, "Trudność", TIMEOUT_S)
 
 
 def board_fault(shot, rect):
