@@ -21,9 +21,10 @@ constexpr double kScaleSteps = 1000;  // factors in whole thousandths
 
 // The shown window's proxy. Tab and Shift+Tab go round the window's controls
 // as in a window of its own: where the window's focus chain comes round to
-// the window itself, the proxy would hand the focus on to the scene's next
-// item, and the scene holds no other. Taken again as by Tab, the proxy gives
-// the focus to the chain's first control (its last by Shift+Tab).
+// the window itself, Qt's proxy hands the focus on to the scene's next item,
+// and the scene holds no other. The proxy then takes the focus anew, as Tab
+// into it from outside would give it: to the chain's first control (its
+// last by Shift+Tab).
 class WindowProxy : public QGraphicsProxyWidget {
 protected:
     bool focusNextPrevChild(bool next) override {

@@ -97,6 +97,8 @@ TEST_P(KeyboardControls, TabGoesAlongTheBannerToTheBoardAndShiftTabBack) {
         Type(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focused(), QLatin1String(kTabOrder[i]));
     }
+    Type(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), QStringLiteral("board")) << "Shift+Tab goes round too";
 }
 
 TEST_P(KeyboardControls, TheFocusedControlShowsARingThatGoesWithTheFocus) {
