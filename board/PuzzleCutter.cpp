@@ -110,13 +110,17 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
             CutJoint(JointKind::Side, piece.m_leftJoint, level, upright[i - size_t(rows)], upright[i]);
         if (piece.m_upperJoint != kNoJoint) CutJoint(JointKind::Bottom, piece.m_upperJoint, level, upright[i - 1], upright[i]);
     }
+    // Each picture is turned in its own place, once turned the upright one's
+    // memory is free for the next turn; the pieces change only once every
+    // picture is made, so a cut that runs out of memory changes none.
+    for (size_t i = 0; i < grid.size(); ++i) {
+        upright[i] = TurnedClockwise(std::exchange(upright[i], QImage()), grid[i]->m_quarterTurns);
+        if (upright[i].isNull()) throw std::bad_alloc();
+        upright[i].setDevicePixelRatio(m_scale);
+    }
     for (size_t i = 0; i < grid.size(); ++i) {
         Piece& piece = *grid[i];
-        // Once turned, the upright picture's memory is free for the next turn.
-        QImage turned = TurnedClockwise(std::exchange(upright[i], QImage()), piece.m_quarterTurns);
-        if (turned.isNull()) throw std::bad_alloc();
-        turned.setDevicePixelRatio(m_scale);
-        piece.m_picture = std::move(turned);
+        piece.m_picture = std::move(upright[i]);
         piece.m_size = piece.m_quarterTurns % 2 ? size.transposed() : size;
     }
 }

@@ -39,6 +39,7 @@ public:
     // picture cut from `boardPicture`, the board picture at the scale of the
     // last PrepareMasks, which was for `level`: premultiplied ARGB32 with
     // the scale as its device pixel ratio, turned by the piece's quarter turns.
+    // Throws std::bad_alloc when memory runs out; no piece has changed then.
     void CutPieces(const QImage& boardPicture, int level, const std::vector<Piece*>& grid, int rows);
 
 private:

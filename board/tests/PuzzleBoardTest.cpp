@@ -85,14 +85,15 @@ TEST_F(PuzzleBoardTest, TurnPieceKeepsTheTopLeftCorner) {
     EXPECT_EQ(piece.Rect(), QRect(100, 200, 144, 188));
 }
 
-TEST_F(PuzzleBoardTest, ClearBoardEmptiesEverything) {
-    auto board = Build(2, SeededDraw(5));
-    EXPECT_FALSE(board->BoardPicture().isNull());
-    board->ClearBoard();
-    EXPECT_TRUE(board->Pieces().empty());
-    EXPECT_TRUE(board->BoardPicture().isNull());
-    EXPECT_EQ(board->FindPiece(0, 0), nullptr);
-    EXPECT_EQ(board->PieceAt({100, 100}), nullptr);
+// Before the first puzzle the board is empty: no piece anywhere, no picture.
+TEST_F(PuzzleBoardTest, ABoardBeforeTheFirstPuzzleIsEmpty) {
+    PuzzleBoard board(test::MainWindowArt(), SeededDraw(5));
+    EXPECT_TRUE(board.Pieces().empty());
+    EXPECT_TRUE(board.BoardPicture().isNull());
+    EXPECT_TRUE(board.SourcePicture().isNull());
+    EXPECT_EQ(board.FindPiece(0, 0), nullptr);
+    EXPECT_EQ(board.PieceAt({100, 100}), nullptr);
+    EXPECT_EQ(board.StepInCellOrder(nullptr, 1), nullptr);
 }
 
 TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCellSize) {
