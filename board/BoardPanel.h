@@ -30,7 +30,8 @@ namespace tilora {
 // The pieces are shown at the window's device resolution: when the panel is
 // shown and whenever its window moves to a screen of another scale, the board
 // cuts its pieces again at the scale Qt paints with (the device pixel ratio,
-// at least 1), each keeping its place, its turn and its place in the stack.
+// at least 1), each keeping its place, its turn and its place in the stack;
+// pieces that cannot be cut again (memory runs out) keep their old pictures.
 //
 // The keyboard plays through a cursor, a ring drawn above the pieces while
 // the board has the focus; it starts at the board's centre. The arrows move
