@@ -18,17 +18,11 @@ using namespace board;
 // a side, so that the piece's edges come out smooth.
 constexpr int kMaskSamplesPerSide = 4;
 
-// The board picture ready to cut, in premultiplied ARGB32, with no pixel of
-// the colour key, so that no part of the child's picture turns see-through
-// on a piece: such pixels are shown in the all but equal kNudgedKey.
+// The board picture ready to cut, in premultiplied ARGB32: the pieces are
+// see-through only where their alpha says so.
 QImage CuttablePicture(const QImage& boardPicture) {
     QImage picture = boardPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            if (row[x] == kColourKey) row[x] = kNudgedKey;
-    }
+    if (picture.isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
     return picture;
 }
 

@@ -159,8 +159,7 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
 // pieces are cut from is its exact copy when it has the board's size, and
 // its stretch to 840 x 620 otherwise.
 TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {
-    QImage picture = NumberedPicture();
-    picture.setPixel(5, 5, kPieceKey);
+    const QImage picture = NumberedPicture();
     auto board = Build(1, LowestDraw(), picture);
     EXPECT_EQ(board->SourcePicture(), picture);
     EXPECT_EQ(board->BoardPicture(), picture.convertToFormat(QImage::Format_BGR888));
