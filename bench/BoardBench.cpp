@@ -59,7 +59,7 @@ void BM_BuildPuzzle(benchmark::State& state) {
     const CutSettings settings{int(state.range(0)), true};
     const qreal scale = ScaleOf(state.range(1));
     const QImage picture = NoisePicture(qRound(kBoardWidth * scale), qRound(kBoardHeight * scale));
-    PuzzleBoard board(test::MainWindowArt(), SeededRandom());
+    PuzzleBoard board(testkit::MainWindowArt(), SeededRandom());
     board.SetScale(scale);
     board.BuildPuzzle(picture, settings);
     for (auto _ : state) {
@@ -176,7 +176,7 @@ BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
 
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {
-    ShownBoard() : pieces(test::MainWindowArt(), SeededRandom()), panel(pieces) {
+    ShownBoard() : pieces(testkit::MainWindowArt(), SeededRandom()), panel(pieces) {
         pieces.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight), {3, false});
         panel.show();
         if (!QTest::qWaitForWindowExposed(&panel)) qFatal("the board never became visible");

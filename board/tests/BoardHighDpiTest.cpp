@@ -28,8 +28,7 @@ protected:
         photo = NumberedPicture(qRound(840 * scale), qRound(620 * scale));
         Model().BuildPuzzle(photo, kEasy);
         panel->ShowNewPuzzle();
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+        ParkEveryPiece();
     }
     QImage Screen() { return panel->grab().toImage(); }
     std::string ScaleText() const { return "at scale " + std::to_string(ratio); }

@@ -23,7 +23,7 @@ std::string ScaleText(qreal scale) { return "scale " + std::to_string(scale); }
 
 // The board's pieces at the scale, built from the picture with the draws.
 std::unique_ptr<PuzzleBoard> BuildAt(qreal scale, int level, RandomInt random, const QImage& picture, bool rotate) {
-    auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), std::move(random));
+    auto board = std::make_unique<PuzzleBoard>(testkit::MainWindowArt(), std::move(random));
     board->SetScale(scale);
     board->BuildPuzzle(picture, {level, rotate});
     return board;

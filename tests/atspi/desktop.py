@@ -25,6 +25,12 @@ class TestFailure(Exception):
     pass
 
 
+def check(condition, message):
+    """Fails the test with the message unless the condition holds."""
+    if not condition:
+        raise TestFailure(message)
+
+
 def run_test(main):
     """Runs a test script's main with as many of the script's arguments as it
     takes; a failure is one line and exit status 1. A test ended from

@@ -13,6 +13,7 @@ with its log file written line by line (it writes it in blocks of its own
 accord), so that the test reads what Orca did as it comes: that it has
 started, what it has spoken.
 """
+import dataclasses
 import datetime
 import os
 import re
@@ -46,21 +47,21 @@ SPEECH_LINE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:v
 KEY_BLOCK = re.compile(r"KEYBOARD_EVENT:\s+type=(\w+)\n(?:.*\n){4}\s+keyval_name=\((.*)\)\n.*\n\s+time=([\d.]+)\n")
 
 
+@dataclasses.dataclass(repr=False)
 class Spoken:
     """A text Orca sent to speech, at a time of the day in seconds."""
-
-    def __init__(self, at, text):
-        self.at = at
-        self.text = text
+    at: float
+    text: str
 
     def __repr__(self):
         return "%.3f %r" % (self.at, self.text)
 
 
+@dataclasses.dataclass(repr=False)
 class Key:
-    def __init__(self, at, name):
-        self.at = at
-        self.name = name
+    """A key Orca received, at a time of the day in seconds."""
+    at: float
+    name: str
 
     def __repr__(self):
         return "%.3f key %s" % (self.at, self.name)

@@ -21,7 +21,7 @@ after its key is printed; the latency benchmark
 import os
 import re
 
-from desktop import Desktop, TestFailure, run_test, wait_until
+from desktop import Desktop, TestFailure, run_test
 import gallery
 import heard
 import screen_reader
@@ -58,7 +58,7 @@ def play(program, log_dir, site_dir):
     with Desktop(log_dir, openbox=True) as desktop:
         reader = screen_reader.ScreenReader(desktop, log_dir)
         reader.wait_until_listening()
-        game_process = desktop.start_game(program)
+        desktop.start_game(program)
         app = tree.application()
         main_window = tree.game_window(desktop, app, TIMEOUT_S)
         listener = heard.Heard()
@@ -67,8 +67,7 @@ def play(program, log_dir, site_dir):
         spoken_test.play_settings_and_preview(game)
         spoken_test.play_board(game)
         listener.close()
-        tree.press(tree.find(main_window, "Zamknij", "push button"))
-        wait_until(lambda: game_process.poll() is not None, TIMEOUT_S, "the game ends")
+        tree.close_game(desktop, main_window, TIMEOUT_S)
         transcript = reader.stop()
     with open(os.path.join(log_dir, "transcript.txt"), "w", encoding="utf-8") as out:
         out.write("\n".join(map(repr, transcript)) + "\n")

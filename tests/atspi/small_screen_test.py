@@ -17,7 +17,7 @@ shows the picture at its middle.
 SCREEN names one of SCREENS; each screen is a run of its own, as a client
 reads the accessibility bus it first found.
 """
-from desktop import Desktop, TestFailure, run_test, wait_until
+from desktop import Desktop, check, run_test, wait_until
 import board
 import tree
 
@@ -35,11 +35,6 @@ PANEL_NAME = "Ustawienia poziomu trudności"
 SLACK = 2
 # How far in from the board's edges the screen is sure to show the board's own colour, and out from them the strip's.
 EDGE = 3
-
-
-def check(condition, message):
-    if not condition:
-        raise TestFailure(message)
 
 
 def near(rect, expected):
@@ -135,14 +130,12 @@ def main(program, log_dir, screen_name):
     screen, panel = SCREENS[screen_name]
     with Desktop(log_dir, openbox=True, screen=screen) as desktop:
         usable = desktop.start_panel(*panel) if panel else (0, 0) + screen
-        game = desktop.start_game(program)
+        desktop.start_game(program)
         app = tree.application()
         frame, window, scale = the_one_frame(desktop, app, usable)
         read_board_and_piece(desktop, app, frame, window, scale, log_dir)
         read_controls(desktop, frame, window, scale)
-        tree.press(tree.find(frame, "Zamknij", "push button"))
-        wait_until(lambda: game.poll() is not None, TIMEOUT_S, "the game ends")
-        check(game.returncode == 0, "the game ended well: %s" % game.returncode)
+        tree.close_game(desktop, frame, TIMEOUT_S)
     print("one frame, at the shrunk places and sizes, on %s" % screen_name)
 
 
