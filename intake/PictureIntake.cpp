@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "board/BitmapOps.h"
+#include "board/PuzzleBoard.h"
 #include "common/TiloraError.h"
 #include "intake/IntakeLimits.h"
 #include "intake/JpegDecoder.h"
@@ -122,13 +123,6 @@ void TurnToLandscape(QImage& picture, const QSize& ownSize) {
     if (picture.isNull()) RefuseUnallocatedPicture(size.height(), size.width());
 }
 
-QImage StretchToBoard(const QImage& picture) {
-    QImage board = NewPicture(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_BGR888);
-    ResampleBilinear(picture, board);
-    if (board.isNull()) RefuseUnallocatedPicture(kBoardPictureWidth, kBoardPictureHeight);
-    return board;
-}
-
 QImage ReadPuzzlePicture(const QString& fileName, qreal scale) {
     QSize ownSize;
     QImage picture = LoadWithOwnSize(fileName, scale, ownSize);
@@ -145,12 +139,10 @@ QImage ReadPuzzlePictureBytes(const QByteArray& bytes, const QString& extension,
 
 QImage ReadPuzzleJpeg(const QByteArray& bytes, qreal scale) { return kJpegReader.read(bytes, BoardSide(scale), nullptr); }
 
-QImage OpenPictureFile(const QString& fileName) { return StretchToBoard(ReadPuzzlePicture(fileName, 1)); }
-
-QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension) {
-    return StretchToBoard(ReadPuzzlePictureBytes(bytes, extension, 1));
+QImage OpenPictureFile(const QString& fileName) {
+    QImage board = StretchedToBoard(ReadPuzzlePicture(fileName, 1), 1);
+    if (board.isNull()) RefuseUnallocatedPicture(kBoardPictureWidth, kBoardPictureHeight);
+    return board;
 }
-
-QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(ReadPuzzleJpeg(bytes, 1)); }
 
 }  // namespace tilora

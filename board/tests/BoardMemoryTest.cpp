@@ -20,8 +20,12 @@ const QString kOutOfMemoryText = QStringLiteral("Za mało pamięci, aby pociąć
 // The pictures of single level-1 pieces, 188 x 144 pixels at 4 bytes (108,288
 // bytes) at 1x and 433,152 bytes at 2x, fail; the board picture, 840 x 620
 // at 3 or 4 bytes a pixel and more at 2x, is still had: the cut itself fails.
-constexpr size_t kRefusedFrom = 64 * 1024;
-constexpr size_t kRefusedBelow = 1024 * 1024;
+constexpr size_t kPiecesFrom = 64 * 1024;
+constexpr size_t kPiecesBelow = 1024 * 1024;
+// The board picture at 1x, 840 x 620 at 3 bytes a pixel (1,562,400 bytes),
+// fails: the stretch of a picture of another size fails.
+constexpr size_t kStretchFrom = 1024 * 1024;
+constexpr size_t kStretchBelow = 2 * 1024 * 1024;
 
 struct SeenPiece {
     std::string place;
@@ -58,11 +62,16 @@ TEST_F(BoardMemoryTest, ACutShortOfMemoryLeavesThePuzzleWholeAndPlayable) {
     struct Case {
         const char* what;
         std::function<void(PuzzleBoard&)> cut;
+        size_t refusedFrom, refusedBelow;
     };
     const Case cases[] = {
-        {"a new picture", [](PuzzleBoard& b) { b.BuildPuzzle(NumberedPicture().mirrored(), {1, true}); }},
-        {"the same picture cut again", [](PuzzleBoard& b) { b.BuildPuzzle(QImage(b.SourcePicture()), {1, false}); }},
-        {"a screen of another scale", [](PuzzleBoard& b) { b.SetScale(2); }},
+        {"a new picture", [](PuzzleBoard& b) { b.BuildPuzzle(NumberedPicture().mirrored(), {1, true}); },
+         kPiecesFrom, kPiecesBelow},
+        {"the same picture cut again", [](PuzzleBoard& b) { b.BuildPuzzle(QImage(b.SourcePicture()), {1, false}); },
+         kPiecesFrom, kPiecesBelow},
+        {"a screen of another scale", [](PuzzleBoard& b) { b.SetScale(2); }, kPiecesFrom, kPiecesBelow},
+        {"a small picture stretched to the board", [](PuzzleBoard& b) { b.BuildPuzzle(NumberedPicture(100, 100), {1, true}); },
+         kStretchFrom, kStretchBelow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,7 +85,7 @@ TEST_F(BoardMemoryTest, ACutShortOfMemoryLeavesThePuzzleWholeAndPlayable) {
         const QImage source = board->SourcePicture();
 
         {
-            FailingAllocations failing(kRefusedFrom, kRefusedBelow);
+            FailingAllocations failing(c.refusedFrom, c.refusedBelow);
             EXPECT_EQ(ErrorText([&] { c.cut(*board); }), kOutOfMemoryText);
         }
         const std::vector<SeenPiece> after = SeenPieces(*board);
@@ -110,7 +119,7 @@ TEST_F(BoardMemoryTest, APieceTurnedAfterAFailedChangeOfScaleKeepsItsSize) {
     board->SetScale(2);
     board->SetScale(1);
     {
-        FailingAllocations failing(kRefusedFrom, kRefusedBelow);
+        FailingAllocations failing(kPiecesFrom, kPiecesBelow);
         EXPECT_EQ(ErrorText([&] { board->SetScale(2); }), kOutOfMemoryText);
     }
     Piece& piece = *board->FindPiece(2, 2);
@@ -135,7 +144,7 @@ TEST_F(BoardMemoryKeyboardTest, APieceLiftedWhileANewPuzzleFailsIsCarriedOn) {
     Key(Qt::Key_Space);
     ASSERT_EQ(panel->CarriedPiece(), &carried);
     {
-        FailingAllocations failing(kRefusedFrom, kRefusedBelow);
+        FailingAllocations failing(kPiecesFrom, kPiecesBelow);
         EXPECT_EQ(ErrorText([&] { Model().BuildPuzzle(NumberedPicture().mirrored(), kEasy); }), kOutOfMemoryText);
     }
     Key(Qt::Key_Right);

@@ -87,7 +87,7 @@ TEST_F(PuzzleBoardTest, TurnPieceKeepsTheTopLeftCorner) {
 
 // Before the first puzzle the board is empty: no piece anywhere, no picture.
 TEST_F(PuzzleBoardTest, ABoardBeforeTheFirstPuzzleIsEmpty) {
-    PuzzleBoard board(test::MainWindowArt(), SeededDraw(5));
+    PuzzleBoard board(testkit::MainWindowArt(), SeededDraw(5));
     EXPECT_TRUE(board.Pieces().empty());
     EXPECT_TRUE(board.BoardPicture().isNull());
     EXPECT_TRUE(board.SourcePicture().isNull());

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include "board/BitmapOps.h"
+#include "board/PuzzleBoard.h"
 #include "intake/PictureIntake.h"
 #include "intake/tests/IntakeChecks.h"
 
@@ -194,8 +196,8 @@ TEST_F(PictureIntakeTest, NamesThatCannotBeOpenedAreReportedExactly) {
 }
 
 // Bytes from elsewhere than a file (a pasted picture) take the file road from
-// its reading on: the same board picture, turned when portrait, and the same
-// messages.
+// its reading on: the same picture of the puzzle, turned when portrait, and
+// the same messages.
 TEST_F(PictureIntakeTest, PictureBytesBecomeWhatTheirFileWould) {
     const QImage portrait = Quarters(60, 80);
     struct Case { QString extension; QByteArray bytes; };
@@ -212,11 +214,13 @@ TEST_F(PictureIntakeTest, PictureBytesBecomeWhatTheirFileWould) {
         SCOPED_TRACE(c.extension.toStdString());
         const QString file = Write(c.extension.isEmpty() ? QStringLiteral("bytes") : "bytes." + c.extension, c.bytes);
         QImage fromFile, fromBytes;
-        const QString fileError = ErrorText([&] { fromFile = OpenPictureFile(file); });
-        EXPECT_EQ(ErrorText([&] { fromBytes = OpenPictureBytes(c.bytes, c.extension); }), fileError);
+        const QString fileError = ErrorText([&] { fromFile = ReadPuzzlePicture(file, 1); });
+        EXPECT_EQ(ErrorText([&] { fromBytes = ReadPuzzlePictureBytes(c.bytes, c.extension, 1); }), fileError);
         EXPECT_EQ(fromBytes, fromFile);
     }
-    EXPECT_EQ(OpenPictureBytes(EncodeWithQt(portrait, "png"), "png"), ExpectedBoard(portrait, true));
+    const QImage read = ReadPuzzlePictureBytes(EncodeWithQt(portrait, "png"), "png", 1);
+    EXPECT_EQ(read, TurnedClockwise(portrait.convertToFormat(QImage::Format_BGR888), -1));
+    EXPECT_EQ(StretchedToBoard(read, 1), ExpectedBoard(portrait, true));
 }
 
 TEST_F(PictureIntakeTest, SixteenBitPngsWithATransparentColourKeepTheRestExact) {
@@ -261,17 +265,22 @@ TEST_F(PictureIntakeTest, BrokenPngsNameLibpngsReason) {
     }
 }
 
-TEST_F(PictureIntakeTest, JpegBytesAreStretchedButNeverTurned) {
+// A gallery download's bytes are read as they are, never turned, and the
+// board stretches them as any other picture.
+TEST_F(PictureIntakeTest, JpegBytesAreNeverTurned) {
     const QImage portrait = Quarters(600, 800);
-    const QImage board = MakeBoardPictureFromJpeg(EncodeJpeg(portrait));
+    const QImage read = ReadPuzzleJpeg(EncodeJpeg(portrait), 1);
+    ASSERT_EQ(read.size(), QSize(600, 800));
+    EXPECT_EQ(read.format(), QImage::Format_BGR888);
+    ExpectQuarters(read, 8);  // red still at the top left, blue at the bottom right
+    const QImage board = StretchedToBoard(read, 1);
     ASSERT_EQ(board.size(), QSize(840, 620));
-    EXPECT_EQ(board.format(), QImage::Format_BGR888);
-    ExpectQuarters(board, 8);  // red still at the top left, blue at the bottom right
+    ExpectQuarters(board, 8);
 
     const QByteArray jpeg = EncodeJpeg(portrait);
-    EXPECT_EQ(ErrorText([] { MakeBoardPictureFromJpeg("<html>Not found</html>"); }), JpegError(JERR_NO_SOI));
-    EXPECT_EQ(ErrorText([&] { MakeBoardPictureFromJpeg(jpeg.left(jpeg.size() - 100)); }), JpegError(JWRN_JPEG_EOF));
-    EXPECT_EQ(ErrorText([] { MakeBoardPictureFromJpeg(QByteArray()); }), JpegError(JERR_INPUT_EMPTY));
+    EXPECT_EQ(ErrorText([] { ReadPuzzleJpeg("<html>Not found</html>", 1); }), JpegError(JERR_NO_SOI));
+    EXPECT_EQ(ErrorText([&] { ReadPuzzleJpeg(jpeg.left(jpeg.size() - 100), 1); }), JpegError(JWRN_JPEG_EOF));
+    EXPECT_EQ(ErrorText([] { ReadPuzzleJpeg(QByteArray(), 1); }), JpegError(JERR_INPUT_EMPTY));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include "common/TiloraError.h"
+#include "board/PuzzleBoard.h"
 #include "intake/PictureIntake.h"
 
 namespace {
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         }
         reference = reference.convertToFormat(QImage::Format_BGR888);
         tilora::TurnToLandscape(reference, reference.size());
-        const Difference d = Compare(board, tilora::StretchToBoard(reference));
+        const Difference d = Compare(board, tilora::StretchedToBoard(reference, 1));
         std::printf("\t%d\t%.3f\t%.5f", d.largest, d.mean, d.farShare);
     }
     std::printf("\n");
