@@ -14,9 +14,11 @@ namespace tilora {
 // that fails leaves the current puzzle as it was.
 
 // The picture of a puzzle from a picture file: as OpenPictureFile reads it,
-// flattened and turned, but not stretched. A big JPEG is decoded only as
-// large as a board at the device scale needs, never smaller than the board's
-// own scale does. Same errors as OpenPictureFile.
+// flattened and turned, but not stretched, and never with a side longer than
+// kMaxHeldPictureSide (a larger picture is made smaller, its proportions
+// kept): the puzzle holds it for as long as it lives. A big JPEG is decoded
+// only as large as a board at the device scale needs, never smaller than the
+// board's own scale does. Same errors as OpenPictureFile.
 QImage ReadPuzzlePicture(const QString& fileName, qreal scale);
 // The same from the bytes of a picture file that come from elsewhere than a
 // file (a picture pasted from the clipboard), read by the reader of that file

@@ -265,6 +265,35 @@ TEST_F(PictureIntakeTest, BrokenPngsNameLibpngsReason) {
     }
 }
 
+// The picture of a puzzle, which the puzzle holds for as long as it lives, is
+// read with no side longer than 3508 pixels (A4 printed at 300 dpi), its
+// proportions kept: from a file, from pasted bytes, from the gallery at 3x.
+TEST_F(PictureIntakeTest, PuzzlePicturesAreHeldAtMost3508PixelsASide) {
+    struct Case { const char* name; QImage picture; QSize read; };
+    const Case cases[] = {
+        {"at the limit.bmp", Quarters(3508, 100), {3508, 100}},
+        {"one pixel over.bmp", Quarters(3509, 100), {3508, 99}},
+        {"wide.png", Quarters(8000, 1000), {3508, 438}},
+        {"high.bmp", Quarters(1000, 8000), {3508, 438}},  // made smaller, then turned
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const QByteArray bytes = name.endsWith(".bmp") ? Bmp24(c.picture, false) : EncodeWithQt(c.picture, "png");
+        const QImage fromFile = ReadPuzzlePicture(Write(name, bytes), 1);
+        EXPECT_EQ(fromFile.size(), c.read);
+        EXPECT_EQ(fromFile.format(), QImage::Format_BGR888);
+        EXPECT_EQ(ReadPuzzlePictureBytes(bytes, name.section('.', -1), 3).size(), c.read);
+        if (c.picture.width() > c.picture.height()) ExpectQuarters(fromFile, 8);
+    }
+    EXPECT_EQ(ReadPuzzlePicture(Write("exact.bmp", Bmp24(Quarters(3508, 100), false)), 1),
+              Quarters(3508, 100).convertToFormat(QImage::Format_BGR888));
+    const QImage fromGallery = ReadPuzzleJpeg(EncodeJpeg(Quarters(8000, 1000)), 3);
+    EXPECT_EQ(fromGallery.size(), QSize(3508, 438));
+    EXPECT_EQ(fromGallery.format(), QImage::Format_BGR888);
+    ExpectQuarters(fromGallery, 8);
+}
+
 // A gallery download's bytes are read as they are, never turned, and the
 // board stretches them as any other picture.
 TEST_F(PictureIntakeTest, JpegBytesAreNeverTurned) {
