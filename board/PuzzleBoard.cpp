@@ -185,7 +185,7 @@ bool IsNear(int a, int b) { return std::abs(a - b) < board::kSnapDistance; }
 
 QImage StretchedToBoard(const QImage& picture, qreal scale) {
     QImage board(qRound(board::kBoardPictureSize.width() * scale), qRound(board::kBoardPictureSize.height() * scale),
-                 QImage::Format_BGR888);
+                 QImage::Format_ARGB32_Premultiplied);
     if (board.isNull()) return board;
     ResampleBilinear(picture, board);
     board.setDevicePixelRatio(scale);

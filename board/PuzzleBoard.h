@@ -102,9 +102,9 @@ private:
 // True when a and b differ by less than kSnapDistance.
 bool IsNear(int a, int b);
 
-// The picture stretched to the board picture's size times the scale, in
-// Format_BGR888 with the scale as its device pixel ratio. A null picture
-// when memory runs out.
+// The picture stretched to the board picture's size times the scale, opaque
+// in Format_ARGB32_Premultiplied (what the pieces are cut from as it is)
+// with the scale as its device pixel ratio. A null picture when memory runs out.
 QImage StretchedToBoard(const QImage& picture, qreal scale);
 
 }  // namespace tilora

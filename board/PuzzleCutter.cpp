@@ -18,14 +18,6 @@ using namespace board;
 // a side, so that the piece's edges come out smooth.
 constexpr int kMaskSamplesPerSide = 4;
 
-// The board picture ready to cut, in premultiplied ARGB32: the pieces are
-// see-through only where their alpha says so.
-QImage CuttablePicture(const QImage& boardPicture) {
-    QImage picture = boardPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
-    return picture;
-}
-
 int Scaled(int logical, qreal scale) { return qRound(logical * scale); }
 
 }  // namespace
@@ -75,13 +67,7 @@ void PuzzleCutter::CutJoint(JointKind kind, int variant, int level, QImage& earl
 }
 
 void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::vector<Piece*>& grid, int rows) {
-    // Made once for each board picture: cutting the same picture again with
-    // other settings starts from it.
-    if (m_cuttable.isNull() || boardPicture.cacheKey() != m_cuttableSource) {
-        m_cuttable = CuttablePicture(boardPicture);
-        m_cuttableSource = boardPicture.cacheKey();
-    }
-    const QImage& picture = m_cuttable;
+    Q_ASSERT(boardPicture.format() == QImage::Format_ARGB32_Premultiplied);
     const LevelGrid& cells = GridOfLevel(level);
     const QSize size(cells.cellWidth + kJointBand, cells.cellHeight + kJointBand);
     const QSize deviceSize(Scaled(size.width(), m_scale), Scaled(size.height(), m_scale));
@@ -98,7 +84,7 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
         // the joints are.
         const QPoint from(Scaled(piece.Column() * cells.cellWidth - kPictureInset, m_scale),
                           Scaled(piece.Row() * cells.cellHeight - kPictureInset, m_scale));
-        upright[i] = picture.copy(QRect(from, deviceSize));
+        upright[i] = boardPicture.copy(QRect(from, deviceSize));
         if (upright[i].isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
         if (piece.m_leftJoint != kNoJoint)
             CutJoint(JointKind::Side, piece.m_leftJoint, level, upright[i - size_t(rows)], upright[i]);

@@ -9,7 +9,7 @@ namespace tilora {
 
 // Turning pictures into the picture of a puzzle, which the board stretches
 // to 840 x 620 logical pixels at its device scale, and into the board
-// picture at the board's own scale: 840 x 620, Format_BGR888. These
+// picture at the board's own scale: 840 x 620, as StretchedToBoard makes it. These
 // functions only decode and compute and never touch the board, so a picture
 // that fails leaves the current puzzle as it was.
 

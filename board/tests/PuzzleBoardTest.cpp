@@ -162,7 +162,7 @@ TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {
     const QImage picture = NumberedPicture();
     auto board = Build(1, LowestDraw(), picture);
     EXPECT_EQ(board->SourcePicture(), picture);
-    EXPECT_EQ(board->BoardPicture(), picture.convertToFormat(QImage::Format_BGR888));
+    EXPECT_EQ(board->BoardPicture(), picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     const QImage small = NumberedPicture(420, 310);
     auto stretched = Build(1, LowestDraw(), small);
     EXPECT_EQ(stretched->SourcePicture(), small);

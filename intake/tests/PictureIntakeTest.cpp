@@ -26,14 +26,14 @@ TEST_F(PictureIntakeTest, PicturesOfEveryShapeBecomeTheBoardPicture) {
         const QImage original = Quarters(c.width, c.height);
         const QImage board = OpenPictureFile(Write(QStringLiteral("p%1.png").arg(c.width), EncodeWithQt(original, "png")));
         ASSERT_EQ(board.size(), QSize(840, 620));
-        EXPECT_EQ(board.format(), QImage::Format_BGR888);
+        EXPECT_EQ(board.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(board, ExpectedBoard(original, c.turned));
         // Counter-clockwise: the top edge ends on the left, the top-right corner at the top left.
         EXPECT_EQ(Distance(board, 10, 10, c.turned ? Qt::green : Qt::red), 0);
         EXPECT_EQ(Distance(board, 10, 610, c.turned ? Qt::red : Qt::yellow), 0);
     }
     const QImage exact = Quarters(840, 620);
-    EXPECT_EQ(OpenPictureFile(Write("exact.bmp", EncodeWithQt(exact, "bmp"))), exact.convertToFormat(QImage::Format_BGR888));
+    EXPECT_EQ(OpenPictureFile(Write("exact.bmp", EncodeWithQt(exact, "bmp"))), exact.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(PictureIntakeTest, EveryFormatIsReadByItsExtensionOrContent) {
