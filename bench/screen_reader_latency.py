@@ -13,13 +13,15 @@ plainest thing a screen reader says. The goal: every timed word within
 
 Run it from the build folder through scripts/headless.sh, as the tests run.
 """
+import json
 import os
 import statistics
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "atspi"))
 
-from desktop import run_test  # noqa: E402
+from desktop import TestFailure, run_test  # noqa: E402
 import screen_reader  # noqa: E402
 import screen_reader_test  # noqa: E402
 
@@ -27,6 +29,8 @@ GOAL_S = 0.3
 DEFAULT_RUNS = 3
 # Orca's Polish role word after a button's name.
 BUTTON_WORD = " przycisk."
+# The argument that makes the program play one game and print its figures.
+ONE_RUN = "--one-run"
 
 
 def floor_latencies(transcript):
@@ -47,12 +51,25 @@ def milliseconds(values):
     return "median %4.0f ms, max %4.0f ms (%d)" % (statistics.median(values) * 1000, max(values) * 1000, len(values))
 
 
+def one_run(program, log_dir, site_dir):
+    """One game; prints its timed words' and its floor's latencies as one line of JSON."""
+    transcript, expected = screen_reader_test.play(program, log_dir, site_dir)
+    words = [late for _, _, late, timed in screen_reader.check_spoken(transcript, expected) if timed]
+    print(json.dumps({"words": words, "floor": floor_latencies(transcript)}))
+
+
 def main(program, log_dir, site_dir, runs=DEFAULT_RUNS):
     words, floor = [], []
     for run in range(int(runs)):
-        transcript, expected = screen_reader_test.play(program, os.path.join(log_dir, "run-%d" % run), site_dir)
-        words += [late for _, _, late, timed in screen_reader.check_spoken(transcript, expected) if timed]
-        floor += floor_latencies(transcript)
+        # Each game in a process of its own: the accessibility library keeps
+        # the first bus it found for the life of its process.
+        out = subprocess.run([sys.executable, __file__, ONE_RUN, program, os.path.join(log_dir, "run-%d" % run),
+                              site_dir], capture_output=True, text=True)
+        if out.returncode != 0:
+            raise TestFailure("run %d failed: %s" % (run, (out.stdout + out.stderr).strip().splitlines()[-1:]))
+        measured = json.loads(out.stdout.strip().splitlines()[-1])
+        words += measured["words"]
+        floor += measured["floor"]
     print("the game's words after their keys: " + milliseconds(words))
     print("floor, a button's name after Tab:  " + milliseconds(floor))
     late = [w for w in words if w > GOAL_S]
@@ -61,4 +78,8 @@ def main(program, log_dir, site_dir, runs=DEFAULT_RUNS):
 
 
 if __name__ == "__main__":
-    run_test(main)
+    if sys.argv[1:2] == [ONE_RUN]:
+        del sys.argv[1]
+        run_test(one_run)
+    else:
+        run_test(main)

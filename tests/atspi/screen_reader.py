@@ -15,11 +15,13 @@ started, what it has spoken.
 """
 import dataclasses
 import datetime
+import fcntl
 import os
 import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 from desktop import START_TIMEOUT_S, TestFailure, wait_until
@@ -39,6 +41,10 @@ ORCA_LINE_BUFFERED_LOG = (
     "                                              else plain_open(f, mode, *a, **k))\n"
     "sys.argv[0] = '/usr/bin/orca'\n"
     "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+# Orca refuses to start while another Orca of the same user runs anywhere on
+# the machine, so test runs side by side take turns; a turn lasts one game.
+ORCA_TURN = os.path.join(tempfile.gettempdir(), "tilora-orca-%d.lock" % os.getuid())
+ORCA_TURN_TIMEOUT_S = 400.0
 # libao's null driver: the speech is made and thrown away.
 LIBAO_CONFIG = "default_driver=null\n"
 # Speech texts Orca logs: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text' {voice}".
@@ -113,6 +119,8 @@ class ScreenReader:
             os.remove(self.log_path)
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
+        self.turn = os.fdopen(os.open(ORCA_TURN, os.O_RDWR | os.O_CREAT | os.O_NOFOLLOW, 0o600))
+        wait_until(lambda: self._take_turn(), ORCA_TURN_TIMEOUT_S, "the turn of this run's Orca")
         # Debian's own Python, which carries Orca's modules.
         self.orca = desktop._start("orca", [sys.executable, "-c", ORCA_LINE_BUFFERED_LOG, "--user-prefs", prefs,
                                             "--debug-file", self.log_path], env=self.env)
@@ -152,8 +160,15 @@ class ScreenReader:
                 return
             time.sleep(0.05)
 
+    def _take_turn(self):
+        try:
+            fcntl.flock(self.turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+
     def stop(self):
-        """Stops Orca and returns its transcript."""
+        """Stops Orca, ends its turn and returns its transcript."""
         if self.orca.poll() is None:
             self.orca.send_signal(signal.SIGTERM)
             try:
@@ -161,6 +176,7 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 self.orca.kill()
                 self.orca.wait()
+        self.turn.close()
         return self.transcript()
 
 
