@@ -42,6 +42,9 @@ const JointMask& PuzzleCutter::Mask(char prefix, JointKind kind, int variant, in
     const QImage image = m_scale == 1 ? LoadPngItem(m_store, name)
                                       : art::JointMaskImage(art::FindTabGroup(prefix, kindLetter), variant, side,
                                                             m_scale, kMaskSamplesPerSide);
+    // Qt gives a null picture when memory runs out: a mask that would cut
+    // nothing is never kept.
+    if (image.isNull()) throw std::bad_alloc();
     return m_masks.emplace(std::pair(name, m_scale), MakeJointMask(image)).first->second;
 }
 

@@ -129,6 +129,24 @@ TEST_F(BoardMemoryTest, APieceTurnedAfterAFailedChangeOfScaleKeepsItsSize) {
     EXPECT_EQ(piece.Rect().size(), QSize(144, 188));
 }
 
+// The level-1 joint masks drawn at 2x, 40 x 288 and 376 x 40 pixels at 4
+// bytes (46,080 and 60,160 bytes), cannot be had: the change of scale fails,
+// and no mask that would cut nothing is kept for the next try.
+TEST_F(BoardMemoryTest, AJointMaskThatCannotBeDrawnIsNeverKept) {
+    auto board = Build(1, LowestDraw());
+    {
+        FailingAllocations failing(40 * 1024, 64 * 1024);
+        EXPECT_EQ(ErrorText([&] { board->SetScale(2); }), kOutOfMemoryText);
+    }
+    EXPECT_EQ(board->Scale(), 1);
+    board->SetScale(2);
+    auto straight = Build(1, LowestDraw());
+    straight->SetScale(2);
+    ASSERT_EQ(board->Pieces().size(), straight->Pieces().size());
+    for (size_t i = 0; i < board->Pieces().size(); ++i)
+        EXPECT_TRUE(board->Pieces()[i]->Picture() == straight->Pieces()[i]->Picture()) << GridPlaceText(*board->Pieces()[i]);
+}
+
 // The keyboard carries a piece while a new puzzle fails: the piece it
 // carries is still the board's, and the arrows carry it on.
 class BoardMemoryKeyboardTest : public BoardKeyboardTest {
