@@ -20,8 +20,8 @@ namespace {
 constexpr char kStreamName[] = "Tilora";
 // The stream's role (PulseAudio's media.role): a game's sounds.
 constexpr char kMediaRole[] = "game";
-// Names the program on the desktop (its desktop entry and icon).
-constexpr char kApplicationId[] = "org.tilora.Tilora";
+// Names the program on the desktop (its desktop entry and icon), given by the build.
+constexpr char kApplicationId[] = TILORA_APP_ID;
 // libcanberra's backend for the desktop's sound server (PulseAudio, or PipeWire's PulseAudio service).
 constexpr char kDriver[] = "pulse";
 // The join sound in the server's sample cache, kept there while the game runs.

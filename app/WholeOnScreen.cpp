@@ -44,6 +44,11 @@ ScaledWindowHost::ScaledWindowHost(QWidget& window, double scale)
 
     m_proxy = scene()->addWidget(&window);
     m_proxy->setPos(0, 0);
+    // The window is painted at its own size into one picture, which is shrunk
+    // as a whole: shrunk piece by piece, the edges of joined pieces would
+    // blend with the board between them and show its red as seams. Only the
+    // parts the window repaints are painted into the picture again.
+    m_proxy->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     scene()->setSceneRect(QRectF(QPointF(0, 0), window.size()));
     setTransform(QTransform::fromScale(scale, scale));
     setFixedSize(int(std::floor(window.width() * scale)), int(std::floor(window.height() * scale)));

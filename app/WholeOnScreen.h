@@ -6,9 +6,12 @@
 // panels) cannot hold it, the window is shown inside a graphics view that
 // scales it down evenly until it fits. The window itself, its controls, the
 // board and the pieces work in it as at full size (Qt hands the view's
-// input to them through its proxy and maps their places to the screen), and
-// everything is painted at the screen's own pixels. Qt's own scale factor
-// cannot do this: its painter never scales below one device pixel a pixel.
+// input to them through its proxy and maps their places to the screen). The
+// window is painted at its own size into one picture, of which the view
+// shrinks what changed, smoothly, to the screen's own pixels: the board's
+// pieces are shrunk together, as one picture, with no seam between them.
+// Qt's own scale factor cannot do this: its painter never scales below one
+// device pixel a pixel.
 #include <QGraphicsView>
 #include <QSize>
 
@@ -32,6 +35,9 @@ public:
     ScaledWindowHost(QWidget& window, double scale);
     // The window is handed back, not deleted with the view.
     ~ScaledWindowHost() override;
+
+    // The window it shows.
+    QWidget& Window() const { return m_window; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // Speed of the puzzle board: cutting a puzzle, the two bitmap operations,
-// repainting the board while a piece is dragged or handled by keyboard, and
-// "Zatwierdź" at the hardest level until the new pieces are painted.
+// repainting the board while a piece is dragged or handled by keyboard (also
+// in the window shrunk to fit a small screen), and "Zatwierdź" at the
+// hardest level until the new pieces are painted.
 #include "app/MainWindow.h"
 #include "app/tests/GameWindow.h"
 #include "app/PuzzleGame.h"
+#include "app/WholeOnScreen.h"
 #include "art/tests/LoadedStores.h"
 #include "board/BitmapOps.h"
 #include "board/BoardPanel.h"
@@ -59,7 +61,7 @@ void BM_BuildPuzzle(benchmark::State& state) {
     const CutSettings settings{int(state.range(0)), true};
     const qreal scale = ScaleOf(state.range(1));
     const QImage picture = NoisePicture(qRound(kBoardWidth * scale), qRound(kBoardHeight * scale));
-    PuzzleBoard board(test::MainWindowArt(), SeededRandom());
+    PuzzleBoard board(testkit::MainWindowArt(), SeededRandom());
     board.SetScale(scale);
     board.BuildPuzzle(picture, settings);
     for (auto _ : state) {
@@ -176,7 +178,7 @@ BENCHMARK(BM_RotateQuarterInPlace)->Unit(benchmark::kMillisecond);
 
 // A level-3 board on screen, pieces scattered as in the game.
 struct ShownBoard {
-    ShownBoard() : pieces(test::MainWindowArt(), SeededRandom()), panel(pieces) {
+    ShownBoard() : pieces(testkit::MainWindowArt(), SeededRandom()), panel(pieces) {
         pieces.BuildPuzzle(NoisePicture(kBoardWidth, kBoardHeight), {3, false});
         panel.show();
         if (!QTest::qWaitForWindowExposed(&panel)) qFatal("the board never became visible");
@@ -203,6 +205,43 @@ void BM_RepaintAfterDragMove(benchmark::State& state) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, grip);
 }
 BENCHMARK(BM_RepaintAfterDragMove)->Unit(benchmark::kMicrosecond);
+
+// One mouse move with a piece of a hard puzzle held in the main window, as
+// the screen shows it: argument 0 at its own size (the floor), 785 shrunk
+// by 0.785 as on a 1024 x 600 screen, where the window is painted at its
+// own size into one picture and the repainted part of it shrunk.
+void BM_WindowDragMove(benchmark::State& state) {
+    const double scale = double(state.range(0)) / 1000;
+    GameWindow made;
+    auto* board = made.window.findChild<BoardPanel*>(QStringLiteral("board"));
+    std::unique_ptr<ScaledWindowHost> host;
+    if (scale > 0) host = std::make_unique<ScaledWindowHost>(made.window, scale);
+    QWidget& window = host ? static_cast<QWidget&>(*host) : made.window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window never became visible");
+    made.game.ApplySettings({3, false});
+    made.game.NewPuzzle(NoisePicture(kBoardWidth, kBoardHeight));
+    QApplication::processEvents();
+    // The mouse reaches the board itself at full size, and the view's
+    // viewport at its shrunk place, which hands it on.
+    QWidget* pressed = host ? host->viewport() : board;
+    const auto at = [&](QPoint onBoard) {
+        return host ? (QPointF(board->mapTo(&made.window, onBoard)) * scale).toPoint() : onBoard;
+    };
+    const Piece& top = *made.game.Board().Pieces().back();
+    const QPoint start = top.Pos();
+    const QPoint grip = top.Rect().center();
+    QTest::mousePress(pressed, Qt::LeftButton, {}, at(grip));
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        QTest::mouseMove(pressed, at(grip + QPoint(++step % 2 ? 7 : 0, 3)));
+        QApplication::processEvents();
+    }
+    if (top.Pos() == start) state.SkipWithError("the piece did not follow the drag");
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, at(grip));
+}
+BENCHMARK(BM_WindowDragMove)->Arg(0)->Arg(785)->Unit(benchmark::kMicrosecond);
 
 // The board with the keyboard's focus, given by Tab, and the cursor on the
 // first piece, brought to the top.

@@ -32,7 +32,6 @@ namespace {
 
 using namespace tilora;
 using bench::Median;
-using bench::StopProcess;
 using bench::XvfbServer;
 using xserver::XTools;
 
@@ -78,7 +77,7 @@ double StartBareBrowser(XvfbServer& server, const QString& pageUrl, QProcess& br
 }
 
 void StopBareBrowser(XvfbServer& server, QProcess& browser) {
-    StopProcess(browser);
+    XTools::Stop(browser);
     server.DrainEvents();
 }
 
@@ -161,7 +160,7 @@ void BM_GalleryOpenBesideBareBrowser(benchmark::State& state) {
                 QThread::msleep(kPlayingMs);
                 later.push_back(OpenGallery(server, game, pointingMs));
             }
-            StopProcess(game.process);
+            XTools::Stop(game.process);
             server.DrainEvents();
         }
         for (const auto* times : {&bare, &first, &later})
@@ -189,7 +188,7 @@ void BM_MemoryAfterPointingAtGallery(benchmark::State& state) {
                              XTools::MoveTo(AwayFromButtons(game));
         QThread::msleep(kAfterPointingMs);
         const double afterPointing = bench::ResidentMegabytesOfTree(game.process.processId());
-        StopProcess(game.process);
+        XTools::Stop(game.process);
         server.DrainEvents();
         if (!pointed) return state.SkipWithError("the pointer could not be moved");
         state.counters["started_MB"] = started;
@@ -271,7 +270,7 @@ void BM_GalleryLeavesNothingBehind(benchmark::State& state) {
         SleepUntil(sinceClose, kLongAfterMs);
         const IdleFigure longAfterClose = WatchIdle(pid);
         const double openAfterCloseReleaseMs = OpenGallery(server, game, kRestMs);
-        StopProcess(game.process);
+        XTools::Stop(game.process);
         server.DrainEvents();
         if (bareOpenMs < 0 || openAfterRestReleaseMs < 0 || openAfterCloseReleaseMs < 0)
             return state.SkipWithError("a page was not painted");

@@ -61,7 +61,7 @@ void WritePhoto(const QString& file, int width, int height) {
     const auto noisy = [&](int value) {
         return uchar(std::clamp(value + int(noise() % (2 * kNoiseAmplitude + 1)) - kNoiseAmplitude, 0, 255));
     };
-    const QByteArray photo = tilora::fixtures::EncodeJpegRows(
+    const QByteArray photo = tilora::testkit::EncodeJpegRows(
         width, height,
         [&](int y, uchar* row) {
             for (int x = 0; x < width; ++x) {
@@ -70,7 +70,7 @@ void WritePhoto(const QString& file, int width, int height) {
                 row[3 * x + 2] = noisy(((x / kSquareSide + y / kSquareSide) % 2) * 120 + 60);
             }
         },
-        tilora::fixtures::JpegKind::Colour, kPhotoQuality);
+        tilora::testkit::JpegKind::Colour, kPhotoQuality);
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(photo) != photo.size())
         qFatal("cannot write the photo %s", qPrintable(file));
@@ -80,24 +80,27 @@ QString BenchFile(const QString& name) {
     return QDir::temp().filePath(QStringLiteral("tilora-intake-bench-%1-%2").arg(getpid()).arg(name));
 }
 
-// The photo and a tiny picture, written once per run and removed at exit.
+// A photo of the bench's own, written at once and removed at exit.
+QString WrittenPhoto(const QString& name, int width, int height) {
+    static QStringList written;
+    if (written.isEmpty())
+        std::atexit([] {
+            for (const QString& file : written) QFile::remove(file);
+        });
+    const QString file = BenchFile(name);
+    WritePhoto(file, width, height);
+    written << file;
+    return file;
+}
+
+// The photo and a tiny picture, written once per run.
 const QString& PhotoPath() {
-    static const QString path = [] {
-        const QString file = BenchFile(QStringLiteral("photo.jpg"));
-        WritePhoto(file, kPhotoWidth, kPhotoHeight);
-        std::atexit([] { QFile::remove(PhotoPath()); });
-        return file;
-    }();
+    static const QString path = WrittenPhoto(QStringLiteral("photo.jpg"), kPhotoWidth, kPhotoHeight);
     return path;
 }
 
 const QString& TinyPath() {
-    static const QString path = [] {
-        const QString file = BenchFile(QStringLiteral("tiny.jpg"));
-        WritePhoto(file, kTinySide, kTinySide);
-        std::atexit([] { QFile::remove(TinyPath()); });
-        return file;
-    }();
+    static const QString path = WrittenPhoto(QStringLiteral("tiny.jpg"), kTinySide, kTinySide);
     return path;
 }
 

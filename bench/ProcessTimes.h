@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QList>
 #include <QMultiHash>
-#include <QProcess>
 
 #include "common/tests/ProcessTree.h"
 
@@ -19,8 +18,6 @@
 #include <vector>
 
 namespace tilora::bench {
-
-inline constexpr int kStopWaitMs = 3000;  // a program asked to end gets this long before it is killed
 
 // CPU time, user and system, in milliseconds: RUSAGE_SELF for this process,
 // RUSAGE_CHILDREN for its children that have ended and been waited for.
@@ -34,13 +31,6 @@ inline double CpuMs(int who) {
 inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-// Asks a started program to end, kills it if it does not, and waits for it.
-inline void StopProcess(QProcess& process) {
-    process.terminate();
-    if (!process.waitForFinished(kStopWaitMs)) process.kill();
-    process.waitForFinished();
 }
 
 using testkit::ProcessTree;

@@ -21,14 +21,15 @@
 #include "app/tests/GameWindow.h"
 #include "bench/ProcessTimes.h"
 #include "bench/XvfbServer.h"
+#include "tests/xserver/XTools.h"
 
 namespace {
 
 using tilora::bench::kMaxWaitMs;
 using tilora::bench::Median;
 using tilora::bench::StartTimes;
-using tilora::bench::StopProcess;
 using tilora::bench::XvfbServer;
+using tilora::xserver::XTools;
 
 constexpr int kSettleMs = 600;      // resident size unchanged this long counts as started
 constexpr int kPollMs = 50;
@@ -109,7 +110,7 @@ void BM_ResidentMemoryAfterStart(benchmark::State& state) {
             if (now != resident) settled.restart();
             resident = now;
         }
-        StopProcess(tilora);
+        XTools::Stop(tilora);
         state.counters["resident_MB"] = double(resident) / 1024.0;
         state.counters["settled_after_ms"] = double(clock.elapsed());
     }

@@ -38,7 +38,7 @@ BENCHMARK(BM_DecodeAllArtwork)->Unit(benchmark::kMillisecond);
 // A container of N items named DaneItem1 .. DaneItemN, as the tool fills a
 // store; the largest case is the most a container can hold.
 void BM_LoadManyItems(benchmark::State& state) {
-    const QByteArray container = testdata::DefaultNamedContainer(int(state.range(0)));
+    const QByteArray container = testkit::DefaultNamedContainer(int(state.range(0)));
     for (auto _ : state) {
         Store store;
         ReadStoreContainer(container, store);

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bench/ProcessTimes.h"
+#include "tests/xserver/XTools.h"
 
 namespace tilora::bench {
 namespace {
@@ -53,7 +54,7 @@ StartTimes XvfbServer::TimeToVisibleWindow(const QString& program) {
     const bool painted = window != XCB_NONE && WaitForPaintedCentre(window, clock);
     const double elapsed = double(clock.nsecsElapsed()) / 1e6;
     const double cpuBefore = CpuMs(RUSAGE_CHILDREN);
-    StopProcess(process);
+    xserver::XTools::Stop(process);
     DrainEvents();
     return {painted ? elapsed : -1, CpuMs(RUSAGE_CHILDREN) - cpuBefore};
 }

@@ -4,6 +4,7 @@
 
 #include "board/BoardConstants.h"
 #include "board/BoardPanel.h"
+#include "board/OnScreenRect.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -73,7 +74,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return m_panel ? QRect(m_panel->mapToGlobal(QPoint()), m_panel->size()) : QRect(); }
+    QRect rect() const override { return m_panel ? OnScreenRect(*m_panel, m_panel->rect()) : QRect(); }
 
 protected:
     QPointer<BoardPanel> m_panel;
@@ -90,9 +91,7 @@ public:
         if (t == QAccessible::Description && m_panel) return m_panel->Accessibility().PieceDescription(*m_piece);
         return {};
     }
-    QRect rect() const override {
-        return m_panel ? QRect(m_panel->mapToGlobal(m_piece->Pos()), m_piece->Rect().size()) : QRect();
-    }
+    QRect rect() const override { return m_panel ? OnScreenRect(*m_panel, m_piece->Rect()) : QRect(); }
     QAccessible::Role role() const override { return kPieceRole; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -172,6 +171,7 @@ public:
         if (Panel().hasFocus()) return Panel().Accessibility().FocusedPiece();
         return QAccessibleWidget::focusChild();
     }
+    QRect rect() const override { return OnScreenRect(Panel()); }
 
 private:
     BoardPanel& Panel() const { return *static_cast<BoardPanel*>(widget()); }

@@ -75,7 +75,8 @@ void BoardPanel::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), QColor(board::kPanelColour));
     const QRegion& dirty = event->region();
     for (const auto& piece : m_board.Pieces())
-        if (dirty.intersects(piece->Rect())) painter.drawImage(piece->Pos(), piece->Picture());
+        if (dirty.intersects(m_board.PaintedRect(*piece)))
+            painter.drawImage(m_board.PaintedTopLeft(*piece), piece->Picture());
     if (m_cursorShown && hasFocus() && dirty.intersects(CursorRect())) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
@@ -89,25 +90,27 @@ QRect BoardPanel::CursorRect() const {
     return QRect(m_cursor - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
 }
 
+void BoardPanel::UpdatePiece(const Piece& piece) { update(m_board.PaintedRect(piece)); }
+
 template <typename Change> void BoardPanel::ChangePiece(Piece& piece, Change change) {
-    const QRect before = piece.Rect();
+    const QRect before = m_board.PaintedRect(piece);
     change();
-    if (piece.Rect() == before) return;
+    if (m_board.PaintedRect(piece) == before) return;
     update(before);
-    update(piece.Rect());
+    UpdatePiece(piece);
 }
 
 void BoardPanel::LiftPiece(Piece& piece) {
-    if (m_board.RaisePiece(piece)) update(piece.Rect());
+    if (m_board.RaisePiece(piece)) UpdatePiece(piece);
     m_accessibility->Announce(Announcement::Lifted);
 }
 
 void BoardPanel::TurnPiece(Piece& piece) {
-    if (m_board.RaisePiece(piece)) update(piece.Rect());
-    const QRect before = piece.Rect();
+    if (m_board.RaisePiece(piece)) UpdatePiece(piece);
+    const QRect before = m_board.PaintedRect(piece);
     m_board.TurnPiece(piece, board::kQuarterTurn);
     update(before);
-    update(piece.Rect());
+    UpdatePiece(piece);
     m_accessibility->Announce(Announcement::Turned);
 }
 
@@ -311,7 +314,7 @@ void BoardPanel::ReachPiece(int step) {
     if (m_keyLifted) return;
     Piece* piece = m_board.StepInCellOrder(PieceUnder(m_cursor), step);
     if (!piece) return;
-    if (m_board.RaisePiece(*piece)) update(piece->Rect());
+    if (m_board.RaisePiece(*piece)) UpdatePiece(*piece);
     MoveCursorTo(piece->Rect().center());
 }
 

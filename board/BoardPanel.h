@@ -31,6 +31,8 @@ namespace tilora {
 // shown and whenever its window moves to a screen of another scale, the board
 // cuts its pieces again at the scale Qt paints with (the device pixel ratio,
 // at least 1), each keeping its place, its turn and its place in the stack.
+// Each piece is painted on the device pixels its board gives it
+// (PuzzleBoard::PaintedTopLeft), so that joined pieces show no seam.
 //
 // The keyboard plays through a cursor, a ring drawn above the pieces while
 // the board has the focus; it starts at the board's centre. The arrows move
@@ -92,6 +94,8 @@ private:
     // The piece a mouse event at the point belongs to: the held piece while
     // a drag button is down, otherwise the piece under the pointer.
     Piece* EventTarget(QPoint point) const;
+    // Repaints the pixels the piece's picture covers.
+    void UpdatePiece(const Piece& piece);
     // Runs a change of the piece and repaints where it was and where it is.
     template <typename Change> void ChangePiece(Piece& piece, Change change);
 

@@ -109,6 +109,15 @@ Piece* PuzzleBoard::StepInCellOrder(const Piece* from, int step) const {
     return FindPiece(next % columns, next / columns);
 }
 
+QPointF PuzzleBoard::PaintedTopLeft(const Piece& piece) const {
+    const QPoint cutPlace = PuzzleCutter::CutPlace(m_level, piece.Column(), piece.Row());
+    return QPointF(DeviceTopLeft(piece.Pos(), cutPlace, m_scale)) / m_scale;
+}
+
+QRect PuzzleBoard::PaintedRect(const Piece& piece) const {
+    return QRectF(PaintedTopLeft(piece), piece.Picture().deviceIndependentSize()).toAlignedRect();
+}
+
 Piece* PuzzleBoard::PieceAt(QPoint point) const {
     for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
         if ((*it)->Rect().contains(point)) return it->get();

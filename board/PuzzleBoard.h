@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
+#include <QRect>
 
 #include <memory>
 #include <vector>
@@ -51,6 +53,15 @@ public:
     // the picture's cells, row by row, going round at either end. From no
     // piece, the first (step 1) or the last (step -1). nullptr on an empty board.
     Piece* StepInCellOrder(const Piece* from, int step) const;
+    // Where the panel paints a piece's picture, in logical pixels: on the
+    // device pixel DeviceTopLeft gives, so that pieces joined as they were
+    // cut show the board picture without a seam at every scale. Within a
+    // device pixel or two of the piece's place; at scale 1 its place.
+    QPointF PaintedTopLeft(const Piece& piece) const;
+    // The logical pixels the painted picture touches: its rectangle at the
+    // device scale, grown to whole logical pixels.
+    QRect PaintedRect(const Piece& piece) const;
+
     // The topmost piece whose rectangle contains the point; nullptr if none.
     Piece* PieceAt(QPoint point) const;
     // Pieces in stacking order, bottom first.

@@ -33,6 +33,7 @@ QImage CuttablePicture(const QImage& boardPicture) {
 }
 
 int Scaled(int logical, qreal scale) { return qRound(logical * scale); }
+QPoint Scaled(QPoint logical, qreal scale) { return {Scaled(logical.x(), scale), Scaled(logical.y(), scale)}; }
 
 }  // namespace
 
@@ -65,18 +66,31 @@ const JointMask& PuzzleCutter::LevelMask(JointKind kind, int variant, int side) 
 
 int PuzzleCutter::JointVariant(int level, int drawn) { return level == kFineLevel ? kFineLevelVariant : drawn; }
 
+QPoint PuzzleCutter::CutPlace(int level, int column, int row) {
+    const LevelGrid& cells = GridOfLevel(level);
+    return {column * cells.cellWidth - kPictureInset, row * cells.cellHeight - kPictureInset};
+}
+
+QPoint DeviceTopLeft(QPoint topLeft, QPoint cutPlace, qreal scale) {
+    return Scaled(cutPlace, scale) + Scaled(topLeft - cutPlace, scale);
+}
+
 // Each joint cuts into both of its pieces, the "later" mask into the right or
-// lower one, the "earlier" mask into the left or upper one.
-void PuzzleCutter::CutJoint(JointKind kind, int variant, int level, QImage& earlier, QImage& later) const {
+// lower one, the "earlier" mask into the left or upper one. Both masks end
+// where the joint band ends in the later piece, counted from where that
+// piece starts: the earlier piece's own rounded size may be a device pixel
+// more or less, and a mask placed from it would leave a gap.
+void PuzzleCutter::CutJoint(JointKind kind, int variant, int level, int step, QImage& earlier, QImage& later) const {
     const JointMask& laterMask = LevelMask(kind, variant, kLaterSide);
     const JointMask& earlierMask = LevelMask(kind, variant, kEarlierSide);
+    const int bandEnd = step + Scaled(kJointBand, m_scale);
     if (kind == JointKind::Side) {
         const int sideY = Scaled(level == kFineLevel ? kFineSideMaskOffset : 0, m_scale);
         CutJointMask(laterMask, later, QPoint(0, sideY));
-        CutJointMask(earlierMask, earlier, QPoint(earlier.width() - earlierMask.size.width(), sideY));
+        CutJointMask(earlierMask, earlier, QPoint(bandEnd - earlierMask.size.width(), sideY));
     } else {
         CutJointMask(laterMask, later, QPoint(0, 0));
-        CutJointMask(earlierMask, earlier, QPoint(0, earlier.height() - earlierMask.size.height()));
+        CutJointMask(earlierMask, earlier, QPoint(0, bandEnd - earlierMask.size.height()));
     }
 }
 
@@ -91,6 +105,14 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
     const LevelGrid& cells = GridOfLevel(level);
     const QSize size(cells.cellWidth + kJointBand, cells.cellHeight + kJointBand);
     const QSize deviceSize(Scaled(size.width(), m_scale), Scaled(size.height(), m_scale));
+    // The piece shows the picture from its cut place, so the band by which a
+    // row of pieces is wider than the picture is split over both outer edges.
+    // What lies beyond the picture is see-through, as the cut-away parts of
+    // the joints are.
+    const auto from = [&](const Piece& piece) {
+        const QPoint place = CutPlace(level, piece.Column(), piece.Row());
+        return DeviceTopLeft(place, place, m_scale);
+    };
     // Column by column: a piece takes its masks in the order of the cutting,
     // its left and upper joints as it is cut, its lower one when the piece
     // below is cut, its right one with the next column. Where masks overlap,
@@ -98,17 +120,17 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
     std::vector<QImage> upright(grid.size());
     for (size_t i = 0; i < grid.size(); ++i) {
         const Piece& piece = *grid[i];
-        // The piece shows the picture from (column * CellWidth - inset, row * CellHeight - inset),
-        // so the band by which a row of pieces is wider than the picture is split over both
-        // outer edges. What lies beyond the picture is see-through, as the cut-away parts of
-        // the joints are.
-        const QPoint from(Scaled(piece.Column() * cells.cellWidth - kPictureInset, m_scale),
-                          Scaled(piece.Row() * cells.cellHeight - kPictureInset, m_scale));
-        upright[i] = picture.copy(QRect(from, deviceSize));
+        const QPoint start = from(piece);
+        upright[i] = picture.copy(QRect(start, deviceSize));
         if (upright[i].isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
-        if (piece.m_leftJoint != kNoJoint)
-            CutJoint(JointKind::Side, piece.m_leftJoint, level, upright[i - size_t(rows)], upright[i]);
-        if (piece.m_upperJoint != kNoJoint) CutJoint(JointKind::Bottom, piece.m_upperJoint, level, upright[i - 1], upright[i]);
+        if (piece.m_leftJoint != kNoJoint) {
+            const size_t left = i - size_t(rows);
+            CutJoint(JointKind::Side, piece.m_leftJoint, level, start.x() - from(*grid[left]).x(), upright[left],
+                     upright[i]);
+        }
+        if (piece.m_upperJoint != kNoJoint)
+            CutJoint(JointKind::Bottom, piece.m_upperJoint, level, start.y() - from(*grid[i - 1]).y(), upright[i - 1],
+                     upright[i]);
     }
     for (size_t i = 0; i < grid.size(); ++i) {
         Piece& piece = *grid[i];

@@ -35,6 +35,11 @@ public:
     // to kLastVariant: the finest level has one shape only.
     static int JointVariant(int level, int drawn);
 
+    // Where the piece of that column and row of the level's grid lies when
+    // the puzzle is assembled, in logical pixels of the board picture: its
+    // picture is cut from there, kPictureInset up and left of its cell.
+    static QPoint CutPlace(int level, int column, int row);
+
     // Gives every piece of `grid` (column by column, `rows` a column) its
     // picture cut from `boardPicture`, the board picture at the scale of the
     // last PrepareMasks, which was for `level`: premultiplied ARGB32 with
@@ -48,7 +53,8 @@ private:
 
     const JointMask& Mask(char prefix, JointKind kind, int variant, int side);
     const JointMask& LevelMask(JointKind kind, int variant, int side) const;
-    void CutJoint(JointKind kind, int variant, int level, QImage& earlier, QImage& later) const;
+    // `step` is how many device pixels the later piece starts after the earlier one.
+    void CutJoint(JointKind kind, int variant, int level, int step, QImage& earlier, QImage& later) const;
 
     Store& m_store;
     qreal m_scale = 1;
@@ -60,5 +66,13 @@ private:
     static constexpr size_t kKinds = 2, kVariants = board::kLastVariant - board::kFirstVariant + 1, kSides = 2;
     std::array<std::array<std::array<const JointMask*, kSides>, kVariants>, kKinds> m_levelMasks{};
 };
+
+// The device pixel at which the picture of a piece cut at `cutPlace` starts
+// when the piece's top-left corner lies at `topLeft` (both logical): the
+// cut's own first pixel, the cut place rounded, plus the way from there,
+// rounded as one. Pieces that lie as they were cut, or were moved alike,
+// keep their cut pixels' places to one another at every scale, so that
+// joined pieces show no seam.
+QPoint DeviceTopLeft(QPoint topLeft, QPoint cutPlace, qreal scale);
 
 }  // namespace tilora

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The click of a join, heard on a real PulseAudio server of the test's own:
 // a join is heard, a lone drop and a turn that joins nothing are not; the
-// server lists the game as "Tilora" with a game's role. Without a sound
-// server, or with a broken sound file, the game plays on in silence and says
-// nothing.
+// server lists the game as "Tilora", by its desktop entry's id, with a
+// game's role. Without a sound server, or with a broken sound file, the game
+// plays on in silence and says nothing.
 #include "app/JoinSoundPlayer.h"
 #include "app/tests/PulseServer.h"
 #include "app/tests/WindowFixture.h"
@@ -29,20 +29,14 @@ constexpr int kSilenceMs = 400;      // of recording after a drop that must stay
 constexpr int kSoundLevel = 1000;    // a sample louder than this is a sound (the click peaks near 9800)
 
 // The window with a level-1 puzzle and the pieces of a test placed on the
-// board; every other piece lies far off it.
-class JoinSoundTest : public ::testing::Test {
+// board; every other piece lies far off it. Each test makes the window once
+// its sound server is as the test needs it.
+class JoinSoundTest : public WindowTest {
 protected:
+    void SetUp() override {}
     void MakeWindowWithPuzzle() {
         MakeWindow();
         MakePuzzle();
-    }
-    void MakeWindow() {
-        InstallFontSubstitutes();
-        LoadMainWindowArt(artStore);
-        game = std::make_unique<PuzzleGame>(artStore);
-        window = std::make_unique<MainWindow>(*game, artStore);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void MakePuzzle() {
         game->NewPuzzle(BoardPicture(Qt::darkCyan));
@@ -68,9 +62,6 @@ protected:
     }
     QPoint PlaceOf(int c, int r) const { return board->Board().FindPiece(c, r)->Pos(); }
 
-    Store artStore;
-    std::unique_ptr<PuzzleGame> game;
-    std::unique_ptr<MainWindow> window;
     BoardPanel* board = nullptr;
 };
 
@@ -81,6 +72,7 @@ TEST_F(JoinSoundTest, AJoinIsHeardAndNothingElse) {
     MakeWindowWithPuzzle();
     // Ready with the first puzzle: the game is a client of the server, by name.
     EXPECT_TRUE(server.WaitForListing(QStringLiteral("clients"), "application.name = \"Tilora\"", kWaitMs));
+    EXPECT_TRUE(server.WaitForListing(QStringLiteral("clients"), "application.id = \"org.tilora.Tilora\"", kWaitMs));
     EXPECT_TRUE(server.WaitForListing(QStringLiteral("samples"), "media.role = \"game\"", kWaitMs));
     ASSERT_TRUE(server.StartRecording());
 

@@ -10,11 +10,13 @@
 namespace tilora {
 namespace {
 
+constexpr QSize kWindow(1018, 764);  // the main window's size
+
 TEST(StartLeft, CentresTheWindowOnTheScreenByIntegerHalves) {
     const struct {
         int screen, left;
     } cases[] = {{1280, 131}, {1366, 174}, {1920, 451}, {800, -109}, {1017, -1}};
-    for (const auto& c : cases) EXPECT_EQ(StartLeft(c.screen, 1018), c.left) << c.screen;
+    for (const auto& c : cases) EXPECT_EQ(StartLeft(c.screen, kWindow.width()), c.left) << c.screen;
 }
 
 // The usable area is the screen less its panels; the window's top distance is 2.
@@ -31,7 +33,7 @@ TEST(StartPlace, PutsTheWindowInsideTheUsableAreaBelowAnyTopPanel) {
         {"1920 x 1080, 48-px left panel", {48, 0, 1872, 1080}, {48 + 427, 2}},
         {"exactly one pixel of room", {0, 0, 1018, 765}, {0, 1}},
     };
-    for (const auto& c : cases) EXPECT_EQ(StartPlace(c.available, QSize(1018, 764), 2), c.corner) << c.screen;
+    for (const auto& c : cases) EXPECT_EQ(StartPlace(c.available, kWindow, 2), c.corner) << c.screen;
 }
 
 // The factor that fits the 1018 x 764 window into a usable area, in whole
@@ -49,7 +51,7 @@ TEST(FittingScale, ShrinksTheWindowEvenlyUntilItFitsTheUsableArea) {
         {"exactly the window", {1018, 764}, 1},
         {"1920 x 1080", {1920, 1080}, 1},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(FittingScale(c.available, QSize(1018, 764)), c.scale) << c.screen;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(FittingScale(c.available, kWindow), c.scale) << c.screen;
 }
 
 TEST(PictureRect, PlacesThePictureByItsFit) {

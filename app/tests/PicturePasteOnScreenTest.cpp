@@ -49,11 +49,7 @@ protected:
         ASSERT_EQ(owner.readLine().trimmed(), "ready");
         ASSERT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
     }
-    void EndOwner() {
-        if (owner.state() == QProcess::NotRunning) return;
-        owner.terminate();
-        owner.waitForFinished();
-    }
+    void EndOwner() { xserver::XTools::Stop(owner); }
 
     // Types Ctrl+V on the X keyboard and waits until the board shows that
     // colour, or for a while when it should stay as it is.

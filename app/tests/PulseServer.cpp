@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include "app/tests/PulseServer.h"
 
+#include "tests/xserver/XTools.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -14,7 +16,6 @@ namespace tilora::testkit {
 namespace {
 
 constexpr int kStartTimeoutMs = 60000;  // a busy machine
-constexpr int kStopTimeoutMs = 10000;
 constexpr int kSampleRate = 44100;
 constexpr int kBytesPerSample = 2;
 constexpr char kSinkName[] = "tilora_test_sink";
@@ -47,14 +48,7 @@ PulseServer::PulseServer() {
 }
 
 PulseServer::~PulseServer() {
-    for (QProcess* process : {&m_recorder, &m_server}) {
-        if (process->state() == QProcess::NotRunning) continue;
-        process->terminate();
-        if (!process->waitForFinished(kStopTimeoutMs)) {
-            process->kill();
-            process->waitForFinished(kStopTimeoutMs);
-        }
-    }
+    for (QProcess* process : {&m_recorder, &m_server}) xserver::XTools::Stop(*process);
 }
 
 void UseSoundServer(const QString& address, const QString& folder) {

@@ -2,17 +2,19 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // The whole window shown shrunk on a small screen: its size and holes follow
 // the shrink, the pointer and presses at the shrunk places reach its
-// controls, the keys reach it, and its window buttons act on the window the
-// screen shows.
+// controls, the keys reach it, its window buttons act on the window the
+// screen shows, and a solved puzzle shows no seam.
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
 
 #include "app/SettingsPanel.h"
+#include "board/BoardPanel.h"
 #include "app/WholeOnScreen.h"
 #include "app/tests/WindowFixture.h"
 #include "common/widgets/OnScreenWindow.h"
@@ -21,6 +23,7 @@ namespace tilora {
 namespace {
 
 constexpr double kScale = 0.785;  // a 1024 x 600 screen's
+constexpr int kSettleMs = 10000;  // generous on a busy machine
 
 QPoint Shrunk(QPoint inWindow) {
     return {int(std::lround(inWindow.x() * kScale)), int(std::lround(inWindow.y() * kScale))};
@@ -115,6 +118,64 @@ TEST_F(ScaledWindow, WindowButtonsMinimiseAndCloseTheShownWindow) {
     host->showNormal();
     Click(QPoint(993, 25));  // close, 969..1017 x 0..49
     EXPECT_FALSE(host->isVisible()) << "the close button did not close the shown window";
+}
+
+// A picture in greys, varied from pixel to pixel, with no red of its own.
+QImage GreyPicture() {
+    QImage picture(840, 620, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grey = 40 + (3 * x + 5 * y) % 170;
+            picture.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    return picture;
+}
+
+// A puzzle solved in the shrunk window shows its picture shrunk as one: no
+// piece's edge blends with the board's red between joined pieces, at any
+// level. The picture's own edge, which the shrink blends with the board
+// round it, is left out.
+TEST_F(ScaledWindow, ASolvedPuzzleShowsNoBoardBetweenItsPieces) {
+    struct Level { int level, cellWidth, cellHeight; };
+    const Level levels[] = {{1, 168, 124}, {2, 84, 62}, {3, 42, 31}};
+    constexpr QPoint kSolvedAt(61, 23);  // the picture's top-left corner on the board
+    constexpr int kRedTint = 8;          // red above green and blue: the board's red shows
+    const auto* board = Find<BoardPanel>(window(), QStringLiteral("board"));
+    ASSERT_NE(board, nullptr);
+    const QPoint corner = board->mapTo(&window(), kSolvedAt);
+    const QRect inside = QRect(Shrunk(corner), Shrunk(corner + QPoint(840, 620))).adjusted(2, 2, -3, -3);
+    // What the screen shows, once its picture's middle is grey (the solved
+    // puzzle) or not (the bare board).
+    QImage shown;
+    const auto shows = [&](bool grey) {
+        return QTest::qWaitFor([&] {
+            shown = host->screen()->grabWindow(host->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb middle = shown.isNull() ? 0 : shown.pixel(inside.center());
+            return (qRed(middle) == qGreen(middle) && qGreen(middle) == qBlue(middle)) == grey;
+        }, kSettleMs);
+    };
+    for (const Level& l : levels) {
+        game->ApplySettings({l.level, false});
+        game->NewPuzzle(GreyPicture());
+        PuzzleBoard& pieces = game->Board();
+        const auto placeAll = [&](auto place) {
+            for (const auto& piece : pieces.Pieces()) pieces.MovePiece(*piece, place(*piece));
+            Find<BoardPanel>(window(), QStringLiteral("board"))->update();
+        };
+        placeAll([](const Piece&) { return QPoint(3000, 3000); });
+        ASSERT_TRUE(shows(false)) << "the bare board never showed, level " << l.level;
+        placeAll([&](const Piece& piece) {
+            return kSolvedAt + QPoint(piece.Column() * l.cellWidth - 10, piece.Row() * l.cellHeight - 10);
+        });
+        ASSERT_TRUE(shows(true)) << "the solved puzzle never showed, level " << l.level;
+        int tinted = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                tinted += qRed(p) - std::max(qGreen(p), qBlue(p)) > kRedTint;
+            }
+        EXPECT_EQ(tinted, 0) << "level " << l.level;
+    }
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ inline CutSettings TickedSettings(const QWidget& panel) {
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { MakeWindow(); }
+    // The game and its window, shown, as the program's start makes them.
+    void MakeWindow() {
         InstallFontSubstitutes();
         LoadMainWindowArt(artStore);
         game = std::make_unique<PuzzleGame>(artStore);

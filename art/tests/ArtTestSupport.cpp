@@ -5,7 +5,7 @@
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
 
-namespace tilora::test {
+namespace tilora::testkit {
 
 QByteArray ItemBytes(Store& store, const QString& name) {
     StoreItem* item = store.FindItem(name);
@@ -31,4 +31,4 @@ const std::vector<DecodedItem>& AllPictures() {
     return pictures;
 }
 
-}  // namespace tilora::test
+}  // namespace tilora::testkit

@@ -11,7 +11,7 @@
 #include "art/tests/LoadedStores.h"
 #include "store/Store.h"
 
-namespace tilora::test {
+namespace tilora::testkit {
 
 // The plain bytes of an item.
 QByteArray ItemBytes(Store& store, const QString& name);
@@ -25,4 +25,4 @@ struct DecodedItem {
 // Every item of both stores, decoded as the program decodes it.
 const std::vector<DecodedItem>& AllPictures();
 
-}  // namespace tilora::test
+}  // namespace tilora::testkit

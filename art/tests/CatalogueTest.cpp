@@ -149,22 +149,22 @@ TEST(BuiltInStores, MainStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadMai
 TEST(BuiltInStores, GalleryStoreHoldsTheCatalogueInOrder) { ExpectCatalogue(LoadGalleryWindowArt, GalleryWindowCatalogue()); }
 
 TEST(BuiltInStores, EveryNameIsFoundIgnoringCase) {
-    const std::pair<Store*, std::vector<Expected>> stores[] = {{&test::MainWindowArt(), MainWindowCatalogue()},
-                                                              {&test::GalleryWindowArt(), GalleryWindowCatalogue()}};
+    const std::pair<Store*, std::vector<Expected>> stores[] = {{&testkit::MainWindowArt(), MainWindowCatalogue()},
+                                                              {&testkit::GalleryWindowArt(), GalleryWindowCatalogue()}};
     for (const auto& [store, catalogue] : stores) {
         for (const Expected& e : catalogue) {
             ASSERT_NE(store->FindItem(e.name), nullptr) << qPrintable(e.name);
             EXPECT_EQ(store->FindItem(e.name.toUpper()), store->FindItem(e.name)) << qPrintable(e.name);
         }
     }
-    ASSERT_NE(test::MainWindowArt().FindItem(QStringLiteral("TLO")), nullptr);
-    EXPECT_EQ(test::MainWindowArt().FindItem(QStringLiteral("TLO"))->Name(), QStringLiteral("tlo"));
-    EXPECT_EQ(test::GalleryWindowArt().FindItem(QStringLiteral("tlo")), nullptr);
+    ASSERT_NE(testkit::MainWindowArt().FindItem(QStringLiteral("TLO")), nullptr);
+    EXPECT_EQ(testkit::MainWindowArt().FindItem(QStringLiteral("TLO"))->Name(), QStringLiteral("tlo"));
+    EXPECT_EQ(testkit::GalleryWindowArt().FindItem(QStringLiteral("tlo")), nullptr);
 }
 
 TEST(BuiltInStores, TickBoxesHaveWhiteBottomLeftPixel) {
     for (const char* name : {"tak.bmp", "nie.bmp"}) {
-        const QImage box = LoadBitmapItem(test::MainWindowArt(), QString::fromLatin1(name));
+        const QImage box = LoadBitmapItem(testkit::MainWindowArt(), QString::fromLatin1(name));
         EXPECT_EQ(box.pixel(0, box.height() - 1), qRgb(255, 255, 255)) << name;
     }
 }

@@ -80,7 +80,7 @@ TEST(FinerSets, HoldTheUnitSetsPicturesAtTheirScaleDrawnFiner) {
 }
 
 TEST(FinerSets, TheBannersKeyIsTheUnitHoleInBlocksAndNothingElse) {
-    Store& unit = test::MainWindowArt();
+    Store& unit = testkit::MainWindowArt();
     const QImage hole = LoadBitmapItem(unit, QStringLiteral("tlo"));
     for (const int scale : {2, 3}) {
         Store finer;

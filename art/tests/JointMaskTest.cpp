@@ -55,7 +55,7 @@ Extents MeasureTab(const QImage& mask, bool sideStrip) {
 TEST(JointMasks, TabCoversExactlyItsArea) {
     for (const TabCase& c : kTabs) {
         const QString name = QString::fromLatin1(c.name);
-        const QImage mask = LoadPngItem(test::MainWindowArt(), name);
+        const QImage mask = LoadPngItem(testkit::MainWindowArt(), name);
         const Extents e = MeasureTab(mask, name[1] == QLatin1Char('b'));
         EXPECT_EQ(e.minAcross, 0) << c.name << ": the tab's base lies on the near edge";
         EXPECT_EQ(e.maxAcross, c.depth) << c.name;
@@ -66,7 +66,7 @@ TEST(JointMasks, TabCoversExactlyItsArea) {
 }
 
 TEST(JointMasks, PixelsAreOpaqueKeyOrFullyClear) {
-    for (const test::DecodedItem& item : test::AllPictures()) {
+    for (const testkit::DecodedItem& item : testkit::AllPictures()) {
         static const QRegularExpression maskName(QStringLiteral("^[lst][bd][123][01]\\.png$"));
         if (!maskName.match(item.name).hasMatch()) continue;
         for (int y = 0; y < item.picture.height(); ++y)
@@ -81,8 +81,8 @@ TEST(JointMasks, SideZeroIsTheComplementOfSideOne) {
     for (const TabCase& c : kTabs) {
         QString zeroName = QString::fromLatin1(c.name);
         zeroName[3] = QLatin1Char('0');
-        const QImage one = LoadPngItem(test::MainWindowArt(), QString::fromLatin1(c.name));
-        const QImage zero = LoadPngItem(test::MainWindowArt(), zeroName);
+        const QImage one = LoadPngItem(testkit::MainWindowArt(), QString::fromLatin1(c.name));
+        const QImage zero = LoadPngItem(testkit::MainWindowArt(), zeroName);
         ASSERT_EQ(one.size(), zero.size()) << c.name;
         int mismatches = 0;
         for (int y = 0; y < one.height(); ++y)

@@ -18,7 +18,7 @@ bool IsKey(QRgb p) { return qRgb(qRed(p), qGreen(p), qBlue(p)) == kWindowKey; }
 
 TEST(WindowKey, OnlyTheBannerHoleHasIt) {
     const QRect holeArea(QPoint(51, 0), QPoint(101, 57));
-    for (const test::DecodedItem& item : test::AllPictures()) {
+    for (const testkit::DecodedItem& item : testkit::AllPictures()) {
         const bool banner = item.store == QLatin1String("Dane") && item.name == QLatin1String("tlo");
         int inHole = 0, elsewhere = 0;
         for (int y = 0; y < item.picture.height(); ++y)
@@ -34,7 +34,7 @@ TEST(WindowKey, OnlyTheBannerHoleHasIt) {
 TEST(WindowKey, HoleIsOneSolidShapeWithoutBlendedKeyPixels) {
     // Inside the hole the key is exact; its edge must not fade into the key,
     // so no neighbour of a key pixel is a near-miss of it.
-    const QImage banner = LoadBitmapItem(test::MainWindowArt(), QStringLiteral("tlo"));
+    const QImage banner = LoadBitmapItem(testkit::MainWindowArt(), QStringLiteral("tlo"));
     for (int y = 0; y <= 58; ++y)
         for (int x = 50; x <= 102; ++x) {
             const QRgb p = banner.pixel(x, y);
@@ -59,7 +59,7 @@ TEST(WindowButtons, NormalPicturesAreExactCopiesOfTheirBanners) {
         {"Grafika", "zamknij0.bmp", "gora.bmp", QRect(QPoint(596, 0), QPoint(643, 47))},
     };
     for (const CutOut& c : cases) {
-        Store& store = QLatin1String(c.store) == QLatin1String("Dane") ? test::MainWindowArt() : test::GalleryWindowArt();
+        Store& store = QLatin1String(c.store) == QLatin1String("Dane") ? testkit::MainWindowArt() : testkit::GalleryWindowArt();
         const QImage button = LoadBitmapItem(store, QString::fromLatin1(c.button));
         const QImage banner = LoadBitmapItem(store, QString::fromLatin1(c.banner));
         EXPECT_EQ(button.convertToFormat(QImage::Format_RGB32),
@@ -70,7 +70,7 @@ TEST(WindowButtons, NormalPicturesAreExactCopiesOfTheirBanners) {
 
 TEST(WindowButtons, LitPicturesDifferFromNormalOnes) {
     const std::pair<Store*, const char*> cases[] = {
-        {&test::MainWindowArt(), "zamknij"}, {&test::MainWindowArt(), "minimalizuj"}, {&test::GalleryWindowArt(), "zamknij"}};
+        {&testkit::MainWindowArt(), "zamknij"}, {&testkit::MainWindowArt(), "minimalizuj"}, {&testkit::GalleryWindowArt(), "zamknij"}};
     for (const auto& [store, control] : cases) {
         const QImage normal = LoadBitmapItem(*store, QString::fromLatin1(control) + QStringLiteral("0.bmp"));
         const QImage lit = LoadBitmapItem(*store, QString::fromLatin1(control) + QStringLiteral("1.bmp"));

@@ -4,7 +4,7 @@
 
 #include "art/BuiltInStores.h"
 
-namespace tilora::test {
+namespace tilora::testkit {
 namespace {
 
 // Never destroyed: the store outlives every test and benchmark that uses it.
@@ -26,4 +26,4 @@ Store& GalleryWindowArt() {
     return store;
 }
 
-}  // namespace tilora::test
+}  // namespace tilora::testkit

@@ -5,9 +5,9 @@
 // the run: for tests and benchmarks that read artwork again and again.
 #include "store/Store.h"
 
-namespace tilora::test {
+namespace tilora::testkit {
 
 Store& MainWindowArt();
 Store& GalleryWindowArt();
 
-}  // namespace tilora::test
+}  // namespace tilora::testkit

@@ -6,6 +6,7 @@
 // drags, snaps and turns in logical pixels.
 #include "board/tests/BoardPanelFixture.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -28,8 +29,7 @@ protected:
         photo = NumberedPicture(qRound(840 * scale), qRound(620 * scale));
         Model().BuildPuzzle(photo, kEasy);
         panel->ShowNewPuzzle();
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+        ParkEveryPiece();
     }
     QImage Screen() { return panel->grab().toImage(); }
     std::string ScaleText() const { return "at scale " + std::to_string(ratio); }
@@ -85,6 +85,42 @@ TEST_F(BoardHighDpiTest, DragSnapAndTurnAreInLogicalPixels) {
     EXPECT_EQ(turned.QuarterTurns(), 1);
     EXPECT_EQ(turned.Rect(), QRect(400, 300, 144, 188)) << ScaleText();
     EXPECT_EQ(turned.Picture().size(), (QSizeF(144, 188) * scale).toSize());
+}
+
+// A piece of the finest level (whose rows start between device pixels at
+// 1.5) dragged in steps that fall between device pixels: what the screen
+// holds afterwards, repainted only where the piece was and is, equals the
+// whole panel painted anew. Every device pixel the piece was painted on was
+// painted again; no strip of it stays behind.
+TEST_F(BoardHighDpiTest, ADraggedPieceLeavesNothingBehind) {
+    // Below 1, Qt 6.4 paints one device pixel a logical pixel, and the
+    // repaints of parts of the board then miss what they repaint (the piece
+    // stays where it was until the whole board is repainted), whatever the
+    // board asks. The game shows a window too large for its screen shrunk
+    // by a view of its own instead.
+    if (ratio < 1) GTEST_SKIP() << "Qt repaints parts of a window beside them below 1, " << ScaleText();
+    constexpr int kSettleMs = 10000;
+    Model().BuildPuzzle(photo, {3, false});
+    panel->ShowNewPuzzle();
+    for (const auto& piece : Model().Pieces()) Model().MovePiece(*piece, {3000, 3000});
+    const Piece& piece = Place(5, 3, {301, 203});
+    const QPoint grip = piece.Pos() + QPoint(30, 25);
+    // The offscreen screen's grab of a window holds its first device pixels,
+    // as many as the window has logical pixels (Qt 6.4): the top-left part
+    // of the board, where the piece goes.
+    const auto screenHolds = [&] {
+        const QImage screen = panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return !screen.isNull() && screen == Screen().convertToFormat(QImage::Format_RGB32).copy(screen.rect());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(screenHolds, kSettleMs)) << "the panel never showed its first paint " << ScaleText();
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 9; ++step) {
+        QTest::mouseMove(window, grip + QPoint(step * 7, step * 5));
+        QTest::qWait(1);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(63, 45));
+    EXPECT_EQ(piece.Pos(), QPoint(364, 248));
+    EXPECT_TRUE(QTest::qWaitFor(screenHolds, kSettleMs)) << ScaleText();
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ TEST_F(BoardKeyboardTest, TheCursorStartsAtTheCentreAndTheArrowsMoveItWithinTheB
             EXPECT_EQ(screen.pixel(step.expected - QPoint(20, 0)), kRingLight);
     }
 }
+
 namespace {
 
-// A piece 5 pixels right of and below its place beside its left neighbour,
-// reached by one hand or the other from where it lay.
+// One way of doing a thing to the board, by the keys or by the mouse.
 struct Hand {
     const char* name;
-    std::function<void(BoardKeyboardTest&)> carry;
+    std::function<void(BoardKeyboardTest&)> play;
 };
 
 }  // namespace
@@ -60,7 +60,8 @@ struct Hand {
 // piece in the same place, on top.
 TEST_F(BoardKeyboardTest, LiftCarryAndDropSnapExactlyAsAMouseDrag) {
     // The cursor starts at (482, 330), 12 and 10 pixels into the piece at
-    // (470, 320); it is carried 3 right and 15 up, to (473, 305).
+    // (470, 320); it is carried 3 right and 15 up, to (473, 305): 5 pixels
+    // right of and below its place beside its left neighbour.
     const Hand hands[] = {
         {"keyboard",
          [](BoardKeyboardTest& t) {
@@ -83,7 +84,7 @@ TEST_F(BoardKeyboardTest, LiftCarryAndDropSnapExactlyAsAMouseDrag) {
         Place(1, 1, {300, 300});
         Piece& carried = Place(2, 1, {470, 320});
         Place(3, 3, {560, 360});  // lies above the carried piece, not under the cursor
-        hand.carry(*this);
+        hand.play(*this);
         EXPECT_EQ(carried.Pos(), QPoint(468, 300));
         EXPECT_EQ(Model().Pieces().back().get(), &carried);
         Key(Qt::Key_Right, {}, 2);  // dropped: the arrows move only the cursor
@@ -104,20 +105,11 @@ TEST_F(BoardKeyboardTest, LiftingOnBareBoardCarriesNothing) {
     EXPECT_EQ(near.Pos(), QPoint(500, 330));
 }
 
-namespace {
-
-struct TurnCase {
-    const char* name;
-    std::function<void(BoardKeyboardTest&)> turn;
-};
-
-}  // namespace
-
 // R and the menu key turn the piece under the cursor as a right press there
 // does: on top, a quarter turn about its top-left corner, and the release's
 // snap after it. The turned piece joins its left neighbour.
 TEST_F(BoardKeyboardTest, RAndTheMenuKeyTurnAndSnapAsARightPress) {
-    const TurnCase cases[] = {
+    const Hand hands[] = {
         {"R", [](BoardKeyboardTest& t) { t.Key(Qt::Key_R); }},
         {"menu key", [](BoardKeyboardTest& t) { t.Key(Qt::Key_Menu); }},
         {"right press", [](BoardKeyboardTest& t) {
@@ -125,15 +117,12 @@ TEST_F(BoardKeyboardTest, RAndTheMenuKeyTurnAndSnapAsARightPress) {
              QTest::mouseRelease(t.window, Qt::RightButton, {}, kBoardCentre);
          }},
     };
-    for (const TurnCase& k : cases) {
-        SCOPED_TRACE(k.name);
-        Model().BuildPuzzle(NumberedPicture(), kEasy);
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
-        panel->ShowNewPuzzle();
+    for (const Hand& hand : hands) {
+        SCOPED_TRACE(hand.name);
+        ShowNewParkedPuzzle();
         Place(1, 1, {300, 300});  // also under the cursor, below the piece to turn
         Place(2, 1, {430, 305});
-        k.turn(*this);
+        hand.play(*this);
         Piece& turned = At(2, 1);
         EXPECT_EQ(turned.Rect(), QRect(468, 300, 144, 188));
         EXPECT_EQ(turned.QuarterTurns(), 1);
@@ -169,10 +158,7 @@ TEST_F(BoardKeyboardTest, RTurnsALiftedPieceAndKeepsItLiftedAsARightPressDuringA
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Model().BuildPuzzle(NumberedPicture(), kEasy);
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
-        panel->ShowNewPuzzle();
+        ShowNewParkedPuzzle();
         Place(1, 1, {300, 300});
         Piece& turned = Place(2, 1, {430, 305});  // a turn at rest would snap it to (468, 300)
         k.liftAndTurn(*this);

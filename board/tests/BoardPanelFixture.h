@@ -22,17 +22,27 @@ inline const CutSettings kEasy{1, false};
 class BoardPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model = std::make_unique<PuzzleBoard>(test::MainWindowArt(), LowestDraw());
+        model = std::make_unique<PuzzleBoard>(MainWindowArt(), LowestDraw());
         model->BuildPuzzle(NumberedPicture(), kEasy);
         panel = std::make_unique<BoardPanel>(*model);
-        for (int c = 0; c < 5; ++c)
-            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+        ParkEveryPiece();
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         window = panel->windowHandle();
     }
     PuzzleBoard& Model() { return *model; }
     Piece& At(int c, int r) { return *Model().FindPiece(c, r); }
+    // Moves every piece of the level-1 puzzle far off the board, each to a place of its own.
+    void ParkEveryPiece() {
+        for (int c = 0; c < 5; ++c)
+            for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+    }
+    // A new level-1 puzzle shown with every piece parked.
+    void ShowNewParkedPuzzle() {
+        Model().BuildPuzzle(NumberedPicture(), kEasy);
+        ParkEveryPiece();
+        panel->ShowNewPuzzle();
+    }
     Piece& Place(int c, int r, QPoint pos) {
         Model().RaisePiece(At(c, r));
         Model().MovePiece(At(c, r), pos);

@@ -26,8 +26,7 @@ TEST_F(BoardPanelTest, ANewPuzzleEndsTheDragAndIsPaintedWhole) {
     QTest::mouseMove(window, {420, 320});
 
     Model().BuildPuzzle(NumberedPicture(), kEasy);
-    for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) Model().MovePiece(At(c, r), {3000 + c * 400, 3000 + r * 400});
+    ParkEveryPiece();
     Piece& fresh = At(2, 2);
     Model().MovePiece(fresh, {100, 100});
     panel->ShowNewPuzzle();

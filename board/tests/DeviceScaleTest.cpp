@@ -3,6 +3,7 @@
 // The board at a device scale: pieces cut with every device pixel of the
 // picture, joint edges drawn at that scale, every rule in logical pixels, and
 // a new scale that keeps the puzzle as the child left it.
+#include "board/BoardPanel.h"
 #include "board/PuzzleBoard.h"
 
 #include "board/tests/PuzzleBoardFixture.h"
@@ -23,7 +24,7 @@ std::string ScaleText(qreal scale) { return "scale " + std::to_string(scale); }
 
 // The board's pieces at the scale, built from the picture with the draws.
 std::unique_ptr<PuzzleBoard> BuildAt(qreal scale, int level, RandomInt random, const QImage& picture, bool rotate) {
-    auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), std::move(random));
+    auto board = std::make_unique<PuzzleBoard>(testkit::MainWindowArt(), std::move(random));
     board->SetScale(scale);
     board->BuildPuzzle(picture, {level, rotate});
     return board;
@@ -71,11 +72,17 @@ TEST_F(PuzzleBoardTest, PiecesCarryEveryDevicePixelAtEveryScale) {
     }
 }
 
-// At 2x and 3x, the pieces painted at their grid places give back the whole
-// board picture: the joints' edges are smooth (pixels partly taken away) on
-// the tab and whole on its neighbour, so joined pieces leave no seam.
-TEST_F(PuzzleBoardTest, AssembledPiecesAtWholeScalesShowTheBoardPictureWithoutSeams) {
-    for (const qreal scale : {2.0, 3.0})
+// At every scale, the pieces painted at their grid places give back the
+// whole board picture: no board shows through between them, and the joints'
+// edges drawn at the scale are smooth (pixels partly taken away) on the tab
+// and whole on its neighbour, so joined pieces leave no seam. Scales whose
+// pieces start at half device pixels (1.25, 1.5 on the finest level, 1.75)
+// round the starts of neighbours apart; their masks must still meet. At 1x
+// the artwork's own masks cut, whose edges are hard.
+TEST_F(PuzzleBoardTest, AssembledPiecesAtEveryScaleShowTheBoardPictureWithoutSeams) {
+    struct Case { qreal scale; bool smoothEdges; };
+    const Case cases[] = {{1, false}, {1.25, true}, {1.5, true}, {1.75, true}, {2, true}, {3, true}};
+    for (const auto& [scale, smoothEdges] : cases)
         for (const auto& l : kLevels) {
             const auto board = BuildAt(scale, l.level, SeededDraw(9), NumberedPicture(), false);
             const QImage& boardPicture = board->BoardPicture();
@@ -91,17 +98,51 @@ TEST_F(PuzzleBoardTest, AssembledPiecesAtWholeScalesShowTheBoardPictureWithoutSe
                     for (int x = 0; x < picture.width(); ++x) partial += qAlpha(picture.pixel(x, y)) % 255 != 0;
             }
             painter.end();
-            int wrong = 0;
+            int wrong = 0, boardShows = 0;
             for (int y = 0; y < canvas.height(); ++y)
                 for (int x = 0; x < canvas.width(); ++x) {
                     const QRgb got = canvas.pixel(x, y), want = boardPicture.pixel(x, y);
+                    boardShows += got == kBoardColour && want != kBoardColour;
                     const int off = std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
                                               std::abs(qBlue(got) - qBlue(want))});
                     if (off > 1 && ++wrong <= 3)
                         ADD_FAILURE() << ScaleText(scale) << " level " << l.level << " at " << x << "," << y;
                 }
+            EXPECT_EQ(boardShows, 0) << ScaleText(scale) << " level " << l.level;
             EXPECT_EQ(wrong, 0) << ScaleText(scale) << " level " << l.level;
-            EXPECT_GT(partial, 0) << "smooth edges at " << ScaleText(scale);
+            EXPECT_EQ(partial > 0, smoothEdges) << "smooth edges at " << ScaleText(scale);
+        }
+}
+
+// A puzzle the child solved anywhere on the panel, painted at the device
+// scale as the screen paints it (Qt's grab does the same at the screen's
+// ratio): the board picture pixel for pixel, no board red between joined
+// pieces and no seam, also where the pieces' places fall between device
+// pixels.
+TEST_F(PuzzleBoardTest, ASolvedPuzzleOnThePanelShowsTheBoardPictureAtEveryScale) {
+    constexpr QPoint kSolvedAt(61, 23);  // the picture's top-left corner on the board
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+        for (const auto& l : kLevels) {
+            const auto board = BuildAt(scale, l.level, SeededDraw(4), NumberedPicture(), false);
+            for (const auto& piece : board->Pieces())
+                board->MovePiece(*piece, kSolvedAt + QPoint(piece->Column() * l.cellWidth - kPieceInset,
+                                                            piece->Row() * l.cellHeight - kPieceInset));
+            BoardPanel panel(*board);
+            QImage shown(QSize(qRound(966 * scale), qRound(662 * scale)), QImage::Format_RGB32);
+            shown.setDevicePixelRatio(scale);
+            panel.render(&shown);
+            const QImage& picture = board->BoardPicture();
+            const QPoint at(qRound(kSolvedAt.x() * scale), qRound(kSolvedAt.y() * scale));
+            int boardShows = 0, wrong = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb got = shown.pixel(at + QPoint(x, y)), want = picture.pixel(x, y);
+                    boardShows += got == kBoardColour && want != kBoardColour;
+                    wrong += std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                       std::abs(qBlue(got) - qBlue(want))}) > 1;
+                }
+            EXPECT_EQ(boardShows, 0) << ScaleText(scale) << " level " << l.level;
+            EXPECT_EQ(wrong, 0) << ScaleText(scale) << " level " << l.level;
         }
 }
 

@@ -19,7 +19,7 @@ class PuzzleBoardTest : public ::testing::Test {
 protected:
     std::unique_ptr<PuzzleBoard> Build(int level, RandomInt random, const QImage& picture = NumberedPicture(),
                                        bool rotate = false) {
-        auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), std::move(random));
+        auto board = std::make_unique<PuzzleBoard>(MainWindowArt(), std::move(random));
         board->BuildPuzzle(picture, {level, rotate});
         return board;
     }

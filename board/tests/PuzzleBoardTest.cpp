@@ -104,7 +104,7 @@ TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCel
     EXPECT_EQ(board->CellWidth(), 42);
 
     // Before any puzzle the cell size is that of level 2.
-    PuzzleBoard fresh(test::MainWindowArt(), LowestDraw());
+    PuzzleBoard fresh(testkit::MainWindowArt(), LowestDraw());
     EXPECT_EQ(fresh.CellWidth(), 84);
     EXPECT_EQ(fresh.CellHeight(), 62);
     fresh.BuildPuzzle(NumberedPicture(), {0, false});

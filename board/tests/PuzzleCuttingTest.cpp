@@ -103,7 +103,7 @@ void DrawMaskPlainly(const QImage& mask, QImage& bitmap, QPoint at) {
 }
 
 std::vector<PlainPiece> PlainCut(const QImage& picture, const LevelCase& level, RandomInt random, bool rotate,
-                                 Store& masks = test::MainWindowArt()) {
+                                 Store& masks = testkit::MainWindowArt()) {
     const int w = level.cellWidth + 20, h = level.cellHeight + 20;
     const int columns = picture.width() / level.cellWidth, rows = picture.height() / level.cellHeight;
     const char prefix = "lst"[level.level - 1];
@@ -262,7 +262,7 @@ namespace {
 
 // The board's pieces against the plain cutting of the picture from the same draws.
 void ExpectPlainCutting(const PuzzleBoard& board, const QImage& picture, const LevelCase& level, unsigned seed,
-                        bool rotate, Store& masks = test::MainWindowArt()) {
+                        bool rotate, Store& masks = testkit::MainWindowArt()) {
     const std::vector<PlainPiece> expected = PlainCut(picture, level, SeededDraw(seed), rotate, masks);
     const std::string name = "level " + std::to_string(level.level) + (rotate ? " turned" : "") + ", picture " +
                              std::to_string(picture.width()) + "x" + std::to_string(picture.height());
@@ -327,7 +327,7 @@ TEST_F(PuzzleBoardTest, PicturesOfEverySizeAreStretchedAndCutIntoTheWholeGrid) {
                            {1700, 1300}, {840, 620}};
     // One board cut again and again, each cut drawing from a fresh seed.
     RandomInt draws = SeededDraw(0);
-    auto board = std::make_unique<PuzzleBoard>(test::MainWindowArt(), [&draws](int low, int high) { return draws(low, high); });
+    auto board = std::make_unique<PuzzleBoard>(testkit::MainWindowArt(), [&draws](int low, int high) { return draws(low, high); });
     unsigned seed = 40;
     for (const QSize size : sizes) {
         const QImage picture = NumberedPicture(size.width(), size.height());
@@ -361,7 +361,7 @@ TEST_F(PuzzleBoardTest, JointsUseTheDrawnMaskInItsPlace) {
         };
         for (const auto& s : strips) {
             const QString name = QStringLiteral("%1%2%3%4.png").arg(k.prefix).arg(s.kind).arg(k.usedVariant).arg(s.side);
-            const QImage mask = LoadPngItem(test::MainWindowArt(), name);
+            const QImage mask = LoadPngItem(testkit::MainWindowArt(), name);
             int differences = 0;
             for (int y = s.area.top(); y <= s.area.bottom(); ++y)
                 for (int x = s.area.left(); x <= s.area.right(); ++x) {

@@ -126,7 +126,7 @@ protected:
                Child<QLabel>(window, "loadingText")->text() == QStringLiteral("Pobieranie obrazków z serwera...");
     }
 
-    const QByteArray jpeg = fixtures::EncodeJpeg(fixtures::Quarters(64, 48));
+    const QByteArray jpeg = testkit::EncodeJpeg(testkit::Quarters(64, 48));
     std::atomic<int> galleryPageRequests{0};
     std::atomic<bool> gateOpen{false};
     QByteArray failingPage;  // served at the gallery's address before the gallery itself
@@ -352,6 +352,13 @@ void Swipe(QWindow* window, QPointingDevice* device, const QList<QPair<QPoint, Q
     for (int finger = 0; finger < fingers.size(); ++finger) release.release(finger, fingers[finger].second);
 }
 
+// One finger's short tap where it stands.
+void Tap(QWindow* window, QPointingDevice* device, QPoint at) {
+    QTest::touchEvent(window, device).press(0, at);
+    RunEventLoopFor(kTouchStepMs);
+    QTest::touchEvent(window, device).release(0, at);
+}
+
 TEST_F(GalleryDownloadWindowTest, TouchGesturesNeitherScrollNorZoomButATapPicksAPicture) {
     static QPointingDevice* const touchScreen = QTest::createTouchDevice();
     QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
@@ -369,10 +376,7 @@ TEST_F(GalleryDownloadWindowTest, TouchGesturesNeitherScrollNorZoomButATapPicksA
     EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
     ASSERT_TRUE(made.isEmpty());  // no swipe counted as a tap
 
-    const QPoint picture = ElementCentre(window, "#obrazek");
-    QTest::touchEvent(handle, touchScreen).press(0, picture);
-    RunEventLoopFor(kTouchStepMs);
-    QTest::touchEvent(handle, touchScreen).release(0, picture);
+    Tap(handle, touchScreen, ElementCentre(window, "#obrazek"));
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_EQ(made, QList<QByteArray>{jpeg});
 }
@@ -392,10 +396,7 @@ TEST_F(GalleryDownloadWindowTest, SwipeWhileThePageIsBusyDoesNotScrollAndATapSti
     EXPECT_EQ(Evaluate(window, "window.scrollY").toInt(), 0);
     ASSERT_TRUE(made.isEmpty());  // the swipe counted as no tap
 
-    const QPoint picture = ElementCentre(window, "#obrazek");
-    QTest::touchEvent(handle, touchScreen).press(0, picture);
-    RunEventLoopFor(kTouchStepMs);
-    QTest::touchEvent(handle, touchScreen).release(0, picture);
+    Tap(handle, touchScreen, ElementCentre(window, "#obrazek"));
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     EXPECT_EQ(made, QList<QByteArray>{jpeg});
 }

@@ -6,7 +6,7 @@
 
 #include "common/LittleEndian.h"
 
-namespace tilora::fixtures {
+namespace tilora::testkit {
 
 QByteArray BmpFile(int width, int height, int bitsPerPixel, quint32 compression, const QByteArray& palette,
                    const QByteArray& pixels, const QList<quint32>& masks) {
@@ -102,4 +102,4 @@ QByteArray BmpRle8(const QImage& picture) {
     return BmpFile(indexed.width(), indexed.height(), 8, 1, palette, pixels);
 }
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

@@ -4,7 +4,7 @@
 
 #include "common/LittleEndian.h"
 
-namespace tilora::fixtures {
+namespace tilora::testkit {
 namespace {
 
 // Stores row y of the picture as LZW codes of 9 bits, clearing the code
@@ -99,4 +99,4 @@ QByteArray IconWithSizes(const QList<int>& sizes) {
     return directory + images;
 }
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

@@ -10,7 +10,7 @@
 
 #include "board/BitmapOps.h"
 
-namespace tilora::fixtures {
+namespace tilora::testkit {
 namespace {
 
 // The size of a sparse file: several gigabytes.
@@ -58,4 +58,4 @@ QString SparseFile(const QString& path) {
     return path;
 }
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

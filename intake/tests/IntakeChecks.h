@@ -17,7 +17,7 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // What the intake tests check pictures and errors with.
-namespace tilora::fixtures {
+namespace tilora::testkit {
 
 QString JpegError(int code);
 
@@ -58,4 +58,4 @@ protected:
     QTemporaryDir m_dir;
 };
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

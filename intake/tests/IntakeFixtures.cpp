@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QtEndian>
 
-namespace tilora::fixtures {
+namespace tilora::testkit {
 namespace {
 
 void SetBigEndian32(QByteArray& b, int at, quint32 v) { qToBigEndian(v, b.data() + at); }
@@ -90,4 +90,4 @@ QString WriteFile(const QString& dir, const QString& name, const QByteArray& byt
     return path;
 }
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

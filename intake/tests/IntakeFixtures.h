@@ -13,7 +13,7 @@
 
 // Small picture files built in memory for the intake tests, so the tests
 // carry no binary fixtures and every odd corner of a format is made on purpose.
-namespace tilora::fixtures {
+namespace tilora::testkit {
 
 // A picture of four coloured quarters (red, green, blue, yellow clockwise
 // from the top left) - easy to follow through turning and stretching.
@@ -84,4 +84,4 @@ QByteArray WithDeclaredSize(const QByteArray& file, const char* format, int widt
 // Writes bytes to a new file in dir and returns its full name.
 QString WriteFile(const QString& dir, const QString& name, const QByteArray& bytes);
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

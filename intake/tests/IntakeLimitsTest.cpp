@@ -9,7 +9,7 @@
 #include "intake/tests/IntakeChecks.h"
 
 using namespace tilora;
-using namespace tilora::fixtures;
+using namespace tilora::testkit;
 
 namespace {
 

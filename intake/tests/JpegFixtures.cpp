@@ -9,7 +9,7 @@
 
 #include <jpeglib.h>
 
-namespace tilora::fixtures {
+namespace tilora::testkit {
 
 QByteArray EncodeJpegRows(int width, int height, const std::function<void(int y, uchar* rgbRow)>& rgbRowAt,
                           JpegKind kind, int quality) {
@@ -88,4 +88,4 @@ QByteArray QuartersJpeg(int width, int height) {
     });
 }
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

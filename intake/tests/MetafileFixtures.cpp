@@ -8,7 +8,7 @@
 
 #include "common/LittleEndian.h"
 
-namespace tilora::fixtures {
+namespace tilora::testkit {
 namespace {
 
 quint32 ColourRef(QRgb c) { return quint32(qRed(c)) | quint32(qGreen(c)) << 8 | quint32(qBlue(c)) << 16; }
@@ -114,4 +114,4 @@ QByteArray PlaceableWmf(int width, int height, QRect r, QRgb colour, int unitsPe
     return placeable + meta + records;
 }
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

@@ -16,7 +16,7 @@
 #include "intake/tests/IntakeChecks.h"
 
 using namespace tilora;
-using namespace tilora::fixtures;
+using namespace tilora::testkit;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <QtEndian>
 
-namespace tilora::fixtures {
+namespace tilora::testkit {
 namespace {
 
 void PngChunk(QByteArray& png, const char* type, const QByteArray& data) {
@@ -89,4 +89,4 @@ QByteArray Png16WithColourKey(const QImage& picture, QRgba64 key, bool grey) {
     return PngFile(wide.size(), 16, grey ? kGrey : kRgb, 0, raw, {{"tRNS", transparent}});
 }
 
-}  // namespace tilora::fixtures
+}  // namespace tilora::testkit

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace tilora::test {
+namespace tilora::testkit {
 namespace {
 
 // Anything darker than this in some channel counts as ink.
@@ -59,4 +59,4 @@ QRect InkBounds(const QImage& page) {
     return bounds;
 }
 
-}  // namespace tilora::test
+}  // namespace tilora::testkit

@@ -7,7 +7,7 @@
 #include <QString>
 
 // Looks into printed PDF files with poppler's command-line tools.
-namespace tilora::test {
+namespace tilora::testkit {
 
 struct PdfImage {
     int page = 0;
@@ -23,4 +23,4 @@ QImage RenderFirstPage(const QString& pdfPath, int dpi);
 // The smallest rectangle holding every pixel that is not (nearly) white.
 QRect InkBounds(const QImage& page);
 
-}  // namespace tilora::test
+}  // namespace tilora::testkit

@@ -23,9 +23,9 @@
 #include <functional>
 
 using namespace tilora;
-using tilora::test::InkBounds;
-using tilora::test::ListPdfImages;
-using tilora::test::RenderFirstPage;
+using tilora::testkit::InkBounds;
+using tilora::testkit::ListPdfImages;
+using tilora::testkit::RenderFirstPage;
 
 namespace {
 

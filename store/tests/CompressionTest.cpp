@@ -16,9 +16,9 @@
 namespace tilora {
 namespace {
 
-using testdata::Load;
-using testdata::SampleBytes;
-using testdata::Saved;
+using testkit::Load;
+using testkit::SampleBytes;
+using testkit::Saved;
 
 // zlib's one-call compression of (32-bit little-endian length + bytes).
 QByteArray Compress2Prefixed(const QByteArray& plain, int level) {
@@ -143,14 +143,14 @@ private:
 // The real cap of a compressed item at its edge, at every compression level;
 // the item keeps its bytes either way.
 TEST(StoreCompression, TheRealCompressedItemCapHoldsAtItsEdge) {
-    const QString cap = QString::number(testdata::kCompressedItemLimit);
+    const QString cap = QString::number(testkit::kCompressedItemLimit);
     const struct {
         qint64 size;
         QString error;
     } cases[] = {
-        {testdata::kCompressedItemLimit, "The item's source gave 0 of its " + cap + " bytes"},
-        {testdata::kCompressedItemLimit + 1, "A compressed item holds at most " + cap + " bytes, not " +
-                                                  QString::number(testdata::kCompressedItemLimit + 1)},
+        {testkit::kCompressedItemLimit, "The item's source gave 0 of its " + cap + " bytes"},
+        {testkit::kCompressedItemLimit + 1, "A compressed item holds at most " + cap + " bytes, not " +
+                                                  QString::number(testkit::kCompressedItemLimit + 1)},
     };
     const QByteArray kept = SampleBytes(100);
     for (const CompressionLevel level : {CompressionLevel::Fastest, CompressionLevel::Default, CompressionLevel::Max}) {

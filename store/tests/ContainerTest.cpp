@@ -12,9 +12,9 @@
 namespace tilora {
 namespace {
 
-using testdata::AddItem;
-using testdata::SampleBytes;
-using testdata::Saved;
+using testkit::AddItem;
+using testkit::SampleBytes;
+using testkit::Saved;
 
 // Builds container bytes field by field, independently of the writer.
 class Bytes {

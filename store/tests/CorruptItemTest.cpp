@@ -13,10 +13,10 @@
 namespace tilora {
 namespace {
 
-using testdata::Load;
-using testdata::SampleBytes;
+using testkit::Load;
+using testkit::SampleBytes;
 
-using testdata::ZlibOf;
+using testkit::ZlibOf;
 
 // A valid zlib stream (level 9) of the given input.
 QByteArray Zlib(const QByteArray& input) {
@@ -52,7 +52,7 @@ std::vector<CorruptCase> CorruptForms() {
         {"too short for a length", Zlib("ab")},
         {"more bytes than announced", ZlibOf(2000, SampleBytes(2001))},
         {"bomb beyond the announced length", ZlibOf(16, SampleBytes(16), kBombZeros)},
-        {"announces more than an item may hold compressed", ZlibOf(qint32(testdata::kCompressedItemLimit + 1), SampleBytes(2000))},
+        {"announces more than an item may hold compressed", ZlibOf(qint32(testkit::kCompressedItemLimit + 1), SampleBytes(2000))},
     };
 }
 
@@ -111,12 +111,12 @@ struct OversizeCase {
 void PrintTo(const OversizeCase& oversize, std::ostream* out) { *out << oversize.what; }
 
 std::vector<OversizeCase> OversizeForms() {
-    const QString limit = QString::number(testdata::kCompressedItemLimit);
+    const QString limit = QString::number(testkit::kCompressedItemLimit);
     return {
         {"bomb", ZlibOf(16, SampleBytes(16), kBombZeros), "it inflates to more than the 16 bytes it announces"},
-        {"announced_beyond_the_limit", ZlibOf(qint32(testdata::kCompressedItemLimit + 1), {}, kBombZeros),
-         "it announces " + QString::number(testdata::kCompressedItemLimit + 1) + " plain bytes, more than the " + limit},
-        {"largest_announcement_taken_as_it_comes", ZlibOf(qint32(testdata::kCompressedItemLimit), SampleBytes(2000)),
+        {"announced_beyond_the_limit", ZlibOf(qint32(testkit::kCompressedItemLimit + 1), {}, kBombZeros),
+         "it announces " + QString::number(testkit::kCompressedItemLimit + 1) + " plain bytes, more than the " + limit},
+        {"largest_announcement_taken_as_it_comes", ZlibOf(qint32(testkit::kCompressedItemLimit), SampleBytes(2000)),
          "it holds 2000 of the " + limit + " bytes it announces"},
     };
 }
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Store, OversizeItemTest, testing::ValuesIn(OversizeForm
 
 TEST(StoreReEncoding, FailingLoadHandlerLeavesFormAndCompression) {
     Store store;
-    StoreItem& item = testdata::AddItem(store, "a", CompressionLevel::Max, SampleBytes(900));
+    StoreItem& item = testkit::AddItem(store, "a", CompressionLevel::Max, SampleBytes(900));
     const QByteArray stored = item.StoredForm();
     item.onBeforeLoad = [](StoreItem&, QIODevice&) { throw StoreError("refused"); };
     EXPECT_THROW(item.SetCompression(CompressionLevel::None), StoreError);
@@ -159,7 +159,7 @@ TEST(StoreReEncoding, FailingLoadHandlerLeavesFormAndCompression) {
 
 TEST(StoreReEncoding, SourceReadAheadByAHandlerIsRefused) {
     Store store;
-    StoreItem& item = testdata::AddItem(store, "a", CompressionLevel::Default, "keep me");
+    StoreItem& item = testkit::AddItem(store, "a", CompressionLevel::Default, "keep me");
     const QByteArray stored = item.StoredForm();
     item.onBeforeLoad = [](StoreItem&, QIODevice& source) { source.readAll(); };
     EXPECT_THROW(Load(item, SampleBytes(100)), StoreError);

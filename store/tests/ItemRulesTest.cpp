@@ -11,10 +11,10 @@
 namespace tilora {
 namespace {
 
-using testdata::AddItem;
-using testdata::Load;
-using testdata::SampleBytes;
-using testdata::Saved;
+using testkit::AddItem;
+using testkit::Load;
+using testkit::SampleBytes;
+using testkit::Saved;
 
 // Records FileName/FileSize the way a container read does.
 void Record(Store& store, StoreItem& item, const QString& fileName, qint32 fileSize) {

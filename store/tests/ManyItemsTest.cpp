@@ -13,7 +13,7 @@ namespace {
 constexpr int kMostItems = 65535;
 
 TEST(StoreManyItems, FullContainerLoadsWithEveryNameAndItsBytes) {
-    const QByteArray container = testdata::DefaultNamedContainer(kMostItems);
+    const QByteArray container = testkit::DefaultNamedContainer(kMostItems);
     Store store;
     ReadStoreContainer(container, store);
     ASSERT_EQ(store.StoredItems().Count(), kMostItems);
@@ -28,7 +28,7 @@ TEST(StoreManyItems, FullContainerLoadsWithEveryNameAndItsBytes) {
 }
 
 TEST(StoreManyItems, RepeatedNameAtTheFarEndIsRefused) {
-    QByteArray container = testdata::DefaultNamedContainer(kMostItems);
+    QByteArray container = testkit::DefaultNamedContainer(kMostItems);
     container.replace("DaneItem65535", "DANEITEM12345");
     Store store;
     try {

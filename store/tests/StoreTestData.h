@@ -11,7 +11,7 @@
 #include "common/LittleEndian.h"
 #include "store/Store.h"
 
-namespace tilora::testdata {
+namespace tilora::testkit {
 
 // The store format's limits as promised, written out: the tests decide by
 // these numbers, never by the product's own constants.
@@ -100,4 +100,4 @@ inline QByteArray DefaultNamedContainer(int count) {
     return out;
 }
 
-}  // namespace tilora::testdata
+}  // namespace tilora::testkit

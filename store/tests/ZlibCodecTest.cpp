@@ -10,8 +10,8 @@
 namespace tilora {
 namespace {
 
-using testdata::SampleBytes;
-using testdata::ZlibOf;
+using testkit::SampleBytes;
+using testkit::ZlibOf;
 
 TEST(ZlibCodec, GivesThePlainBytesOfWhatItDeflates) {
     for (const int size : {0, 1, 2000, 300000}) {

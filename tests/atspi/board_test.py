@@ -16,7 +16,7 @@ counts the new pieces.
 """
 
 import board
-from desktop import Desktop, TestFailure, run_test, wait_until
+from desktop import Desktop, check, run_test, wait_until
 import tree
 
 TIMEOUT_S = 120.0
@@ -27,11 +27,6 @@ PIECE_SIZE = (188, 144)
 # The cursor's ring, 40 pixels wide: its light line, and how far its dark one reaches.
 RING_LIGHT = (255, 255, 255)
 RING_REACH = 23
-
-
-def check(condition, message):
-    if not condition:
-        raise TestFailure(message)
 
 
 def open_picture(desktop, app, main, path):
@@ -143,15 +138,13 @@ def cut_100_pieces(main, plansza):
 
 def main(program, log_dir):
     with Desktop(log_dir, openbox=True) as desktop:
-        game = desktop.start_game(program)
+        desktop.start_game(program)
         app = tree.application()
         main_window = tree.game_window(desktop, app, TIMEOUT_S)
         open_picture(desktop, app, main_window, board.make_picture(log_dir))
         plansza = read_board(desktop, main_window)
         cut_100_pieces(main_window, plansza)
-        tree.press(tree.find(main_window, "Zamknij", "push button"))
-        wait_until(lambda: game.poll() is not None, TIMEOUT_S, "the game ends")
-        check(game.returncode == 0, "the game ended well: %s" % game.returncode)
+        tree.close_game(desktop, main_window, TIMEOUT_S)
     print("the board and its focused piece read")
 
 

@@ -14,7 +14,7 @@ the minimised frame, and the window shown again has the focus on it;
     dbus-run-session -- /usr/bin/python3 controls_test.py TILORA LOG_DIR
 """
 
-from desktop import Desktop, TestFailure, run_test, wait_until
+from desktop import Desktop, check, run_test, wait_until
 import tree
 
 TOOLBAR = ["Pobierz", "Otwórz", "Drukuj", "Trudność"]
@@ -36,11 +36,6 @@ def press(accessible, action=None):
 
 def frame(app):
     return wait_until(lambda: tree.find(app, "Tilora", "frame"), tree.START_TIMEOUT_S, "the frame")
-
-
-def check(condition, message):
-    if not condition:
-        raise TestFailure(message)
 
 
 def close_opened_window(app, opened_by):
@@ -126,7 +121,7 @@ def minimise_and_look(desktop, app, main):
 
 def main(program, log_dir):
     with Desktop(log_dir, openbox=True) as desktop:
-        game = desktop.start_game(program)
+        desktop.start_game(program)
         app = tree.application()
         main_window = read_main_window(app)
         for name in ["Pobierz", "Otwórz", "Drukuj"]:
@@ -136,9 +131,7 @@ def main(program, log_dir):
         show_and_hide_the_enlarged_preview(main_window)
         press(tree.find(main_window, "Strona internetowa", "push button"))
         minimise_and_look(desktop, app, main_window)
-        press(tree.find(main_window, "Zamknij", "push button"))
-        wait_until(lambda: game.poll() is not None, WINDOW_TIMEOUT_S, "the game ends")
-        check(game.returncode == 0, "the game ended well: %s" % game.returncode)
+        presses.append(("Zamknij", tree.close_game(desktop, main_window, WINDOW_TIMEOUT_S)))
     for name, took in presses:
         print("  press %-30r answered in %6.1f ms" % (name, took * 1000))
     print("slowest press: %.1f ms" % (max(t for _, t in presses) * 1000))

@@ -4,13 +4,14 @@
 
 Desktop starts the test X server (through tilora-xvfb, whose path the
 TILORA_XVFB variable gives: the server of the C++ tests, with the same test
-screen), with openbox when asked, and a private AT-SPI bus (at-spi-bus-launcher) on the session bus the test runs in, then the game
+screen unless a screen size is given), with openbox when asked, and a private AT-SPI bus (at-spi-bus-launcher) on the session bus the test runs in, then the game
 with Qt's accessibility bridge always on. Every process it starts it stops by
 its process id. Keys are typed with xdotool on the focused window, never with
 --window: a key sent into a window that a key closes leaves the key held.
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -24,9 +25,17 @@ class TestFailure(Exception):
     pass
 
 
+def check(condition, message):
+    """Fails the test with the message unless the condition holds."""
+    if not condition:
+        raise TestFailure(message)
+
+
 def run_test(main):
     """Runs a test script's main with as many of the script's arguments as it
-    takes; a failure is one line and exit status 1."""
+    takes; a failure is one line and exit status 1. A test ended from
+    outside (ctest's time-out) still stops everything its desktop started."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
     try:
         main(*sys.argv[1:1 + main.__code__.co_argcount])
     except TestFailure as failure:
@@ -47,7 +56,7 @@ def wait_until(condition, timeout_s, what):
 
 
 class Desktop:
-    def __init__(self, log_dir, openbox=False):
+    def __init__(self, log_dir, openbox=False, screen=None):
         self.log_dir = log_dir
         os.makedirs(log_dir, exist_ok=True)
         self.processes = []
@@ -57,13 +66,13 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
         # A desktop that fails to start stops what it started.
         try:
-            self._start_desktop(openbox)
+            self._start_desktop(openbox, screen)
         except BaseException:
             self.close()
             raise
 
-    def _start_desktop(self, openbox):
-        self._start_x()
+    def _start_desktop(self, openbox, screen):
+        self._start_x(screen)
         if openbox:
             # Its debug log says why it did or did not give a new window the keyboard.
             self.window_manager = self._start("openbox", ["openbox", "--sm-disable", "--debug"])
@@ -80,12 +89,14 @@ class Desktop:
         self.processes.append(process)
         return process
 
-    def _start_x(self):
+    # screen: (width, height) in place of the test screen, or None.
+    def _start_x(self, screen):
         launcher = os.environ.get("TILORA_XVFB")
         if not launcher:
             raise TestFailure("TILORA_XVFB does not name the tilora-xvfb program: run the test through ctest")
         log = os.path.join(self.log_dir, "xvfb.log")
-        server = subprocess.Popen([launcher, log], stdout=subprocess.PIPE, stderr=self._log("tilora-xvfb"),
+        size = ["-screen", "0", "%dx%dx24" % screen] if screen else []
+        server = subprocess.Popen([launcher, log, *size], stdout=subprocess.PIPE, stderr=self._log("tilora-xvfb"),
                                   stdin=subprocess.DEVNULL)
         self.processes.append(server)
         display = server.stdout.readline().decode().strip()
@@ -93,6 +104,43 @@ class Desktop:
             raise TestFailure("the X server did not start; see " + log)
         self.env["DISPLAY"] = display
         os.environ["DISPLAY"] = display
+
+    def start_panel(self, edge, height):
+        """A panel across the top or bottom edge of the screen that reserves
+        its height, as a taskbar does (tilora-test-dock-panel, whose path the
+        TILORA_DOCK_PANEL variable gives); returns once the window manager
+        leaves windows the rest of the screen: that (x, y, width, height)."""
+        panel = os.environ.get("TILORA_DOCK_PANEL")
+        if not panel:
+            raise TestFailure("TILORA_DOCK_PANEL does not name the test's panel program: run the test through ctest")
+        self._start("panel", [panel, edge, str(height)])
+        return wait_until(lambda: self.work_area() if self.work_area()[3] < self.screen_size()[1] else None,
+                          START_TIMEOUT_S, "the panel reserving its height")
+
+    def work_area(self):
+        """What the window manager leaves for windows: (x, y, width, height)."""
+        out = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=self.env, capture_output=True, text=True).stdout
+        values = out.partition("=")[2].split(",")[:4]
+        return tuple(int(v) for v in values) if len(values) == 4 else (0, 0, 0, 0)
+
+    def screen_size(self):
+        out = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True, text=True,
+                             check=True).stdout.split()
+        return (int(out[0]), int(out[1]))
+
+    def window_geometry(self, name):
+        """Where the one shown window of that name stands: (x, y, width, height)."""
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name], env=self.env,
+                             capture_output=True, text=True).stdout.split()
+        if len(out) != 1:
+            raise TestFailure("%d shown windows named %r" % (len(out), name))
+        info = subprocess.run(["xwininfo", "-id", out[0]], env=self.env, capture_output=True, text=True,
+                              check=True).stdout
+        field = {k.strip(): v.strip() for k, _, v in (line.partition(":") for line in info.splitlines())}
+        return tuple(int(field[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
 
     def focus_report(self):
         """Where the keyboard is on the X server, for a failure's message: the

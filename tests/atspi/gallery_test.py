@@ -13,7 +13,7 @@ shows the picture of that link.
 """
 
 import board
-from desktop import Desktop, TestFailure, run_test, wait_until
+from desktop import Desktop, check, run_test, wait_until
 import gallery
 import tree
 
@@ -22,16 +22,11 @@ PICKED = 2  # the third picture of the page
 FOCUS_ACTION = "SetFocus"
 
 
-def check(condition, message):
-    if not condition:
-        raise TestFailure(message)
-
-
 def main(program, log_dir, site_dir):
     pictures = gallery.pictures(site_dir)
     check(len(pictures) > PICKED, "the demo gallery has pictures: %r" % pictures)
     with Desktop(log_dir, openbox=True) as desktop:
-        game = desktop.start_game(program)
+        desktop.start_game(program)
         app = tree.application()
         main_window = wait_until(lambda: tree.find(app, "Tilora", "frame"), TIMEOUT_S, "the frame")
         plansza = board.Board(desktop, main_window, TIMEOUT_S)
@@ -71,9 +66,7 @@ def main(program, log_dir, site_dir):
         wait_until(shows_picked, TIMEOUT_S, "%r the puzzle" % name)
         desktop.screenshot("picked")
 
-        tree.press(tree.find(main_window, "Zamknij", "push button"))
-        wait_until(lambda: game.poll() is not None, TIMEOUT_S, "the game ends")
-        check(game.returncode == 0, "the game ended well: %s" % game.returncode)
+        tree.close_game(desktop, main_window, TIMEOUT_S)
     print("picked %r through the accessibility tree" % name)
 
 

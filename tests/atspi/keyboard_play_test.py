@@ -23,9 +23,8 @@ RING_OUTER, RING_INNER, RING_BAND = (20, 20, 20), (255, 238, 23), 2
 
 
 class Play:
-    def __init__(self, desktop, game, log_dir):
+    def __init__(self, desktop, log_dir):
         self.desktop = desktop
-        self.game = game
         self.log_dir = log_dir
         self.app = tree.application()
         self.main = tree.game_window(desktop, self.app, STEP_TIMEOUT_S)
@@ -165,9 +164,7 @@ def end_with_zamknij(play):
     """Enter on "Zamknij" ends the game."""
     play.tab_to("Zamknij")
     play.desktop.key("Return")
-    wait_until(lambda: play.game.poll() is not None, STEP_TIMEOUT_S, "the game ends")
-    if play.game.returncode != 0:
-        raise TestFailure("the game ended with %s" % play.game.returncode)
+    tree.wait_for_game_end(play.desktop, STEP_TIMEOUT_S)
 
 
 STEPS = [open_picture, join_two_pieces, turn_a_piece, choose_100_pieces, pick_from_gallery, end_with_zamknij]
@@ -175,8 +172,8 @@ STEPS = [open_picture, join_two_pieces, turn_a_piece, choose_100_pieces, pick_fr
 
 def main(program, log_dir, site_dir):
     with Desktop(log_dir, openbox=True) as desktop:
-        game = desktop.start_game(program)
-        play = Play(desktop, game, log_dir)
+        desktop.start_game(program)
+        play = Play(desktop, log_dir)
         play.picture = board.make_picture(log_dir)
         play.gallery = gallery.pictures(site_dir)
         for step in STEPS:

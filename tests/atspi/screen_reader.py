@@ -13,12 +13,15 @@ with its log file written line by line (it writes it in blocks of its own
 accord), so that the test reads what Orca did as it comes: that it has
 started, what it has spoken.
 """
+import dataclasses
 import datetime
+import fcntl
 import os
 import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 from desktop import START_TIMEOUT_S, TestFailure, wait_until
@@ -38,6 +41,10 @@ ORCA_LINE_BUFFERED_LOG = (
     "                                              else plain_open(f, mode, *a, **k))\n"
     "sys.argv[0] = '/usr/bin/orca'\n"
     "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+# Orca refuses to start while another Orca of the same user runs anywhere on
+# the machine, so test runs side by side take turns; a turn lasts one game.
+ORCA_TURN = os.path.join(tempfile.gettempdir(), "tilora-orca-%d.lock" % os.getuid())
+ORCA_TURN_TIMEOUT_S = 400.0
 # libao's null driver: the speech is made and thrown away.
 LIBAO_CONFIG = "default_driver=null\n"
 # Speech texts Orca logs: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text' {voice}".
@@ -46,21 +53,21 @@ SPEECH_LINE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:v
 KEY_BLOCK = re.compile(r"KEYBOARD_EVENT:\s+type=(\w+)\n(?:.*\n){4}\s+keyval_name=\((.*)\)\n.*\n\s+time=([\d.]+)\n")
 
 
+@dataclasses.dataclass(repr=False)
 class Spoken:
     """A text Orca sent to speech, at a time of the day in seconds."""
-
-    def __init__(self, at, text):
-        self.at = at
-        self.text = text
+    at: float
+    text: str
 
     def __repr__(self):
         return "%.3f %r" % (self.at, self.text)
 
 
+@dataclasses.dataclass(repr=False)
 class Key:
-    def __init__(self, at, name):
-        self.at = at
-        self.name = name
+    """A key Orca received, at a time of the day in seconds."""
+    at: float
+    name: str
 
     def __repr__(self):
         return "%.3f key %s" % (self.at, self.name)
@@ -107,8 +114,13 @@ class ScreenReader:
             "--pid-file", os.path.join(desktop.runtime_dir, "speechd.pid"), "--log-dir", log_dir], env=self.env)
         wait_until(lambda: os.path.exists(socket), START_TIMEOUT_S, "the speech server")
         self.log_path = os.path.join(log_dir, "orca-debug.log")
+        # The transcript of an earlier run in the same folder is not this one's.
+        if os.path.exists(self.log_path):
+            os.remove(self.log_path)
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
+        self.turn = os.fdopen(os.open(ORCA_TURN, os.O_RDWR | os.O_CREAT | os.O_NOFOLLOW, 0o600))
+        wait_until(lambda: self._take_turn(), ORCA_TURN_TIMEOUT_S, "the turn of this run's Orca")
         # Debian's own Python, which carries Orca's modules.
         self.orca = desktop._start("orca", [sys.executable, "-c", ORCA_LINE_BUFFERED_LOG, "--user-prefs", prefs,
                                             "--debug-file", self.log_path], env=self.env)
@@ -122,8 +134,16 @@ class ScreenReader:
 
     def wait_until_listening(self):
         """Orca listens to the keys once it said that it started."""
-        wait_until(lambda: any(isinstance(e, Spoken) for e in self.transcript()), START_TIMEOUT_S,
-                   "Orca saying that it started")
+        wait_until(lambda: self._running() and any(isinstance(e, Spoken) for e in self.transcript()),
+                   START_TIMEOUT_S, "Orca saying that it started")
+
+    def _running(self):
+        """True while Orca runs; an Orca that has ended fails the test with what it printed
+        (it ends at once when another Orca of the same user runs anywhere)."""
+        if self.orca.poll() is None:
+            return True
+        with open(os.path.join(self.log_dir, "orca.log"), errors="replace") as printed:
+            raise TestFailure("Orca ended with %s: %s" % (self.orca.returncode, printed.read().strip()))
 
     def mark(self):
         """A place in the transcript, to wait from."""
@@ -134,14 +154,21 @@ class ScreenReader:
         words since the mark; gives up quietly after timeout_s (the transcript's
         check says then what was missing)."""
         deadline = time.monotonic() + timeout_s
-        while time.monotonic() < deadline:
+        while self._running() and time.monotonic() < deadline:
             spoken = [e.text for e in self.transcript()[mark:] if isinstance(e, Spoken)]
             if all(any(word in text for text in spoken) for word in words):
                 return
             time.sleep(0.05)
 
+    def _take_turn(self):
+        try:
+            fcntl.flock(self.turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+
     def stop(self):
-        """Stops Orca and returns its transcript."""
+        """Stops Orca, ends its turn and returns its transcript."""
         if self.orca.poll() is None:
             self.orca.send_signal(signal.SIGTERM)
             try:
@@ -149,18 +176,19 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 self.orca.kill()
                 self.orca.wait()
+        self.turn.close()
         return self.transcript()
 
 
-def check_spoken(transcript, expected, within_s):
+def check_spoken(transcript, expected):
     """Checks that each key (named as Orca names it) was followed by its words,
-    in order, before the next key, each within `within_s` of the key.
-    `expected` is a list of (key, [texts], timed) in the order the keys were
-    typed; a text may be a compiled pattern; the words of a key not timed
-    need only come before the next key. Keys with no words of ours are passed
-    over, as are keys typed between that the list leaves out. Returns the
-    lines of a report: each key, each of its words, how late."""
-    report = []
+    in order, before the next key. `expected` is a list of (key, [texts],
+    timed) in the order the keys were typed; a text may be a compiled
+    pattern. Keys with no words of ours are passed over, as are keys typed
+    between that the list leaves out. Returns what was heard: (key, text,
+    seconds from the key, timed) for each word; how soon is the latency
+    benchmark's to judge (bench/screen_reader_latency.py), not a test's."""
+    heard_words = []
     keys = [i for i, e in enumerate(transcript) if isinstance(e, Key)]
     position = 0
     for key_name, texts, timed in expected:
@@ -184,14 +212,15 @@ def check_spoken(transcript, expected, within_s):
                 key_name, [e for e in transcript[at + 1:following] if isinstance(e, Spoken)],
                 [_pattern_text(t) for t in texts]))
         at, following, found = heard
-        for spoken in found:
-            late = spoken.at - transcript[at].at
-            report.append("%-10s %-40r %4.0f ms%s" % (key_name, spoken.text, late * 1000, "" if timed else " (untimed)"))
-            if timed and late > within_s:
-                raise TestFailure("Orca spoke %r %.0f ms after the key %r (at most %.0f ms)"
-                                  % (spoken.text, late * 1000, key_name, within_s * 1000))
+        heard_words += [(key_name, spoken.text, spoken.at - transcript[at].at, timed) for spoken in found]
         position = following
-    return report
+    return heard_words
+
+
+def report(heard_words):
+    """The lines of a report: each key, each of its words, how late."""
+    return ["%-10s %-40r %4.0f ms%s" % (key, text, late * 1000, "" if timed else " (untimed)")
+            for key, text, late, timed in heard_words]
 
 
 def _find_in_order(texts, spoken):

@@ -10,19 +10,18 @@ arrows and Enter. Once Orca has stopped, its transcript must hold, after
 each key and before the next, the words of that key (the picture's name
 and piece count, the settings panel's ticked level, "Pokazany" and "Ukryty"
 for "Podgląd", "Podniesiony", the carried piece's place, "Brzeg planszy",
-"Upuszczony" or "Połączony", "Obrócony", the piece Page Down reached), each
-within 300 ms of the key as Orca received it (but for the keys that bring
-another window or panel, the first arrow into the gallery's page, the pick
-and the opening of the settings panel: Orca presents the window or panel
-first), and no role word a child's parent would not know. Each key waits
-until Orca has spoken the last, as a player listening to it does.
+"Upuszczony" or "Połączony", "Obrócony", the piece Page Down reached), and
+no role word a child's parent would not know. Each key waits until Orca has
+spoken the last, as a player listening to it does. How soon each word came
+after its key is printed; the latency benchmark
+(bench/screen_reader_latency.py) plays the same game to hold it to its goal.
 
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py TILORA LOG_DIR SITE_DIR
 """
 import os
 import re
 
-from desktop import Desktop, TestFailure, run_test, wait_until
+from desktop import Desktop, TestFailure, run_test
 import gallery
 import heard
 import screen_reader
@@ -30,7 +29,6 @@ import spoken_test
 import tree
 
 TIMEOUT_S = 120.0
-WITHIN_S = 0.3
 # Orca's names of the keys xdotool types, where they differ.
 ORCA_KEY_NAMES = {"Next": "Page_Down", "Prior": "Page_Up"}
 # Orca's Polish words for the roles of the board, its pieces and the notices,
@@ -54,12 +52,13 @@ def expected_words(keys):
     return expected
 
 
-def main(program, log_dir, site_dir):
+def play(program, log_dir, site_dir):
+    """Plays the game with Orca listening; returns Orca's transcript and the words each key must bring."""
     pictures = gallery.pictures(site_dir)
     with Desktop(log_dir, openbox=True) as desktop:
         reader = screen_reader.ScreenReader(desktop, log_dir)
         reader.wait_until_listening()
-        game_process = desktop.start_game(program)
+        desktop.start_game(program)
         app = tree.application()
         main_window = tree.game_window(desktop, app, TIMEOUT_S)
         listener = heard.Heard()
@@ -68,17 +67,21 @@ def main(program, log_dir, site_dir):
         spoken_test.play_settings_and_preview(game)
         spoken_test.play_board(game)
         listener.close()
-        tree.press(tree.find(main_window, "Zamknij", "push button"))
-        wait_until(lambda: game_process.poll() is not None, TIMEOUT_S, "the game ends")
+        tree.close_game(desktop, main_window, TIMEOUT_S)
         transcript = reader.stop()
     with open(os.path.join(log_dir, "transcript.txt"), "w", encoding="utf-8") as out:
         out.write("\n".join(map(repr, transcript)) + "\n")
-    report = screen_reader.check_spoken(transcript, expected_words(game.keys), WITHIN_S)
-    print("\n".join("  " + line for line in report))
+    return transcript, expected_words(game.keys)
+
+
+def main(program, log_dir, site_dir):
+    transcript, expected = play(program, log_dir, site_dir)
+    heard_words = screen_reader.check_spoken(transcript, expected)
+    print("\n".join("  " + line for line in screen_reader.report(heard_words)))
     role_words = [s for s in transcript if isinstance(s, screen_reader.Spoken) and ROLE_WORDS.search(s.text)]
     if role_words:
         raise TestFailure("Orca spoke role words: %r" % role_words)
-    print("Orca spoke every key's words in time")
+    print("Orca spoke every key's words")
 
 
 if __name__ == "__main__":

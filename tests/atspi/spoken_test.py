@@ -21,7 +21,7 @@ import re
 
 import board
 import gallery
-from desktop import Desktop, TestFailure, run_test, wait_until
+from desktop import Desktop, TestFailure, check, run_test, wait_until
 import heard
 import tree
 
@@ -31,11 +31,6 @@ PLACE = re.compile(r"(lewy górny róg|góra|prawy górny róg|lewa strona|środ
                    r"|prawy dolny róg)(, obok elementu: wiersz \d+, kolumna \d+)?")
 EDGE = "Brzeg planszy"
 NO_PIECE = "Brak elementu"
-
-
-def check(condition, message):
-    if not condition:
-        raise TestFailure(message)
 
 
 class Game:
@@ -160,7 +155,7 @@ def play_board(game):
 def main(program, log_dir, site_dir):
     pictures = gallery.pictures(site_dir)
     with Desktop(log_dir, openbox=True) as desktop:
-        game_process = desktop.start_game(program)
+        desktop.start_game(program)
         app = tree.application()
         main_window = tree.game_window(desktop, app, TIMEOUT_S)
         listener = heard.Heard()
@@ -169,9 +164,7 @@ def main(program, log_dir, site_dir):
         play_settings_and_preview(game)
         play_board(game)
         listener.close()
-        tree.press(tree.find(main_window, "Zamknij", "push button"))
-        wait_until(lambda: game_process.poll() is not None, TIMEOUT_S, "the game ends")
-        check(game_process.returncode == 0, "the game ended well: %s" % game_process.returncode)
+        tree.close_game(desktop, main_window, TIMEOUT_S)
     print("every key told the screen reader what it did")
 
 

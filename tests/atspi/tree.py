@@ -9,7 +9,7 @@ import time
 
 import pyatspi
 
-from desktop import START_TIMEOUT_S, TestFailure, wait_until
+from desktop import START_TIMEOUT_S, TestFailure, check, wait_until
 
 APP_NAME = "Tilora"
 # More than the controls of a window: Tab goes round them in fewer.
@@ -150,4 +150,19 @@ def press(accessible, action_name=None):
     took = time.monotonic() - start
     if not done:
         raise TestFailure("pressing %r was refused" % accessible.name)
+    return took
+
+
+def wait_for_game_end(desktop, timeout_s):
+    """Waits until the game has ended; fails unless it ended well."""
+    game = desktop.game
+    wait_until(lambda: game.poll() is not None, timeout_s, "the game ends")
+    check(game.returncode == 0, "the game ended well: %s" % game.returncode)
+
+
+def close_game(desktop, window, timeout_s):
+    """Presses the window's "Zamknij" and waits until the game has ended well;
+    returns how long the press took to answer, as press does."""
+    took = press(find(window, "Zamknij", "push button"))
+    wait_for_game_end(desktop, timeout_s)
     return took

@@ -130,9 +130,9 @@ TEST(InstalledGame, PlaysPrintsOpensAMetafileAndCloses) {
         EXPECT_EQ(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << images.toStdString();
 
         // "Otwórz": a Windows metafile becomes the puzzle.
-        const QString metafile = fixtures::WriteFile(
+        const QString metafile = testkit::WriteFile(
             home.path(), QStringLiteral("rectangle.wmf"),
-            fixtures::PlaceableWmf(200, 100, QRect(20, 20, 160, 60), kMetafileBlue));
+            testkit::PlaceableWmf(200, 100, QRect(20, 20, 160, 60), kMetafileBlue));
         ASSERT_TRUE(gallery.OtherWindows().isEmpty()) << "the print dialog is still open";
         const QString opened = OpenThroughDialog(desktop, pid, *corner + kOpenButton, metafile);
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();

@@ -97,7 +97,7 @@ double MeanDistance(const QImage& a, const QImage& b) {
 
 // The logical pixels of the banner's see-through hole: its key-coloured pixels.
 QRegion BannerHole() {
-    const QImage banner = LoadBitmapItem(test::MainWindowArt(), QStringLiteral("tlo"));
+    const QImage banner = LoadBitmapItem(testkit::MainWindowArt(), QStringLiteral("tlo"));
     QRegion hole;
     for (int y = 0; y < banner.height(); ++y)
         for (int x = 0; x < banner.width(); ++x)

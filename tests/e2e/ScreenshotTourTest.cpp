@@ -29,7 +29,7 @@ constexpr double kCoveredBoard = 0.3;
 // banner artwork in the key colour) made transparent.
 QImage WindowPicture(const QImage& screen) {
     static const QImage banner =
-        LoadBitmapItem(test::MainWindowArt(), QStringLiteral("tlo")).convertToFormat(QImage::Format_RGB32);
+        LoadBitmapItem(testkit::MainWindowArt(), QStringLiteral("tlo")).convertToFormat(QImage::Format_RGB32);
     QImage window = screen.copy(QRect(WindowCornerOnX(screen), kWindowSize)).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < banner.height(); ++y)
         for (int x = 0; x < banner.width(); ++x)

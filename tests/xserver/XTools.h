@@ -29,8 +29,9 @@ public:
     // timeoutMs. Its output goes to `output` when given; its error output to ours.
     static bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr,
                     int timeoutMs = kToolTimeoutMs);
-    // Asks a helper program (a server, a window manager) to end, and ends it
-    // when it does not; nothing when it has ended already.
+    // Asks a helper program that a test or a benchmark started (a server, a
+    // window manager, a program measured) to end, and ends it when it does
+    // not; nothing when it has ended already. The one way they stop them.
     static void Stop(QProcess& process);
     // Lets ms pass while the event loop goes on.
     static void Pause(int ms);

@@ -9,9 +9,9 @@
 namespace tilora::tool {
 namespace {
 
-using testdata::AddItem;
-using testdata::Load;
-using testdata::SampleBytes;
+using testkit::AddItem;
+using testkit::Load;
+using testkit::SampleBytes;
 
 // Records FileName/FileSize the way a container read does.
 void Record(Store& store, StoreItem& item, const QString& fileName, qint32 fileSize) {

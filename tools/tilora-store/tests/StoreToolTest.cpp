@@ -167,7 +167,7 @@ TEST_P(StoreToolErrorTest, PrintsOneLineExitsOneAndKeepsTheStore) {
     Store store;
     ReadStoreContainer(Read("s.tdne"), store);
     AddStoredForm(store, "zly", "not zlib");
-    AddStoredForm(store, "bomba", testdata::ZlibOf(kBombAnnounced, {}, kBombZeros));
+    AddStoredForm(store, "bomba", testkit::ZlibOf(kBombAnnounced, {}, kBombZeros));
     Write("s.tdne", WriteStoreContainer(store));
     const QByteArray before = Read("s.tdne");
 
@@ -246,9 +246,9 @@ TEST_P(StoreToolOversizeTest, IsRefusedAndTheStoreKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, StoreToolOversizeTest,
-    testing::Values(OversizeCase{"plain_beyond_32_bits", testdata::kItemLimit + 1, "clNone",
+    testing::Values(OversizeCase{"plain_beyond_32_bits", testkit::kItemLimit + 1, "clNone",
                                  "An item holds at most 2147483647 bytes, not 2147483648"},
-                    OversizeCase{"compressed_beyond_what_a_reader_inflates", testdata::kCompressedItemLimit + 1, "clDefault",
+                    OversizeCase{"compressed_beyond_what_a_reader_inflates", testkit::kCompressedItemLimit + 1, "clDefault",
                                  "A compressed item holds at most 268435456 bytes, not 268435457"}),
     [](const auto& info) { return std::string(info.param.name); });
 
