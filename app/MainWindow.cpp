@@ -15,8 +15,6 @@
 #include <QUrl>
 #include <QtMath>
 
-#include <algorithm>
-
 #include "app/AccessibleRoles.h"
 #include "app/BannerArt.h"
 #include "app/DesktopCompositing.h"
@@ -35,6 +33,7 @@
 #include "common/widgets/SkinArt.h"
 #include "common/widgets/SkinButton.h"
 #include "common/widgets/SkinImage.h"
+#include "common/widgets/StartPlace.h"
 #include "common/widgets/WidgetColours.h"
 #include "common/widgets/WindowButton.h"
 #include "SiteAddresses.h"
@@ -55,15 +54,6 @@ SkinImage* MakeImage(QWidget* parent, const QString& name, const QRect& place) {
 QFont ForSkinPicture(QFont font) {
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
-}
-
-int StartLeft(int screenWidth, int windowWidth) {
-    return screenWidth / 2 - windowWidth / 2;
-}
-
-QPoint StartPlace(const QRect& available, QSize window, int top) {
-    return {available.left() + StartLeft(available.width(), window.width()),
-            available.top() + std::clamp(available.height() - window.height(), 0, top)};
 }
 
 // The controls are made in their stacking order: later ones lie above earlier ones.

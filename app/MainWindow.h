@@ -7,9 +7,6 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -37,16 +34,6 @@ class SkinButton;
 class SkinImage;
 class Store;
 class WindowButton;
-
-// Left edge of a window of the given width centred on a screen of the given
-// width (integer halves; negative on a screen narrower than the window).
-int StartLeft(int screenWidth, int windowWidth);
-
-// Where the window starts in the usable area of its screen (the screen less
-// its panels): centred across it (StartLeft), `top` pixels below its top
-// edge, or less when the area has no room for that; never above the area, so
-// the banner that moves the window is never under a top panel.
-QPoint StartPlace(const QRect& available, QSize window, int top);
 
 // The font for a text painted into one of the window's pictures, which are
 // drawn at the screen's device pixels: its letters keep the light hinting

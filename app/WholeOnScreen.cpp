@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "app/DesktopCompositing.h"
-#include "app/MainWindow.h"
+#include "common/widgets/StartPlace.h"
 
 namespace tilora {
 namespace {

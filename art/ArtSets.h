@@ -36,7 +36,6 @@ public:
     ArtSets(Store& unitSet, QString storeName);
     ~ArtSets();
 
-    Store& UnitSet() { return m_unitSet; }
     Store& Set(int scale);
 
     // An item of the set of `ratio`, drawn at that ratio, its device pixel

@@ -148,7 +148,7 @@ BENCHMARK(BM_FloorCopyBoardPicture)->Unit(benchmark::kMillisecond);
 
 void BM_ResampleBilinear(benchmark::State& state) {
     const QImage photo = NoisePicture(kPhotoWidth, kPhotoHeight);
-    QImage board(kBoardWidth, kBoardHeight, QImage::Format_BGR888);
+    QImage board(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         ResampleBilinear(photo, board);
         benchmark::DoNotOptimize(board.constBits());

@@ -13,12 +13,14 @@
 namespace tilora {
 namespace {
 
-constexpr QImage::Format kPixelFormat = QImage::Format_BGR888;
-constexpr int kBytesPerPixel = 3;
+// The source is read in 24 bits, the destination written in the pieces' own format.
+constexpr QImage::Format kSourceFormat = QImage::Format_BGR888;
+constexpr int kSourceBytesPerPixel = 3;
+constexpr QImage::Format kDestinationFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr uint32_t kOne = 65536;  // 1.0 in 16.16 fixed point
 
 QImage As24Bit(const QImage& image) {
-    return image.format() == kPixelFormat ? image : image.convertToFormat(kPixelFormat);
+    return image.format() == kSourceFormat ? image : image.convertToFormat(kSourceFormat);
 }
 
 // MulDiv(f, w, 65536) for 0 <= f < 65536 and 0 <= w <= 65537: the product and
@@ -47,10 +49,10 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
     const int wd = destination.width();
     const int hd = destination.height();
     if (ws == wd && hs == hd) {
-        destination = s.copy();
+        destination = s.convertToFormat(kDestinationFormat);  // null when memory runs out
         return;
     }
-    if (destination.format() != kPixelFormat) destination = QImage(wd, hd, kPixelFormat);
+    if (destination.format() != kDestinationFormat) destination = QImage(wd, hd, kDestinationFormat);
     if (destination.isNull()) return;  // nothing to fill, or no memory for it
 
     const uint32_t xstep = uint32_t(MulDiv(ws - 1, int(kOne), wd));
@@ -66,7 +68,7 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
     uint32_t sx = 0;
     for (auto& column : columns) {
         const int ix = std::min(int(sx >> 16), ws - 1);  // clamping only guards memory; the steps stay inside
-        column = {ix * kBytesPerPixel, std::min(ix + 1, ws - 1) * kBytesPerPixel, sx & 0xFFFF};
+        column = {ix * kSourceBytesPerPixel, std::min(ix + 1, ws - 1) * kSourceBytesPerPixel, sx & 0xFFFF};
         sx += xstep;
     }
 
@@ -78,7 +80,7 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
         const uchar* row1 = iy < hs - 1 ? row0 + sstride : row0;
         const uint32_t wy0 = (~sy & 0xFFFF) + 1;  // 65536 - fy
         const uint32_t wy1 = fy + 1;
-        uchar* out = dbits + y * dstride;
+        auto* out = reinterpret_cast<QRgb*>(dbits + y * dstride);
         for (const auto& column : columns) {
             const uint32_t w01 = ScaleWeight(column.fx, wy0);
             const uint32_t w00 = wy0 - w01;
@@ -88,12 +90,10 @@ void ResampleBilinear(const QImage& source, QImage& destination) {
             const uchar* p01 = row0 + column.offset1;
             const uchar* p10 = row1 + column.offset0;
             const uchar* p11 = row1 + column.offset1;
-            // Each of blue, green and red on its own, summed in unsigned 32 bits.
-            const auto blend = [&](int k) { return uchar((p00[k] * w00 + p01[k] * w01 + p10[k] * w10 + p11[k] * w11) >> 16); };
-            out[0] = blend(0);
-            out[1] = blend(1);
-            out[2] = blend(2);
-            out += kBytesPerPixel;
+            // Each of blue, green and red on its own, summed in unsigned 32 bits;
+            // opaque, so premultiplied as it stands.
+            const auto blend = [&](int k) { return int((p00[k] * w00 + p01[k] * w01 + p10[k] * w10 + p11[k] * w11) >> 16); };
+            *out++ = qRgb(blend(2), blend(1), blend(0));
         }
         sy += ystep;
     }

@@ -12,8 +12,10 @@ namespace tilora {
 QImage TurnedClockwise(const QImage& picture, int quarters);
 
 // Fills destination, already sized by the caller, with source scaled to that
-// size by fixed-point (16.16) bilinear interpolation. Both images end up in
-// Format_BGR888. A same-size destination becomes an exact copy.
+// size by fixed-point (16.16) bilinear interpolation of the source's 24-bit
+// colours. The destination ends up opaque in Format_ARGB32_Premultiplied,
+// the format pieces are cut and painted in. A same-size destination becomes
+// an exact copy of the colours. A null destination when memory runs out.
 void ResampleBilinear(const QImage& source, QImage& destination);
 
 }  // namespace tilora

@@ -73,12 +73,6 @@ inline constexpr int kSnapDistance = 20;
 // this (the finest level's) stays on the board whole.
 inline constexpr QSize kReachPatch(40, 40);
 
-// Piece pixels of exactly this colour are see-through.
-inline constexpr QRgb kColourKey = qRgb(255, 254, 253);
-// Picture pixels of the key colour are shown in this all but equal colour, so
-// that only the cut-away parts of the joints are see-through.
-inline constexpr QRgb kNudgedKey = qRgb(255, 254, 252);
-
 inline constexpr QSize kPanelSize(966, 662);
 inline constexpr QRgb kPanelColour = qRgb(213, 3, 3);
 

@@ -3,6 +3,7 @@
 #include "board/BoardPanel.h"
 
 #include "board/BoardConstants.h"
+#include "common/TiloraError.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -371,11 +372,17 @@ void BoardPanel::showEvent(QShowEvent* event) {
 
 // Qt paints a widget with at least one device pixel a logical pixel (a
 // window's ratio below 1 is painted as 1), so the pieces are cut at the
-// ratio painted, never below 1.
+// ratio painted, never below 1. Called from a signal, where no error may
+// leave: pieces that cannot be cut again keep their pictures of the old
+// scale, a little blurred or larger than needed, which is better than none.
 void BoardPanel::FollowDeviceScale() {
     const qreal scale = std::max(qreal(1), devicePixelRatioF());
     if (scale == m_board.Scale()) return;
-    m_board.SetScale(scale);
+    try {
+        m_board.SetScale(scale);
+    } catch (const TiloraError&) {
+        return;
+    }
     update();
     emit deviceScaleChanged();
 }

@@ -30,7 +30,8 @@ namespace tilora {
 // The pieces are shown at the window's device resolution: when the panel is
 // shown and whenever its window moves to a screen of another scale, the board
 // cuts its pieces again at the scale Qt paints with (the device pixel ratio,
-// at least 1), each keeping its place, its turn and its place in the stack.
+// at least 1), each keeping its place, its turn and its place in the stack;
+// pieces that cannot be cut again (memory runs out) keep their old pictures.
 // Each piece is painted on the device pixels its board gives it
 // (PuzzleBoard::PaintedTopLeft), so that joined pieces show no seam.
 //

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #pragma once
-// The board's texts for assistive technology: its name, what it says of the
-// pieces and their places, and the short words a screen reader speaks as
-// pieces are handled.
+// The board's texts: the error it reports, and for assistive technology its
+// name, what it says of the pieces and their places, and the short words a
+// screen reader speaks as pieces are handled.
 #include <QString>
 
 namespace tilora::board::texts {
+
+// Shown in the error box when the memory for cutting a picture into pieces cannot be had.
+inline const QString kOutOfMemory = QStringLiteral("Za mało pamięci, aby pociąć obrazek na puzzle.");
 
 inline const QString kBoardName = QStringLiteral("Plansza");
 // %1: the number of pieces on the board.

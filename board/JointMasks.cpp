@@ -3,11 +3,13 @@
 #include "board/JointMasks.h"
 
 #include <algorithm>
+#include <new>
 
 namespace tilora {
 
 JointMask MakeJointMask(const QImage& mask) {
     const QImage argb = mask.convertToFormat(QImage::Format_ARGB32);
+    if (argb.isNull() && !mask.isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
     JointMask cut{argb.size(), {}, {}};
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));

@@ -4,7 +4,9 @@
 
 #include "board/BitmapOps.h"
 #include "board/BoardConstants.h"
+#include "board/BoardTexts.h"
 #include "board/PieceReach.h"
+#include "common/TiloraError.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +28,16 @@ QImage CheckedStretch(const QImage& picture, qreal scale) {
     return stretched;
 }
 
+// Runs the work; memory running out on the way is told as the game's own error.
+template <typename Work>
+void RunTellingOutOfMemory(Work&& work) {
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        throw TiloraError(texts::kOutOfMemory);
+    }
+}
+
 }  // namespace
 
 PuzzleBoard::PuzzleBoard(Store& masks, RandomInt random)
@@ -34,64 +46,68 @@ PuzzleBoard::PuzzleBoard(Store& masks, RandomInt random)
 int PuzzleBoard::CellWidth() const { return GridOfLevel(m_level).cellWidth; }
 int PuzzleBoard::CellHeight() const { return GridOfLevel(m_level).cellHeight; }
 
+// The new puzzle is made beside the current one, which it replaces only once
+// every piece has its picture.
 void PuzzleBoard::BuildPuzzle(const QImage& picture, const CutSettings& settings) {
     const int level = settings.level >= kFirstLevel && settings.level <= kLastLevel ? settings.level : m_level;
-    m_cutter.PrepareMasks(level, m_scale);  // a missing mask fails here, before the board changes
-    // The picture already held (cut again with other settings) is not stretched again.
-    const bool held = !m_source.isNull() && picture.cacheKey() == m_source.cacheKey();
-    QImage boardPicture = held ? m_boardPicture : CheckedStretch(picture, m_scale);
-    ClearBoard();
-    m_level = level;
-    m_source = picture;
-    m_boardPicture = std::move(boardPicture);
+    RunTellingOutOfMemory([&] {
+        m_cutter.PrepareMasks(level, m_scale);
+        // The picture already held (cut again with other settings) is not stretched again.
+        const bool held = !m_source.isNull() && picture.cacheKey() == m_source.cacheKey();
+        QImage boardPicture = held ? m_boardPicture : CheckedStretch(picture, m_scale);
 
-    const int columns = kBoardPictureSize.width() / CellWidth();
-    m_rows = kBoardPictureSize.height() / CellHeight();
-    m_lastColumn = columns - 1;
-    const size_t pieces = size_t(columns) * size_t(m_rows);
-    m_grid.reserve(pieces);
-    m_stack.reserve(pieces);
-    // Column by column: each piece draws its place and the variants of its
-    // joints with its left and upper neighbours; then, when the settings say
-    // so, every piece draws its turn.
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < m_rows; ++r) {
-            Piece& piece = NewPiece(c, r);
-            if (c > 0) piece.m_leftJoint = PuzzleCutter::JointVariant(level, m_random(kFirstVariant, kLastVariant));
-            if (r > 0) piece.m_upperJoint = PuzzleCutter::JointVariant(level, m_random(kFirstVariant, kLastVariant));
-        }
-    if (settings.rotate)
-        for (auto& piece : m_stack) piece->m_quarterTurns = kQuartersForDraw[m_random(0, kTurnDrawMax)];
-    m_cutter.CutPieces(m_boardPicture, m_level, m_grid, m_rows);
+        const int columns = kBoardPictureSize.width() / GridOfLevel(level).cellWidth;
+        const int rows = kBoardPictureSize.height() / GridOfLevel(level).cellHeight;
+        const size_t count = size_t(columns) * size_t(rows);
+        std::vector<std::unique_ptr<Piece>> stack;
+        std::vector<Piece*> grid;
+        stack.reserve(count);
+        grid.reserve(count);
+        // Column by column: each piece draws its place and the variants of its
+        // joints with its left and upper neighbours; then, when the settings say
+        // so, every piece draws its turn.
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r) {
+                stack.push_back(NewPiece(c, r));
+                Piece& piece = *stack.back();
+                grid.push_back(&piece);
+                if (c > 0) piece.m_leftJoint = PuzzleCutter::JointVariant(level, m_random(kFirstVariant, kLastVariant));
+                if (r > 0) piece.m_upperJoint = PuzzleCutter::JointVariant(level, m_random(kFirstVariant, kLastVariant));
+            }
+        if (settings.rotate)
+            for (auto& piece : stack) piece->m_quarterTurns = kQuartersForDraw[m_random(0, kTurnDrawMax)];
+        m_cutter.CutPieces(boardPicture, level, grid, rows);
+
+        m_stack.swap(stack);
+        m_grid.swap(grid);
+        m_rows = rows;
+        m_lastColumn = columns - 1;
+        m_level = level;
+        m_source = picture;
+        m_boardPicture = std::move(boardPicture);
+    });
 }
 
+// The scale and the board picture change only once every piece is cut at the new scale.
 void PuzzleBoard::SetScale(qreal scale) {
     if (scale == m_scale) return;
     if (m_stack.empty()) {
         m_scale = scale;
         return;
     }
-    m_cutter.PrepareMasks(m_level, scale);  // a missing mask fails here, before the board changes
-    QImage boardPicture = CheckedStretch(m_source, scale);
-    m_scale = scale;
-    m_boardPicture = std::move(boardPicture);
-    m_cutter.CutPieces(m_boardPicture, m_level, m_grid, m_rows);
+    RunTellingOutOfMemory([&] {
+        m_cutter.PrepareMasks(m_level, scale);
+        QImage boardPicture = CheckedStretch(m_source, scale);
+        m_cutter.CutPieces(boardPicture, m_level, m_grid, m_rows);
+        m_scale = scale;
+        m_boardPicture = std::move(boardPicture);
+    });
 }
 
-Piece& PuzzleBoard::NewPiece(int column, int row) {
+std::unique_ptr<Piece> PuzzleBoard::NewPiece(int column, int row) {
     const int left = kScatterOrigin + m_random(1, kScatterMaxLeft);
     const int top = kScatterOrigin + m_random(1, kScatterMaxTop);
-    m_stack.push_back(std::unique_ptr<Piece>(new Piece(column, row, QPoint(left, top))));
-    m_grid.push_back(m_stack.back().get());
-    return *m_stack.back();
-}
-
-void PuzzleBoard::ClearBoard() {
-    m_grid.clear();
-    m_stack.clear();
-    m_rows = 0;
-    m_source = QImage();
-    m_boardPicture = QImage();
+    return std::unique_ptr<Piece>(new Piece(column, row, QPoint(left, top)));
 }
 
 Piece* PuzzleBoard::FindPiece(int column, int row) const {
@@ -128,9 +144,8 @@ void PuzzleBoard::TurnPiece(Piece& piece, int angle) {
     const int quarters = angle / kQuarterTurn;
     if (quarters <= 0) return;
     if (const int turns = quarters % 4) {
-        QImage turned = TurnedClockwise(piece.m_picture, turns);
+        QImage turned = TurnedClockwise(piece.m_picture, turns);  // keeps the picture's device pixel ratio
         if (turned.isNull()) throw std::bad_alloc();
-        turned.setDevicePixelRatio(m_scale);
         piece.m_picture = std::move(turned);
         if (turns % 2) piece.m_size.transpose();
         piece.m_quarterTurns = (piece.m_quarterTurns + turns) % 4;
@@ -179,7 +194,7 @@ bool IsNear(int a, int b) { return std::abs(a - b) < board::kSnapDistance; }
 
 QImage StretchedToBoard(const QImage& picture, qreal scale) {
     QImage board(qRound(board::kBoardPictureSize.width() * scale), qRound(board::kBoardPictureSize.height() * scale),
-                 QImage::Format_BGR888);
+                 QImage::Format_ARGB32_Premultiplied);
     if (board.isNull()) return board;
     ResampleBilinear(picture, board);
     board.setDevicePixelRatio(scale);

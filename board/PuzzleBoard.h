@@ -33,17 +33,16 @@ public:
     // Stretches the picture (of any size) to the board picture at the device
     // scale and cuts it into one piece per cell of the grid of the settings'
     // level, column by column, scatters them and, when the settings say so,
-    // turns some. The pieces of the earlier puzzle are removed first. Throws
-    // TiloraError when a joint mask cannot be read; the board is then left
-    // exactly as it was.
+    // turns some; they replace the pieces of the earlier puzzle. Throws
+    // TiloraError when a joint mask cannot be read or memory runs out; the
+    // board is then left exactly as it was.
     void BuildPuzzle(const QImage& picture, const CutSettings& settings);
-    // Removes every piece and forgets the pictures.
-    void ClearBoard();
 
     // The device pixels a logical pixel has on the screen the board shows on
     // (1 until told). A new scale cuts the pieces again from the picture,
     // each keeping its place, its turn and its place in the stack. Throws
-    // TiloraError when a joint mask cannot be read; nothing changes then.
+    // TiloraError when a joint mask cannot be read or memory runs out;
+    // nothing changes then.
     void SetScale(qreal scale);
     qreal Scale() const { return m_scale; }
 
@@ -96,8 +95,8 @@ public:
     int LastRow() const { return m_rows - 1; }
 
 private:
-    // Draws the piece's scatter position and adds it; its picture comes later.
-    Piece& NewPiece(int column, int row);
+    // A piece of that grid place at a drawn scatter position; its picture comes later.
+    std::unique_ptr<Piece> NewPiece(int column, int row);
 
     PuzzleCutter m_cutter;
     RandomInt m_random;
@@ -114,9 +113,9 @@ private:
 // True when a and b differ by less than kSnapDistance.
 bool IsNear(int a, int b);
 
-// The picture stretched to the board picture's size times the scale, in
-// Format_BGR888 with the scale as its device pixel ratio. A null picture
-// when memory runs out.
+// The picture stretched to the board picture's size times the scale, opaque
+// in Format_ARGB32_Premultiplied (what the pieces are cut from as it is)
+// with the scale as its device pixel ratio. A null picture when memory runs out.
 QImage StretchedToBoard(const QImage& picture, qreal scale);
 
 }  // namespace tilora

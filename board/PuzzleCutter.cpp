@@ -18,20 +18,6 @@ using namespace board;
 // a side, so that the piece's edges come out smooth.
 constexpr int kMaskSamplesPerSide = 4;
 
-// The board picture ready to cut, in premultiplied ARGB32, with no pixel of
-// the colour key, so that no part of the child's picture turns see-through
-// on a piece: such pixels are shown in the all but equal kNudgedKey.
-QImage CuttablePicture(const QImage& boardPicture) {
-    QImage picture = boardPicture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            if (row[x] == kColourKey) row[x] = kNudgedKey;
-    }
-    return picture;
-}
-
 int Scaled(int logical, qreal scale) { return qRound(logical * scale); }
 QPoint Scaled(QPoint logical, qreal scale) { return {Scaled(logical.x(), scale), Scaled(logical.y(), scale)}; }
 
@@ -57,6 +43,9 @@ const JointMask& PuzzleCutter::Mask(char prefix, JointKind kind, int variant, in
     const QImage image = m_scale == 1 ? LoadPngItem(m_store, name)
                                       : art::JointMaskImage(art::FindTabGroup(prefix, kindLetter), variant, side,
                                                             m_scale, kMaskSamplesPerSide);
+    // Qt gives a null picture when memory runs out: a mask that would cut
+    // nothing is never kept.
+    if (image.isNull()) throw std::bad_alloc();
     return m_masks.emplace(std::pair(name, m_scale), MakeJointMask(image)).first->second;
 }
 
@@ -95,13 +84,7 @@ void PuzzleCutter::CutJoint(JointKind kind, int variant, int level, int step, QI
 }
 
 void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::vector<Piece*>& grid, int rows) {
-    // Made once for each board picture: cutting the same picture again with
-    // other settings starts from it.
-    if (m_cuttable.isNull() || boardPicture.cacheKey() != m_cuttableSource) {
-        m_cuttable = CuttablePicture(boardPicture);
-        m_cuttableSource = boardPicture.cacheKey();
-    }
-    const QImage& picture = m_cuttable;
+    Q_ASSERT(boardPicture.format() == QImage::Format_ARGB32_Premultiplied);
     const LevelGrid& cells = GridOfLevel(level);
     const QSize size(cells.cellWidth + kJointBand, cells.cellHeight + kJointBand);
     const QSize deviceSize(Scaled(size.width(), m_scale), Scaled(size.height(), m_scale));
@@ -121,7 +104,7 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
     for (size_t i = 0; i < grid.size(); ++i) {
         const Piece& piece = *grid[i];
         const QPoint start = from(piece);
-        upright[i] = picture.copy(QRect(start, deviceSize));
+        upright[i] = boardPicture.copy(QRect(start, deviceSize));
         if (upright[i].isNull()) throw std::bad_alloc();  // Qt gives a null picture when memory runs out
         if (piece.m_leftJoint != kNoJoint) {
             const size_t left = i - size_t(rows);
@@ -132,13 +115,17 @@ void PuzzleCutter::CutPieces(const QImage& boardPicture, int level, const std::v
             CutJoint(JointKind::Bottom, piece.m_upperJoint, level, start.y() - from(*grid[i - 1]).y(), upright[i - 1],
                      upright[i]);
     }
+    // Each picture is turned in its own place, once turned the upright one's
+    // memory is free for the next turn; the pieces change only once every
+    // picture is made, so a cut that runs out of memory changes none.
+    for (size_t i = 0; i < grid.size(); ++i) {
+        upright[i] = TurnedClockwise(std::exchange(upright[i], QImage()), grid[i]->m_quarterTurns);
+        if (upright[i].isNull()) throw std::bad_alloc();
+        upright[i].setDevicePixelRatio(m_scale);
+    }
     for (size_t i = 0; i < grid.size(); ++i) {
         Piece& piece = *grid[i];
-        // Once turned, the upright picture's memory is free for the next turn.
-        QImage turned = TurnedClockwise(std::exchange(upright[i], QImage()), piece.m_quarterTurns);
-        if (turned.isNull()) throw std::bad_alloc();
-        turned.setDevicePixelRatio(m_scale);
-        piece.m_picture = std::move(turned);
+        piece.m_picture = std::move(upright[i]);
         piece.m_size = piece.m_quarterTurns % 2 ? size.transposed() : size;
     }
 }

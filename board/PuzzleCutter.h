@@ -42,8 +42,10 @@ public:
 
     // Gives every piece of `grid` (column by column, `rows` a column) its
     // picture cut from `boardPicture`, the board picture at the scale of the
-    // last PrepareMasks, which was for `level`: premultiplied ARGB32 with
+    // last PrepareMasks, which was for `level`, in premultiplied ARGB32 as
+    // StretchedToBoard makes it. Each picture is premultiplied ARGB32 with
     // the scale as its device pixel ratio, turned by the piece's quarter turns.
+    // Throws std::bad_alloc when memory runs out; no piece has changed then.
     void CutPieces(const QImage& boardPicture, int level, const std::vector<Piece*>& grid, int rows);
 
 private:
@@ -58,8 +60,6 @@ private:
 
     Store& m_store;
     qreal m_scale = 1;
-    QImage m_cuttable;             // the last board picture cut, ready to cut
-    qint64 m_cuttableSource = 0;   // that board picture's cache key
     // Every mask decoded or drawn so far, by name and scale; a kept mask stays at its address.
     std::map<std::pair<QString, qreal>, JointMask> m_masks;
     // The masks of the level being cut, by kind, variant and side.

@@ -123,7 +123,7 @@ void OpenPictureInput(const QByteArray& bytes, const QString& extension) {
     try {
         const QImage board = OpenPictureFile(fileName);
         if (board.width() != kBoardPictureWidth || board.height() != kBoardPictureHeight ||
-            board.format() != QImage::Format_BGR888)
+            board.format() != QImage::Format_ARGB32_Premultiplied)
             FuzzFailure("an accepted picture did not become a board picture");
     } catch (const TiloraError&) {
     }

@@ -78,8 +78,6 @@ inline const QString kBrowserArgumentsMarker = QStringLiteral("--webEngineArgs")
 inline const QString kNoSandboxFlag = QStringLiteral("--no-sandbox");
 
 // --- The window's timing ---------------------------------------------------
-// The loading cover looks again this often, only while it shows.
-inline constexpr auto kCoverTimerInterval = 100ms;
 // How long after a picture click the window starts to show that it
 // downloads: a picture that arrives within a moment becomes the puzzle
 // without a flash of the cover.

@@ -8,6 +8,7 @@
 #include "common/widgets/Fonts.h"
 #include "common/widgets/OutlinedTitle.h"
 #include "common/widgets/SkinArt.h"
+#include "common/widgets/StartPlace.h"
 #include "common/widgets/WidgetColours.h"
 #include "common/widgets/WindowButton.h"
 #include "gallery/GalleryAccessibility.h"
@@ -118,7 +119,6 @@ void GalleryWindow::ResetAfterClosing() {
     if (m_download) EndDownload();
     m_closeButton->Unlight();
     m_loadingCover->SetRetryShown(false);
-    m_loadingCover->show();
     LoadGalleryAgain();
     m_browserView->setFocus();
     CentreOnScreen();
@@ -192,7 +192,7 @@ void GalleryWindow::BuildBrowser() {
         if (load.status() != QWebEngineLoadingInfo::LoadStartedStatus || IsPictureLink(load.url().toString())) return;
         m_documentComplete = false;
         ++m_loadNumber;
-        UpdateCover();  // at once: the cover timer runs only while the cover shows
+        UpdateCover();
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, &GalleryWindow::CheckPage);
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
@@ -213,7 +213,7 @@ void GalleryWindow::CheckPage() {
         if (load != m_loadNumber) return;
         m_loadingCover->SetRetryShown(!PageCarriesHost(bodyHtml.toString(), m_site.hostName));
         m_documentComplete = true;
-        UpdateCover();  // at once: the page shows without waiting for the cover's next look
+        UpdateCover();
     });
 }
 
@@ -258,12 +258,11 @@ void GalleryWindow::ShowDownloading(bool downloading) {
     if (downloading == m_showingDownload) return;
     m_showingDownload = downloading;
     m_loadingCover->SetDownloading(downloading);
-    if (downloading) {
-        m_loadingCover->show();
+    if (downloading)
         QApplication::setOverrideCursor(kDownloadCursor);
-    } else {
+    else
         QApplication::restoreOverrideCursor();
-    }
+    UpdateCover();
 }
 
 // --- The loading cover: when it shows, and the retry ------------------------
@@ -273,31 +272,18 @@ void GalleryWindow::BuildLoadingCover() {
     m_loadingCover->setObjectName(QStringLiteral("loadingCover"));
     m_loadingCover->raise();
     connect(m_loadingCover, &LoadingCover::retryClicked, this, &GalleryWindow::LoadGalleryAgain);
-
-    m_coverTimer = new QTimer(this);
-    m_coverTimer->setObjectName(QStringLiteral("coverTimer"));
-    m_coverTimer->setInterval(kCoverTimerInterval);
-    connect(m_coverTimer, &QTimer::timeout, this, &GalleryWindow::UpdateCover);
-    // The cover is told when it shows and hides, its window's showing and hiding included.
-    m_loadingCover->installEventFilter(this);
-}
-
-bool GalleryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_loadingCover) {
-        if (event->type() == QEvent::Show) m_coverTimer->start();
-        if (event->type() == QEvent::Hide) m_coverTimer->stop();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // The cover hides the browser while a page loads, while the retry text shows
-// and while a picture downloads.
+// and while a picture downloads. Every change of these three comes here at
+// once, so nothing needs to look again later: a window that waits sleeps.
 void GalleryWindow::UpdateCover() {
     m_loadingCover->setVisible(m_showingDownload || !m_documentComplete || m_loadingCover->RetryShown());
 }
 
 void GalleryWindow::LoadGalleryAgain() {
     m_documentComplete = false;  // the cover stays up until the new page is checked
+    UpdateCover();
     // At the gallery's own address a load would only jump to the fragment
     // inside the failed page: no request, no load. Asking anew takes a reload.
     if (m_browserView->url().matches(m_site.pageUrl, QUrl::RemoveFragment))
@@ -306,12 +292,11 @@ void GalleryWindow::LoadGalleryAgain() {
         m_browserView->load(m_site.pageUrl);
 }
 
+// Centred in the usable area of its owner's screen: its banner and close
+// button never under a top panel.
 void GalleryWindow::CentreOnScreen() {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame(QPoint(), layout::kWindowSize);
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
+    if (screen) move(CentredStartPlace(screen->availableGeometry(), layout::kWindowSize));
 }
 
 }  // namespace tilora

@@ -14,7 +14,6 @@
 
 #include <memory>
 
-class QTimer;
 class QWebEngineView;
 
 namespace tilora {
@@ -56,8 +55,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // Keys meant for the page come here too (GalleryInputFilter).
     void keyPressEvent(QKeyEvent* event) override;
-    // The cover timer runs while the loading cover shows, and only then.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildBanner();
@@ -91,7 +88,6 @@ private:
     GalleryPage* m_page = nullptr;
     PictureLinkHighlight* m_linkHighlight = nullptr;
     LoadingCover* m_loadingCover = nullptr;
-    QTimer* m_coverTimer = nullptr;
     GalleryInputFilter* m_inputFilter = nullptr;
 
     bool m_documentComplete = false;  // the last load finished and its page was checked

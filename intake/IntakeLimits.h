@@ -26,6 +26,12 @@ inline constexpr qint64 kMaxPictureFileBytes = qint64(512) * 1024 * 1024;
 // allowed picture at 8 bytes a pixel (16-bit RGBA), in megabytes.
 inline constexpr int kReaderAllocationLimitMB = int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
 
+// The picture of a puzzle is held, for as long as the puzzle lives, with no
+// side longer than this, its proportions kept: enough for the board at the
+// finest device scale of the artwork (3x: 2520 x 1860 pixels) and for
+// printing on a landscape A4 page at 300 dpi (3508 x 2480 pixels).
+inline constexpr int kMaxHeldPictureSide = 3508;
+
 // Screen resolution at which a metafile's physical size becomes pixels.
 inline constexpr int kMetafileDotsPerInch = 96;
 

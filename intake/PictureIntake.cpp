@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "board/BitmapOps.h"
+#include "board/PuzzleBoard.h"
 #include "common/TiloraError.h"
 #include "intake/IntakeLimits.h"
 #include "intake/JpegDecoder.h"
@@ -67,12 +68,23 @@ QImage FlattenOnWhite(const QImage& picture) {
     return page;
 }
 
-// The picture a read gives, flattened on white, and the size of the file's
-// own picture: only a JPEG is decoded smaller than its file and tells it.
+// The picture made smaller, its proportions kept, so that no side is longer
+// than maxSide (0: as it is). Qt's smooth scaling averages every pixel.
+QImage WithinSide(const QImage& picture, int maxSide) {
+    if (maxSide <= 0 || std::max(picture.width(), picture.height()) <= maxSide) return picture;
+    const QSize size = picture.size().scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage smaller = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (smaller.isNull()) RefuseUnallocatedPicture(size.width(), size.height());
+    return smaller;
+}
+
+// The picture a read gives, no side longer than maxSide (0: any), flattened
+// on white, and the size of the file's own picture: only a JPEG is decoded
+// smaller than its file and tells it.
 template <typename Read>
-QImage ReadFlattened(Read read, QSize& ownSize) {
+QImage ReadFlattened(Read read, QSize& ownSize, int maxSide) {
     ownSize = QSize();
-    QImage picture = FlattenOnWhite(read(&ownSize));
+    QImage picture = FlattenOnWhite(WithinSide(read(&ownSize), maxSide));
     if (!ownSize.isValid()) ownSize = picture.size();
     return picture;
 }
@@ -84,13 +96,13 @@ int BoardSide(qreal scale) {
     return int(std::ceil(std::max(kBoardPictureWidth, kBoardPictureHeight) * std::max(scale, qreal(1))));
 }
 
-// The picture as LoadPictureFile gives it, and its file's own size. The
-// reader is chosen before the file is opened: a name no reader takes is
-// refused without opening it.
-QImage LoadWithOwnSize(const QString& fileName, qreal scale, QSize& ownSize) {
+// The picture as LoadPictureFile gives it, no side longer than maxSide (0:
+// any), and its file's own size. The reader is chosen before the file is
+// opened: a name no reader takes is refused without opening it.
+QImage LoadWithOwnSize(const QString& fileName, qreal scale, int maxSide, QSize& ownSize) {
     const PictureReader& reader = ReaderForFileName(fileName);
     return ReadFlattened([&](QSize* own) { return reader.read(ReadWholeFile(fileName), BoardSide(scale), own); },
-                         ownSize);
+                         ownSize, maxSide);
 }
 
 QImage Landscape(QImage picture, const QSize& ownSize) {
@@ -102,7 +114,7 @@ QImage Landscape(QImage picture, const QSize& ownSize) {
 
 QImage LoadPictureFile(const QString& fileName) {
     QSize ownSize;
-    return LoadWithOwnSize(fileName, 1, ownSize);
+    return LoadWithOwnSize(fileName, 1, 0, ownSize);
 }
 
 QImage LoadPicturePreview(const QString& fileName, const QSize& size) {
@@ -122,16 +134,9 @@ void TurnToLandscape(QImage& picture, const QSize& ownSize) {
     if (picture.isNull()) RefuseUnallocatedPicture(size.height(), size.width());
 }
 
-QImage StretchToBoard(const QImage& picture) {
-    QImage board = NewPicture(kBoardPictureWidth, kBoardPictureHeight, QImage::Format_BGR888);
-    ResampleBilinear(picture, board);
-    if (board.isNull()) RefuseUnallocatedPicture(kBoardPictureWidth, kBoardPictureHeight);
-    return board;
-}
-
 QImage ReadPuzzlePicture(const QString& fileName, qreal scale) {
     QSize ownSize;
-    QImage picture = LoadWithOwnSize(fileName, scale, ownSize);
+    QImage picture = LoadWithOwnSize(fileName, scale, kMaxHeldPictureSide, ownSize);
     return Landscape(std::move(picture), ownSize);
 }
 
@@ -139,18 +144,19 @@ QImage ReadPuzzlePictureBytes(const QByteArray& bytes, const QString& extension,
     const PictureReader& reader = ReaderForExtension(extension);
     RefuseOversizedFile(bytes.size());
     QSize ownSize;
-    QImage picture = ReadFlattened([&](QSize* own) { return reader.read(bytes, BoardSide(scale), own); }, ownSize);
+    QImage picture =
+        ReadFlattened([&](QSize* own) { return reader.read(bytes, BoardSide(scale), own); }, ownSize, kMaxHeldPictureSide);
     return Landscape(std::move(picture), ownSize);
 }
 
-QImage ReadPuzzleJpeg(const QByteArray& bytes, qreal scale) { return kJpegReader.read(bytes, BoardSide(scale), nullptr); }
-
-QImage OpenPictureFile(const QString& fileName) { return StretchToBoard(ReadPuzzlePicture(fileName, 1)); }
-
-QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension) {
-    return StretchToBoard(ReadPuzzlePictureBytes(bytes, extension, 1));
+QImage ReadPuzzleJpeg(const QByteArray& bytes, qreal scale) {
+    return FlattenOnWhite(WithinSide(kJpegReader.read(bytes, BoardSide(scale), nullptr), kMaxHeldPictureSide));
 }
 
-QImage MakeBoardPictureFromJpeg(const QByteArray& bytes) { return StretchToBoard(ReadPuzzleJpeg(bytes, 1)); }
+QImage OpenPictureFile(const QString& fileName) {
+    QImage board = StretchedToBoard(ReadPuzzlePicture(fileName, 1), 1);
+    if (board.isNull()) RefuseUnallocatedPicture(kBoardPictureWidth, kBoardPictureHeight);
+    return board;
+}
 
 }  // namespace tilora

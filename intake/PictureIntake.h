@@ -9,17 +9,24 @@ namespace tilora {
 
 // Turning pictures into the picture of a puzzle, which the board stretches
 // to 840 x 620 logical pixels at its device scale, and into the board
-// picture at the board's own scale: 840 x 620, Format_BGR888. These
+// picture at the board's own scale: 840 x 620, as StretchedToBoard makes it. These
 // functions only decode and compute and never touch the board, so a picture
 // that fails leaves the current puzzle as it was.
 
 // The picture of a puzzle from a picture file: as OpenPictureFile reads it,
-// flattened and turned, but not stretched. A big JPEG is decoded only as
-// large as a board at the device scale needs, never smaller than the board's
-// own scale does. Same errors as OpenPictureFile.
+// flattened and turned, but not stretched, and never with a side longer than
+// kMaxHeldPictureSide (a larger picture is made smaller, its proportions
+// kept): the puzzle holds it for as long as it lives. A big JPEG is decoded
+// only as large as a board at the device scale needs, never smaller than the
+// board's own scale does. Same errors as OpenPictureFile.
 QImage ReadPuzzlePicture(const QString& fileName, qreal scale);
-// The same from a picture file's bytes read by the reader of the extension,
-// as OpenPictureBytes reads them.
+// The same from the bytes of a picture file that come from elsewhere than a
+// file (a picture pasted from the clipboard), read by the reader of that file
+// name extension ("png", "bmp") exactly as a file's bytes are read: the file
+// road reads its bytes and goes on here. Same errors as OpenPictureFile: the
+// size-limit error for more bytes than a picture file may have, the readers'
+// own messages, and "Unknown picture file extension (.ext)" for an extension
+// no reader takes.
 QImage ReadPuzzlePictureBytes(const QByteArray& bytes, const QString& extension, qreal scale);
 // The same from the bytes of a JPEG file (a gallery download), never turned.
 // Throws "JPEG error #n".
@@ -28,25 +35,13 @@ QImage ReadPuzzleJpeg(const QByteArray& bytes, qreal scale);
 // Reads a picture file with the reader its name chooses (PictureReaderChoice.h):
 // by extension, or by content for a name without extension.
 // See-through parts come out white, a portrait picture is turned a quarter
-// turn counter-clockwise, and the result is stretched to the board size.
+// turn counter-clockwise, and the result is stretched to the board picture
+// at the board's own scale (StretchedToBoard), as a puzzle at 1x is cut from.
 // Throws TiloraError with a text for the user: "Unknown picture file
 // extension (.ext)", "Cannot open file "name". reason", "Bitmap image is not
 // valid", "JPEG error #n", the other readers' own messages, or the size-limit
 // error for a picture too large to decode.
 QImage OpenPictureFile(const QString& fileName);
-
-// The board picture from the bytes of a picture file that come from
-// elsewhere than a file (a picture pasted from the clipboard), read by the
-// reader of that file name extension ("png", "bmp") and made exactly as
-// OpenPictureFile makes a file's: the file road reads its bytes and goes on
-// here. Throws as OpenPictureFile does: the size-limit error for more bytes
-// than a picture file may have, the readers' own messages, and "Unknown
-// picture file extension (.ext)" for an extension no reader takes.
-QImage OpenPictureBytes(const QByteArray& bytes, const QString& extension);
-
-// The board picture from the bytes of a JPEG file (a gallery download):
-// stretched to the board size and never turned. Throws "JPEG error #n".
-QImage MakeBoardPictureFromJpeg(const QByteArray& bytes);
 
 // The picture of a file as read, flattened on white (Format_BGR888), neither
 // turned nor stretched. It has its own size, except that a big JPEG may be
@@ -67,9 +62,5 @@ QImage LoadPicturePreview(const QString& fileName, const QSize& size);
 // picture, of ownSize, is narrower than high: a big JPEG decoded at a
 // fraction of its size may have come out square.
 void TurnToLandscape(QImage& picture, const QSize& ownSize);
-
-// Stretches a picture to the board size with the bilinear resize; a picture
-// of exactly the board size is copied unchanged.
-QImage StretchToBoard(const QImage& picture);
 
 }  // namespace tilora

@@ -1,56 +1,46 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 // What the kept gallery window leaves behind, as "Pobierz" opens it from the
-// real main window through the gallery module: its cover timer runs only
-// while the cover shows, so the game sleeps once the gallery is done; a
-// window made for a resting pointer goes with its renderer process when no
-// press follows; a window just closed opens again at once in the same
-// renderer; a renderer that ends (killed, crashed) closes the gallery with a
+// real main window through the gallery module: the game sleeps once the
+// gallery is done; a window made for a resting pointer goes with its
+// renderer process when no press follows; a window just closed opens again
+// at once in the same renderer; a renderer that ends (killed, crashed) closes the gallery with a
 // message, keeps the puzzle and lets the gallery open again. The processes
 // are the system's own, found by their process ids.
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/syscall.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
 #include "app/tests/ErrorBoxAnswerer.h"
 #include "app/tests/GalleryFixture.h"
 #include "gallery/tests/EventLoopWait.h"
+#include "gallery/tests/ThreadWakeUps.h"
 
 namespace tilora {
 namespace {
 
 using testkit::Child;
+using testkit::kSleepingMs;
+using testkit::kWakeUpsAtMost;
 using testkit::RunEventLoopFor;
 using testkit::WaitUntil;
+using testkit::WakeUpsWhileSleeping;
 
 const QString kBrowserEndedText = QStringLiteral(
     "Przeglądarka galerii obrazków przestała działać. Układanka została bez zmian; "
     "kliknij „Pobierz”, aby spróbować jeszcze raz.");
 constexpr int kPageLoadMs = 30000;    // the kept window's page loads anew once it has closed
 constexpr int kSettleMs = 1000;       // what the page's end of loading still brings (its check)
-constexpr int kSleepingMs = 3000;     // how long the game is watched while it should sleep
-constexpr int kWakeUpsAtMost = 10;    // the 100-ms cover timer alone would wake it 30 times
 constexpr int kStillReadyMs = 8000;   // well within the 10 s a resting pointer's window is kept
 constexpr int kPastRestKeepMs = 12000;  // past those 10 s, well within the 2 minutes a closed one is kept
 constexpr int kLetGoWithinMs = 40000; // 10 s, and a busy machine's delay
 constexpr int kRendererEndsMs = 15000;
-
-// How often this thread, the user-interface thread, has gone to sleep and been woken.
-long WakeUpsOfThisThread() {
-    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(syscall(SYS_gettid)));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("voluntary_ctxt_switches:")) return line.mid(line.indexOf(':') + 1).trimmed().toLong();
-    return -1;
-}
 
 // Waits until the kept window's page has loaded (its cover, hidden with the
 // window, is no longer wanted), and a little longer for what follows the load:
@@ -62,35 +52,18 @@ void WaitUntilThePageIsComplete(QDialog& kept) {
     RunEventLoopFor(kSettleMs);
 }
 
-// The wait helper itself polls; an idle thread is watched with no loop of its own.
-long WakeUpsWhileSleeping(int ms) {
-    const long before = WakeUpsOfThisThread();
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return WakeUpsOfThisThread() - before;
-}
-
 class GalleryLifetimeTest : public GalleryFixture {};
 
-TEST_F(GalleryLifetimeTest, TheCoverTimerRunsOnlyWhileTheCoverShowsAndTheGameSleepsOnceTheGalleryIsDone) {
-    // Opened at once, the gallery's page loads under its cover, which the timer watches meanwhile.
+TEST_F(GalleryLifetimeTest, TheGameSleepsOnceTheGalleryIsDone) {
+    // Opened at once, the gallery's page loads under its cover.
     int coverSeen = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* gallery = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!gallery) return;
-        auto* cover = Child<QWidget>(gallery, "loadingCover");
-        auto* timer = gallery->findChild<QTimer*>(QStringLiteral("coverTimer"));
-        ASSERT_NE(timer, nullptr);
-        EXPECT_EQ(timer->isActive(), cover->isVisible());
-        coverSeen += cover->isVisible();
+        if (auto* gallery = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            coverSeen += Child<QWidget>(gallery, "loadingCover")->isVisible();
     });
     watch.start(0);
-    OpenGallery([&](QDialog* gallery) {
-        EXPECT_FALSE(gallery->findChild<QTimer*>(QStringLiteral("coverTimer"))->isActive());
-        gallery->close();
-    });
+    OpenGallery([&](QDialog* gallery) { gallery->close(); });
     watch.stop();
     EXPECT_GT(coverSeen, 0) << "the cover never showed while the page loaded";
 
@@ -98,7 +71,6 @@ TEST_F(GalleryLifetimeTest, TheCoverTimerRunsOnlyWhileTheCoverShowsAndTheGameSle
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(ProcessRuns(RendererOf(kept))) << "kept ready with its renderer";
     WaitUntilThePageIsComplete(*kept);
-    EXPECT_FALSE(kept->findChild<QTimer*>(QStringLiteral("coverTimer"))->isActive());
     const long wakeUps = WakeUpsWhileSleeping(kSleepingMs);
     EXPECT_LE(wakeUps, kWakeUpsAtMost) << "the game woke " << wakeUps << " times in " << kSleepingMs << " ms";
 

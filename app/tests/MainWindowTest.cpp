@@ -9,6 +9,7 @@
 #include "app/tests/WindowFixture.h"
 #include "art/ItemImages.h"
 #include "common/TiloraError.h"
+#include "common/widgets/StartPlace.h"
 
 #include <QLabel>
 
@@ -159,7 +160,7 @@ TEST_F(WindowStart, SetsTheProgramUpBeforeTheWindowShows) {
     GameWindow made;
     MainWindow& fresh = made.window;
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    EXPECT_EQ(fresh.pos(), QPoint(StartLeft(screenWidth, 1018), 2));
+    EXPECT_EQ(fresh.pos(), QPoint(CentredStart(screenWidth, 1018), 2));
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Tilora"));
 
     const struct {

@@ -12,30 +12,6 @@ namespace {
 
 constexpr QSize kWindow(1018, 764);  // the main window's size
 
-TEST(StartLeft, CentresTheWindowOnTheScreenByIntegerHalves) {
-    const struct {
-        int screen, left;
-    } cases[] = {{1280, 131}, {1366, 174}, {1920, 451}, {800, -109}, {1017, -1}};
-    for (const auto& c : cases) EXPECT_EQ(StartLeft(c.screen, kWindow.width()), c.left) << c.screen;
-}
-
-// The usable area is the screen less its panels; the window's top distance is 2.
-TEST(StartPlace, PutsTheWindowInsideTheUsableAreaBelowAnyTopPanel) {
-    const struct {
-        const char* screen;
-        QRect available;
-        QPoint corner;
-    } cases[] = {
-        {"1280 x 1024, no panel", {0, 0, 1280, 1024}, {131, 2}},
-        {"1280 x 1024, 40-px top panel", {0, 40, 1280, 984}, {131, 42}},
-        {"1366 x 768, 40-px bottom panel", {0, 0, 1366, 728}, {174, 0}},
-        {"1280 x 720, 40-px top panel", {0, 40, 1280, 680}, {131, 40}},
-        {"1920 x 1080, 48-px left panel", {48, 0, 1872, 1080}, {48 + 427, 2}},
-        {"exactly one pixel of room", {0, 0, 1018, 765}, {0, 1}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(StartPlace(c.available, kWindow, 2), c.corner) << c.screen;
-}
-
 // The factor that fits the 1018 x 764 window into a usable area, in whole
 // thousandths rounded down; never above 1.
 TEST(FittingScale, ShrinksTheWindowEvenlyUntilItFitsTheUsableArea) {

@@ -121,7 +121,7 @@ TEST_F(PuzzleGameTest, AFailedVerbChangesNothing) {
         EXPECT_THROW(failure.fail(*this), TiloraError);
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(Layout(game), before);
-        EXPECT_EQ(game.Picture(), BoardPicture(kCurrent));
+        EXPECT_EQ(game.Picture(), BoardPicture(kCurrent).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         EXPECT_EQ(game.AppliedSettings(), (CutSettings{1, false}));
     }
 }
@@ -150,11 +150,11 @@ TEST_F(PuzzleGameTest, ApplyingSettingsCutsTheHeldPictureAgain) {
     game.ApplySettings({1, false});
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(game.Board().Pieces().size(), 25u);
-    EXPECT_EQ(game.Picture(), picture);
+    EXPECT_EQ(game.Picture(), picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
     game.ApplySettings({3, true});
     EXPECT_EQ(game.Board().Pieces().size(), 400u);
-    EXPECT_EQ(game.Picture(), picture);
+    EXPECT_EQ(game.Picture(), picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_EQ(game.AppliedSettings(), (CutSettings{3, true}));
 }
 

@@ -165,7 +165,7 @@ TEST_F(SettingsPanelTest, ConfirmCutsExactlyThePictureThePuzzleWasMadeFrom) {
 
     ConfirmSettings({3, true});
     EXPECT_EQ(Pieces(), 400);
-    EXPECT_EQ(Game().Picture(), picture);
+    EXPECT_EQ(Game().Picture(), picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_EQ(Game().AppliedSettings(), (CutSettings{3, true}));
 }
 

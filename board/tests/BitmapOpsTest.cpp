@@ -71,11 +71,11 @@ TEST(TurnedClockwise, MovesEveryPixelToItsTurnedPlace) {
         }
 }
 
-TEST(ResampleBilinear, SameSizeIsAnExactCopyIn24Bits) {
+TEST(ResampleBilinear, SameSizeIsAnExactOpaqueCopy) {
     const QImage source = Picture(3, 2, {A, B, C, D, E, F}, QImage::Format_RGB32);
     QImage destination(3, 2, QImage::Format_ARGB32);
     ResampleBilinear(source, destination);
-    EXPECT_EQ(destination.format(), QImage::Format_BGR888);
+    EXPECT_EQ(destination.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(Pixels(destination), Pixels(source));
 }
 
@@ -125,7 +125,7 @@ TEST(ResampleBilinear, MatchesHandWorkedValues) {
     for (const auto& k : cases) {
         QImage destination(k.wd, k.hd, QImage::Format_RGB32);
         ResampleBilinear(Picture(k.ws, k.hs, k.in), destination);
-        ASSERT_EQ(destination.format(), QImage::Format_BGR888) << k.name;
+        ASSERT_EQ(destination.format(), QImage::Format_ARGB32_Premultiplied) << k.name;
         ASSERT_EQ(destination.size(), QSize(k.wd, k.hd)) << k.name;
         for (const auto& p : k.probes)
             EXPECT_EQ(destination.pixel(p.x, p.y) & RGB_MASK, p.expected & RGB_MASK)
@@ -146,8 +146,8 @@ namespace reference {
 
 QImage ResampleBilinear(const QImage& source, QSize size) {
     const int ws = source.width(), hs = source.height(), wd = size.width(), hd = size.height();
-    if (ws == wd && hs == hd) return source.convertToFormat(QImage::Format_BGR888);
-    QImage out(size, QImage::Format_BGR888);
+    if (ws == wd && hs == hd) return source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
     const uint32_t xstep = uint32_t(tilora::MulDiv(ws - 1, 65536, wd));
     const uint32_t ystep = uint32_t(tilora::MulDiv(hs - 1, 65536, hd));
     uint32_t sy = 0;
@@ -225,7 +225,7 @@ TEST(ResampleBilinear, MatchesThePlainFormulasOnRandomPictures) {
             QImage destination(k.wd, k.hd, QImage::Format_BGR888);
             ResampleBilinear(source, destination);
             const QImage expected = reference::ResampleBilinear(source, {k.wd, k.hd});
-            ASSERT_EQ(destination.format(), QImage::Format_BGR888);
+            ASSERT_EQ(destination.format(), QImage::Format_ARGB32_Premultiplied);
             EXPECT_TRUE(destination == expected) << k.ws << "x" << k.hs << " to " << k.wd << "x" << k.hd << ": "
                                                  << FirstDifference(destination, expected);
         }

@@ -8,7 +8,7 @@
 namespace tilora::testkit {
 
 QRgb NumberedColour(int x, int y) {
-    // Distinct for every pixel of the board picture, and never the colour key.
+    // Distinct for every pixel of the board picture.
     return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8));
 }
 

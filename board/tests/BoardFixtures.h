@@ -16,8 +16,6 @@ namespace tilora::testkit {
 
 // The board's values as the game promises them, written out: the tests
 // decide by these numbers, never by the product's own constants.
-inline constexpr QRgb kPieceKey = qRgb(255, 254, 253);        // a piece's see-through colour
-inline constexpr QRgb kNudgedPieceKey = qRgb(255, 254, 252);  // a picture pixel of that colour, as shown
 inline constexpr int kPieceOverlap = 20;  // a piece is this much wider and higher than its cell
 inline constexpr int kPieceInset = 10;    // and shows the picture from this far up and left of its cell
 inline constexpr QRgb kBoardColour = qRgb(213, 3, 3);

@@ -49,7 +49,8 @@ TEST_F(PuzzleBoardTest, PiecesCarryEveryDevicePixelAtEveryScale) {
     for (const Case& c : cases) {
         const QImage photo = NumberedPicture(qRound(840 * c.scale), qRound(620 * c.scale));
         const auto board = BuildAt(c.scale, 2, SeededDraw(5), photo, false);
-        ASSERT_EQ(board->BoardPicture(), photo) << ScaleText(c.scale);  // the photo is already the board's size
+        ASSERT_EQ(board->BoardPicture(), photo.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << ScaleText(c.scale);  // the photo is already the board's size
         EXPECT_EQ(board->BoardPicture().devicePixelRatio(), c.scale);
         int wrong = 0, flatBlocks = 0;
         for (const auto& piece : board->Pieces()) {

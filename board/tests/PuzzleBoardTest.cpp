@@ -85,14 +85,15 @@ TEST_F(PuzzleBoardTest, TurnPieceKeepsTheTopLeftCorner) {
     EXPECT_EQ(piece.Rect(), QRect(100, 200, 144, 188));
 }
 
-TEST_F(PuzzleBoardTest, ClearBoardEmptiesEverything) {
-    auto board = Build(2, SeededDraw(5));
-    EXPECT_FALSE(board->BoardPicture().isNull());
-    board->ClearBoard();
-    EXPECT_TRUE(board->Pieces().empty());
-    EXPECT_TRUE(board->BoardPicture().isNull());
-    EXPECT_EQ(board->FindPiece(0, 0), nullptr);
-    EXPECT_EQ(board->PieceAt({100, 100}), nullptr);
+// Before the first puzzle the board is empty: no piece anywhere, no picture.
+TEST_F(PuzzleBoardTest, ABoardBeforeTheFirstPuzzleIsEmpty) {
+    PuzzleBoard board(testkit::MainWindowArt(), SeededDraw(5));
+    EXPECT_TRUE(board.Pieces().empty());
+    EXPECT_TRUE(board.BoardPicture().isNull());
+    EXPECT_TRUE(board.SourcePicture().isNull());
+    EXPECT_EQ(board.FindPiece(0, 0), nullptr);
+    EXPECT_EQ(board.PieceAt({100, 100}), nullptr);
+    EXPECT_EQ(board.StepInCellOrder(nullptr, 1), nullptr);
 }
 
 TEST_F(PuzzleBoardTest, RebuildingReplacesThePiecesAndLevelOutOfRangeKeepsTheCellSize) {
@@ -158,11 +159,10 @@ TEST_F(PuzzleBoardTest, ABuildThatFailsLeavesThePuzzleAsItWas) {
 // pieces are cut from is its exact copy when it has the board's size, and
 // its stretch to 840 x 620 otherwise.
 TEST_F(PuzzleBoardTest, BoardPictureIsKeptAsGiven) {
-    QImage picture = NumberedPicture();
-    picture.setPixel(5, 5, kPieceKey);
+    const QImage picture = NumberedPicture();
     auto board = Build(1, LowestDraw(), picture);
     EXPECT_EQ(board->SourcePicture(), picture);
-    EXPECT_EQ(board->BoardPicture(), picture.convertToFormat(QImage::Format_BGR888));
+    EXPECT_EQ(board->BoardPicture(), picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     const QImage small = NumberedPicture(420, 310);
     auto stretched = Build(1, LowestDraw(), small);
     EXPECT_EQ(stretched->SourcePicture(), small);

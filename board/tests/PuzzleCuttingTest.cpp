@@ -26,11 +26,8 @@ using namespace tilora::testkit;
 
 namespace {
 
-// The picture as the pieces show it, opaque: pixels of the colour key all but unchanged.
-QRgb ShownColour(const QImage& picture, int x, int y) {
-    const QRgb colour = picture.pixel(x, y) | 0xFF000000;
-    return colour == kPieceKey ? kNudgedPieceKey : colour;
-}
+// The picture as the pieces show it: opaque.
+QRgb ShownColour(const QImage& picture, int x, int y) { return picture.pixel(x, y) | 0xFF000000; }
 
 // Where a piece lies, in picture coordinates, when the puzzle is assembled.
 QPoint GridPlace(const PuzzleBoard& board, const Piece& piece) {
@@ -184,12 +181,9 @@ TEST_F(PuzzleBoardTest, FindPieceFiveZeroIsNoneOnLevelOne) {
 // Assembled at their grid places, the pieces give back the whole picture and
 // nothing else: each pixel of it shown by exactly one piece in its own colour
 // (never white, never the board showing through), and the outer margins by
-// which the edge pieces overhang the picture see-through. Pixels of the key
-// colour in the picture must not turn see-through.
+// which the edge pieces overhang the picture see-through.
 TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
-    QImage picture = NumberedPicture();
-    for (int y = 200; y < 210; ++y)
-        for (int x = 300; x < 320; ++x) picture.setPixel(x, y, kPieceKey);
+    const QImage picture = NumberedPicture();
     for (const auto& k : kLevels) {
         for (unsigned seed : {1u, 2u}) {
             auto board = Build(k.level, SeededDraw(seed), picture);
@@ -216,7 +210,6 @@ TEST_F(PuzzleBoardTest, AssembledPiecesShowTheWholePictureOnce) {
             EXPECT_EQ(paintedWrong, 0) << "level " << k.level;
         }
     }
-    EXPECT_EQ(picture.pixel(300, 200), kPieceKey);
 }
 
 // The parts of the edge pieces beyond the picture are see-through, exactly
@@ -308,8 +301,7 @@ void AddOverlappingMasks(Store& store) {
 // Every piece, bit for bit, against the plain cutting from the same draws,
 // with and without turning, on every level.
 TEST_F(PuzzleBoardTest, PiecesMatchThePlainCuttingBitForBit) {
-    QImage picture = NumberedPicture();
-    for (int x = 0; x < 840; x += 7) picture.setPixel(x, 100, kPieceKey);
+    const QImage picture = NumberedPicture();
     for (const auto& k : kLevels)
         for (const bool rotate : {false, true}) {
             const unsigned seed = unsigned(k.level * 10 + rotate);

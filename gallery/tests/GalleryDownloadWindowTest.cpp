@@ -77,12 +77,17 @@ QByteArray LinksPage(quint16 otherPort) {
 class GalleryDownloadWindowTest : public ::testing::Test {
 protected:
     HttpReply Route(const HttpRequest& request) {
+        // Answered once the test opens the gate: a picture, and one that is no picture.
+        if (request.path == "/tapetki/brama.jpg" || request.path == "/tapetki/zepsuty-za-brama.jpg") {
+            for (int waited = 0; !gateOpen && waited < kLoadTimeoutMs; waited += kGatePollMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kGatePollMs));
+        }
         if (request.path == "/strona/") return {200, "text/html; charset=utf-8", LinksPage(other.Port()), {}, false, -1};
         if (request.path == "/tapetki/") {  // the gallery's own address: a page without the host name first
             const QByteArray body = ++galleryPageRequests > 1 ? QByteArray("<p>127.0.0.1</p>") : failingPage;
             return {200, "text/html; charset=utf-8", "<html><body>" + body + "</body></html>", {}, false, -1};
         }
-        if (request.path == "/tapetki/zepsuty.jpg")
+        if (request.path == "/tapetki/zepsuty.jpg" || request.path == "/tapetki/zepsuty-za-brama.jpg")
             return {200, "text/html", "<html><body>Błąd serwera</body></html>", {}, false, -1};
         if (request.path == "/wolna/") {  // a page that never ends loading
             HttpReply page{200, "text/html; charset=utf-8", LinksPage(other.Port()), {}, false, -1};
@@ -95,10 +100,6 @@ protected:
         if (request.path == "/tapetki/olbrzym.jpg") {  // announces one byte more than 64 MiB
             picture.announcedLength = 64LL * 1024 * 1024 + 1;
             picture.stallAfter = 1024;
-        }
-        if (request.path == "/tapetki/brama.jpg") {  // answered once the test opens the gate
-            for (int waited = 0; !gateOpen && waited < kLoadTimeoutMs; waited += kGatePollMs)
-                std::this_thread::sleep_for(std::chrono::milliseconds(kGatePollMs));
         }
         return picture;
     }
@@ -276,6 +277,23 @@ TEST_F(GalleryDownloadWindowTest, PictureThatIsNoPuzzleLeavesTheWindowAsBeforeTh
     EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }, kLoadTimeoutMs));
     ASSERT_EQ(made.size(), 2);
     EXPECT_EQ(made.back(), jpeg);
+}
+
+// A picture slow enough to bring the download cover, then refused: the
+// cover and the busy cursor are gone by the time the maker has refused it,
+// and stay gone, the page showing for the next pick.
+TEST_F(GalleryDownloadWindowTest, ASlowPictureThatIsNoPuzzleTakesTheCoverAwayWithIt) {
+    QPointer<GalleryWindow> window = Open(SiteOn(server, "/strona/"));
+    WaitForGallery(window);
+    Evaluate(window, "location.href = '/tapetki/zepsuty-za-brama.jpg'");
+    ASSERT_TRUE(WaitUntil([&] { return Downloading(window); }, kLoadTimeoutMs));
+    gateOpen = true;
+    ASSERT_TRUE(WaitUntil([&] { return !refusals.isEmpty(); }, kLoadTimeoutMs));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(BackToTheGallery(window));
+    RunEventLoopFor(kQuietMs);
+    EXPECT_TRUE(BackToTheGallery(window));
+    CloseAndWait(window);
 }
 
 TEST_F(GalleryDownloadWindowTest, PictureLinkToTheGalleryHostOnAnotherPortIsNotFetched) {

@@ -8,6 +8,7 @@
 #include "gallery/tests/GalleryWindowFixture.h"
 #include "gallery/tests/LoopbackHttpServer.h"
 #include "gallery/tests/LoopbackSite.h"
+#include "gallery/tests/ThreadWakeUps.h"
 
 #include "art/BuiltInStores.h"
 #include "art/ItemImages.h"
@@ -38,6 +39,8 @@ using testkit::Evaluate;
 using testkit::HttpRequest;
 using testkit::kLoadTimeoutMs;
 using testkit::kQuietMs;
+using testkit::kSleepingMs;
+using testkit::kWakeUpsAtMost;
 using testkit::LoopbackHttpServer;
 using testkit::MessageBoxWatcher;
 using testkit::PagePoint;
@@ -45,6 +48,7 @@ using testkit::RunEventLoopFor;
 using testkit::SiteOn;
 using testkit::WaitForGallery;
 using testkit::WaitUntil;
+using testkit::WakeUpsWhileSleeping;
 using testkit::WheelCounter;
 
 TEST_F(GalleryWindowTest, CoverHidesWhenTheGalleryPageIsComplete) {
@@ -82,13 +86,32 @@ TEST_F(GalleryWindowTest, PageWithoutTheHostNameShowsTheRetryTextAndAClickLoadsA
     CloseAndWait(window);
 }
 
-TEST_F(GalleryWindowTest, UnreachableServerShowsTheRetryText) {
+// A gallery that cannot be shown keeps the cover and its retry text up for
+// as long as the child leaves it, and the program sleeps meanwhile: nothing
+// looks at the cover again until something changes.
+TEST_F(GalleryWindowTest, UnreachableOrWrongGalleryShowsTheRetryTextAndSleepsUntilItIsClicked) {
     const testkit::RefusingPort refusing;
-    const QString url = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(refusing.Port());
-    QPointer<GalleryWindow> window = Open(GallerySite{QUrl(url), QUrl(url), testkit::kLoopbackHost});
-    EXPECT_TRUE(WaitUntil([&] { return Child<QAbstractButton>(window, "retryText")->isVisible(); }, kLoadTimeoutMs));
-    EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
-    CloseAndWait(window);
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/tapetki/#tapetki").arg(refusing.Port());
+    const struct {
+        const char* name;
+        GallerySite site;
+    } cases[] = {
+        {"a port that refuses", GallerySite{QUrl(refused), QUrl(refused), testkit::kLoopbackHost}},
+        {"a page without the gallery's host name", SiteOn(server, "/bez-hosta/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<GalleryWindow> window = Open(c.site);
+        auto* retry = Child<QAbstractButton>(window, "retryText");
+        EXPECT_TRUE(WaitUntil([&] { return retry->isVisible(); }, kLoadTimeoutMs));
+        RunEventLoopFor(kQuietMs);  // what the end of the failed load still brings
+        const long wakeUps = WakeUpsWhileSleeping(kSleepingMs);
+        printf("%-40s %ld wake-ups in %d ms\n", c.name, wakeUps, kSleepingMs);
+        EXPECT_LE(wakeUps, kWakeUpsAtMost) << "the program woke " << wakeUps << " times in " << kSleepingMs << " ms";
+        EXPECT_TRUE(retry->isVisible());
+        EXPECT_TRUE(Child<QWidget>(window, "loadingCover")->isVisible());
+        CloseAndWait(window);
+    }
 }
 
 TEST_F(GalleryWindowTest, PictureClickMakesAPuzzleOfThatPictureAndClosesTheWindow) {

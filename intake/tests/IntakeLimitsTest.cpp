@@ -31,7 +31,7 @@ TEST_F(IntakeLimitsTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
         EXPECT_EQ(ErrorText([&] { OpenPictureFile(path); }),
                   QStringLiteral("Obrazek jest za duży: %1 pikseli (najwyżej 100 megapikseli).").arg(c.size));
     }
-    EXPECT_TRUE(ErrorText([&] { MakeBoardPictureFromJpeg(WithDeclaredSize(EncodeJpeg(small), "jpg", 30000, 30000)); })
+    EXPECT_TRUE(ErrorText([&] { ReadPuzzleJpeg(WithDeclaredSize(EncodeJpeg(small), "jpg", 30000, 30000), 1); })
                     .startsWith(QStringLiteral("Obrazek jest za duży")));
 }
 
@@ -139,7 +139,6 @@ TEST_F(IntakeMemoryTest, AFailedAllocationIsAnErrorNeverABrokenPicture) {
         {"read by us.bmp", Bmp24(Quarters(700, 500), false), "700 x 500"},
         {"palette turned to colour.png",
          EncodeWithQt(Quarters(500, 700).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither), "png"), "500 x 700"},
-        {"small, stretched to the board.png", EncodeWithQt(Quarters(100, 100), "png"), "840 x 620"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include <gtest/gtest.h>
 
+#include "board/PuzzleBoard.h"
 #include "intake/JpegDecoder.h"
 #include "intake/PictureIntake.h"
 #include "intake/tests/IntakeChecks.h"
@@ -41,7 +42,7 @@ TEST_F(JpegDecoderTest, BigJpegsAreDecodedSmallerButNeverBelowTheBoard) {
     const QImage fromFile = OpenPictureFile(Write("big.jpg", portrait));
     EXPECT_LE(Distance(fromFile, 10, 10, Qt::green), 8);  // turned: top-right corner now top left
     EXPECT_LE(Distance(fromFile, 10, 610, Qt::red), 8);
-    ExpectQuarters(MakeBoardPictureFromJpeg(portrait), 8);
+    ExpectQuarters(StretchedToBoard(ReadPuzzleJpeg(portrait, 1), 1), 8);
 }
 
 // A big JPEG is decoded at a fraction of its size, where rounding up can make
@@ -60,7 +61,7 @@ TEST_F(JpegDecoderTest, NearSquarePortraitsAreTurnedAtEveryReduction) {
         EXPECT_LE(Distance(board, 10, 10, c.turned ? Qt::green : Qt::red), 8);
         EXPECT_LE(Distance(board, 10, 610, c.turned ? Qt::red : Qt::yellow), 8);
         // Gallery bytes are never turned.
-        EXPECT_LE(Distance(MakeBoardPictureFromJpeg(jpeg), 10, 10, Qt::red), 8);
+        EXPECT_LE(Distance(ReadPuzzleJpeg(jpeg, 1), 10, 10, Qt::red), 8);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include "board/BitmapOps.h"
+#include "board/PuzzleBoard.h"
 #include "intake/PictureIntake.h"
 #include "intake/tests/IntakeChecks.h"
 
@@ -24,14 +26,14 @@ TEST_F(PictureIntakeTest, PicturesOfEveryShapeBecomeTheBoardPicture) {
         const QImage original = Quarters(c.width, c.height);
         const QImage board = OpenPictureFile(Write(QStringLiteral("p%1.png").arg(c.width), EncodeWithQt(original, "png")));
         ASSERT_EQ(board.size(), QSize(840, 620));
-        EXPECT_EQ(board.format(), QImage::Format_BGR888);
+        EXPECT_EQ(board.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(board, ExpectedBoard(original, c.turned));
         // Counter-clockwise: the top edge ends on the left, the top-right corner at the top left.
         EXPECT_EQ(Distance(board, 10, 10, c.turned ? Qt::green : Qt::red), 0);
         EXPECT_EQ(Distance(board, 10, 610, c.turned ? Qt::red : Qt::yellow), 0);
     }
     const QImage exact = Quarters(840, 620);
-    EXPECT_EQ(OpenPictureFile(Write("exact.bmp", EncodeWithQt(exact, "bmp"))), exact.convertToFormat(QImage::Format_BGR888));
+    EXPECT_EQ(OpenPictureFile(Write("exact.bmp", EncodeWithQt(exact, "bmp"))), exact.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(PictureIntakeTest, EveryFormatIsReadByItsExtensionOrContent) {
@@ -194,8 +196,8 @@ TEST_F(PictureIntakeTest, NamesThatCannotBeOpenedAreReportedExactly) {
 }
 
 // Bytes from elsewhere than a file (a pasted picture) take the file road from
-// its reading on: the same board picture, turned when portrait, and the same
-// messages.
+// its reading on: the same picture of the puzzle, turned when portrait, and
+// the same messages.
 TEST_F(PictureIntakeTest, PictureBytesBecomeWhatTheirFileWould) {
     const QImage portrait = Quarters(60, 80);
     struct Case { QString extension; QByteArray bytes; };
@@ -212,11 +214,13 @@ TEST_F(PictureIntakeTest, PictureBytesBecomeWhatTheirFileWould) {
         SCOPED_TRACE(c.extension.toStdString());
         const QString file = Write(c.extension.isEmpty() ? QStringLiteral("bytes") : "bytes." + c.extension, c.bytes);
         QImage fromFile, fromBytes;
-        const QString fileError = ErrorText([&] { fromFile = OpenPictureFile(file); });
-        EXPECT_EQ(ErrorText([&] { fromBytes = OpenPictureBytes(c.bytes, c.extension); }), fileError);
+        const QString fileError = ErrorText([&] { fromFile = ReadPuzzlePicture(file, 1); });
+        EXPECT_EQ(ErrorText([&] { fromBytes = ReadPuzzlePictureBytes(c.bytes, c.extension, 1); }), fileError);
         EXPECT_EQ(fromBytes, fromFile);
     }
-    EXPECT_EQ(OpenPictureBytes(EncodeWithQt(portrait, "png"), "png"), ExpectedBoard(portrait, true));
+    const QImage read = ReadPuzzlePictureBytes(EncodeWithQt(portrait, "png"), "png", 1);
+    EXPECT_EQ(read, TurnedClockwise(portrait.convertToFormat(QImage::Format_BGR888), -1));
+    EXPECT_EQ(StretchedToBoard(read, 1), ExpectedBoard(portrait, true));
 }
 
 TEST_F(PictureIntakeTest, SixteenBitPngsWithATransparentColourKeepTheRestExact) {
@@ -261,17 +265,51 @@ TEST_F(PictureIntakeTest, BrokenPngsNameLibpngsReason) {
     }
 }
 
-TEST_F(PictureIntakeTest, JpegBytesAreStretchedButNeverTurned) {
+// The picture of a puzzle, which the puzzle holds for as long as it lives, is
+// read with no side longer than 3508 pixels (A4 printed at 300 dpi), its
+// proportions kept: from a file, from pasted bytes, from the gallery at 3x.
+TEST_F(PictureIntakeTest, PuzzlePicturesAreHeldAtMost3508PixelsASide) {
+    struct Case { const char* name; QImage picture; QSize read; };
+    const Case cases[] = {
+        {"at the limit.bmp", Quarters(3508, 100), {3508, 100}},
+        {"one pixel over.bmp", Quarters(3509, 100), {3508, 99}},
+        {"wide.png", Quarters(8000, 1000), {3508, 438}},
+        {"high.bmp", Quarters(1000, 8000), {3508, 438}},  // made smaller, then turned
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const QByteArray bytes = name.endsWith(".bmp") ? Bmp24(c.picture, false) : EncodeWithQt(c.picture, "png");
+        const QImage fromFile = ReadPuzzlePicture(Write(name, bytes), 1);
+        EXPECT_EQ(fromFile.size(), c.read);
+        EXPECT_EQ(fromFile.format(), QImage::Format_BGR888);
+        EXPECT_EQ(ReadPuzzlePictureBytes(bytes, name.section('.', -1), 3).size(), c.read);
+        if (c.picture.width() > c.picture.height()) ExpectQuarters(fromFile, 8);
+    }
+    EXPECT_EQ(ReadPuzzlePicture(Write("exact.bmp", Bmp24(Quarters(3508, 100), false)), 1),
+              Quarters(3508, 100).convertToFormat(QImage::Format_BGR888));
+    const QImage fromGallery = ReadPuzzleJpeg(EncodeJpeg(Quarters(8000, 1000)), 3);
+    EXPECT_EQ(fromGallery.size(), QSize(3508, 438));
+    EXPECT_EQ(fromGallery.format(), QImage::Format_BGR888);
+    ExpectQuarters(fromGallery, 8);
+}
+
+// A gallery download's bytes are read as they are, never turned, and the
+// board stretches them as any other picture.
+TEST_F(PictureIntakeTest, JpegBytesAreNeverTurned) {
     const QImage portrait = Quarters(600, 800);
-    const QImage board = MakeBoardPictureFromJpeg(EncodeJpeg(portrait));
+    const QImage read = ReadPuzzleJpeg(EncodeJpeg(portrait), 1);
+    ASSERT_EQ(read.size(), QSize(600, 800));
+    EXPECT_EQ(read.format(), QImage::Format_BGR888);
+    ExpectQuarters(read, 8);  // red still at the top left, blue at the bottom right
+    const QImage board = StretchedToBoard(read, 1);
     ASSERT_EQ(board.size(), QSize(840, 620));
-    EXPECT_EQ(board.format(), QImage::Format_BGR888);
-    ExpectQuarters(board, 8);  // red still at the top left, blue at the bottom right
+    ExpectQuarters(board, 8);
 
     const QByteArray jpeg = EncodeJpeg(portrait);
-    EXPECT_EQ(ErrorText([] { MakeBoardPictureFromJpeg("<html>Not found</html>"); }), JpegError(JERR_NO_SOI));
-    EXPECT_EQ(ErrorText([&] { MakeBoardPictureFromJpeg(jpeg.left(jpeg.size() - 100)); }), JpegError(JWRN_JPEG_EOF));
-    EXPECT_EQ(ErrorText([] { MakeBoardPictureFromJpeg(QByteArray()); }), JpegError(JERR_INPUT_EMPTY));
+    EXPECT_EQ(ErrorText([] { ReadPuzzleJpeg("<html>Not found</html>", 1); }), JpegError(JERR_NO_SOI));
+    EXPECT_EQ(ErrorText([&] { ReadPuzzleJpeg(jpeg.left(jpeg.size() - 100), 1); }), JpegError(JWRN_JPEG_EOF));
+    EXPECT_EQ(ErrorText([] { ReadPuzzleJpeg(QByteArray(), 1); }), JpegError(JERR_INPUT_EMPTY));
 }
 
 }  // namespace

@@ -54,9 +54,8 @@ constexpr QRect kStrip{0, 102, 52, 662};  // the part of the strip left of the b
 constexpr QRect kBannerLeft{0, 0, 558, 70};
 constexpr QRect kCaptions{124, 70, 424, 32};
 constexpr QRect kLogo{697, 30, 252, 72};
-// The gallery window: its banner left of its close button, and that button's centre.
+// The gallery window's banner, left of its close button.
 constexpr QRect kGalleryBanner{0, 0, 596, 49};
-constexpr QPoint kGalleryCloseCentre{620, 24};
 
 bool SameColour(QRgb a, QRgb b) { return (a & RGB_MASK) == (b & RGB_MASK); }
 bool NearKey(QRgb p) { return std::abs(qRed(p) - 221) + std::abs(qGreen(p) - 48) + std::abs(qBlue(p) - 134) <= 40; }

@@ -7,8 +7,9 @@
 // clicks at their shrunk places, and the keyboard reaches them; the open
 // dialog stands over it; the pieces lie on the visible board and one of them
 // follows a drag; the banner moves the window; and the close button ends the
-// game. Screenshots of every step are kept in the artifacts folder, one
-// folder per screen.
+// game. "Pobierz" opens the gallery window centred in the usable area.
+// Screenshots of every step are kept in the artifacts folder, one folder per
+// screen and test.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,11 +23,14 @@
 
 #include "tests/e2e/BlockPicture.h"
 #include "tests/e2e/Desktop.h"
+#include "tests/e2e/GalleryOnScreen.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/OpenDialog.h"
 #include "tests/e2e/TransientParent.h"
 #include "tests/e2e/WindowGeometry.h"
 #include "tests/e2e/XSession.h"
+
+#include "SiteAddresses.h"
 
 namespace tilora::e2e {
 namespace {
@@ -41,14 +45,16 @@ struct SmallScreen {
     const char* panelEdge;  // "top", "bottom", or none
     int panelHeight;
     QRect usable;  // what the window manager leaves for windows
+    QPoint galleryCorner;  // the gallery window (644 x 554) centred in the usable area
 };
 
 void PrintTo(const SmallScreen& screen, std::ostream* out) { *out << screen.name; }
 
 const SmallScreen kScreens[] = {
-    {"netbook_1024x600", {1024, 600}, nullptr, 0, {0, 0, 1024, 600}},
-    {"laptop_1280x720_top_panel", {1280, 720}, "top", 40, {0, 40, 1280, 680}},
-    {"laptop_1366x768_taskbar", {1366, 768}, "bottom", 40, {0, 0, 1366, 728}},
+    {"netbook_1024x600", {1024, 600}, nullptr, 0, {0, 0, 1024, 600}, {190, 23}},
+    {"netbook_1024x600_top_panel", {1024, 600}, "top", 40, {0, 40, 1024, 560}, {190, 43}},
+    {"laptop_1280x720_top_panel", {1280, 720}, "top", 40, {0, 40, 1280, 680}, {318, 103}},
+    {"laptop_1366x768_taskbar", {1366, 768}, "bottom", 40, {0, 0, 1366, 728}, {361, 87}},
 };
 
 // The work area the window manager announces on the root window.
@@ -100,7 +106,10 @@ double ShareOfPanelColour(const QImage& part) {
 class SmallScreenWindow : public testing::TestWithParam<SmallScreen> {
 protected:
     void SetUp() override {
-        const QString artifacts = QStringLiteral(SMALL_SCREEN_ARTIFACTS "/") + QLatin1String(GetParam().name);
+        // A test "Name/netbook_1024x600" keeps its shots in netbook_1024x600/Name.
+        const QString test = QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString artifacts = QStringLiteral(SMALL_SCREEN_ARTIFACTS "/%1/%2")
+                                      .arg(QLatin1String(GetParam().name), test.section(QLatin1Char('/'), 0, 0));
         QDir(artifacts).removeRecursively();
         m_desktop.emplace(artifacts);
         m_session.emplace(WindowManager::Openbox, QDir(artifacts).filePath(QStringLiteral("x.log")), GetParam().screen);
@@ -263,6 +272,30 @@ TEST_P(SmallScreenWindow, TheWholeGameStandsInTheUsableAreaAndPlaysAsAtFullSize)
     ASSERT_TRUE(m_desktop->Click(OnScreen(kCloseButton)));
     ASSERT_TRUE(m_game->Ended(kStepTimeoutMs)) << "the game did not end";
     EXPECT_EQ(m_game->Process().exitCode(), 0);
+}
+
+// "Pobierz" on the shrunk window opens the gallery window at its own size,
+// centred in the usable area, so its banner and close button are never
+// under a top panel; the close button at that place closes it.
+TEST_P(SmallScreenWindow, TheGalleryWindowStandsCentredInTheUsableArea) {
+    const qint64 pid = m_game->Process().processId();
+    GalleryOnScreen gallery(*m_desktop, pid, m_window);
+    ASSERT_TRUE(m_desktop->Click(OnScreen(kGetPictureButton)));
+    // The first gallery window starts the embedded browser: as slow as a start.
+    const QString window = gallery.WaitForWindow(kStartTimeoutMs);
+    ASSERT_FALSE(window.isEmpty()) << "no gallery window (or more than one new window); the game "
+                                   << (m_game->Process().state() == QProcess::Running ? "runs" : "has ended");
+    const std::optional<QRect> place = Desktop::Geometry(window);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(*place, QRect(GetParam().galleryCorner, kGalleryWindowSize));
+    EXPECT_TRUE(GetParam().usable.contains(*place)) << "the gallery window goes past the usable area or under the panel";
+    if (ConfiguredSiteRootUrl().isEmpty()) {
+        EXPECT_TRUE(gallery.WaitForPage(*place)) << "the gallery page did not show";
+    }
+
+    ASSERT_TRUE(m_desktop->Click(place->topLeft() + kGalleryCloseCentre));
+    m_desktop->ShotWhen(QStringLiteral("gallery-closed"), [&](const QImage&) { return gallery.OtherWindows().isEmpty(); });
+    EXPECT_TRUE(gallery.OtherWindows().isEmpty()) << "the gallery window did not close";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenWindow, testing::ValuesIn(kScreens),

@@ -36,9 +36,10 @@ inline constexpr QPoint kBannerGrip{850, 12};
 inline constexpr QRect kHoleArea{51, 0, 51, 58};
 
 // The gallery window, in its own pixels: its size, a plain stretch of its
-// banner, and the panel that shows the gallery page.
+// banner, its close button's centre, and the panel that shows the gallery page.
 inline constexpr QSize kGalleryWindowSize{644, 554};
 inline constexpr QPoint kGalleryBannerGrip{200, 20};
+inline constexpr QPoint kGalleryCloseCentre{620, 24};
 inline constexpr QRect kGalleryPagePanel{2, 49, 640, 503};
 // The gallery page's background and its pictures' white frames.
 inline constexpr QRgb kGalleryPageBackground = qRgb(255, 251, 224);

@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include "common/TiloraError.h"
+#include "board/PuzzleBoard.h"
 #include "intake/PictureIntake.h"
 
 namespace {
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
     QImage board;
     QSize read;
     try {  // the board picture, and the size of the picture as read
-        board = tilora::OpenPictureFile(arguments[1]);
+        // In 24 bits, as the digest and the comparison read the rows.
+        board = tilora::OpenPictureFile(arguments[1]).convertToFormat(QImage::Format_BGR888);
         read = tilora::LoadPictureFile(arguments[1]).size();
     } catch (const tilora::TiloraError& e) {
         std::printf("error\t%s\n", qPrintable(e.Text()));
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
         }
         reference = reference.convertToFormat(QImage::Format_BGR888);
         tilora::TurnToLandscape(reference, reference.size());
-        const Difference d = Compare(board, tilora::StretchToBoard(reference));
+        const Difference d = Compare(board, tilora::StretchedToBoard(reference, 1).convertToFormat(QImage::Format_BGR888));
         std::printf("\t%d\t%.3f\t%.5f", d.largest, d.mean, d.farShare);
     }
     std::printf("\n");
