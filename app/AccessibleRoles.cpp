@@ -157,6 +157,12 @@ template <typename Class> bool Is(const QString& className) {
 // engine's among them) is left to Qt.
 QAccessibleInterface* MakeAccessibleContainer(const QString& className, QObject* object) {
     if (object == QCoreApplication::instance()) return new GameAccessible;
+    // The object is cast only when asked about under a name answered below:
+    // the browser engine's own objects (its scene's items among them), built
+    // without run-time type information, are left to Qt untouched.
+    if (!Is<QWidget>(className) && !Is<QFrame>(className) && !Is<QLabel>(className) && !Is<SkinButton>(className) &&
+        !Is<SettingsPanel>(className) && !Is<MainWindow>(className))
+        return nullptr;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !qobject_cast<MainWindow*>(widget->window())) return nullptr;
     if (Is<MainWindow>(className)) return new ShownWidgetAccessible(widget, QAccessible::Window);

@@ -4,8 +4,10 @@
 
 #include <QCompleter>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 #include "intake/PictureFormats.h"
 #include "intake/PicturePreviewLoader.h"
@@ -14,8 +16,9 @@ namespace tilora {
 namespace {
 
 constexpr QSize kPreviewSize(240, 180);
-// Qt's file dialog names its file name field so.
+// Qt's file dialog names its file name field and its file list so.
 const QString kFileNameFieldName = QStringLiteral("fileNameEdit");
+const QString kFileListName = QStringLiteral("listView");
 
 // "*.jpg;*.jpeg": the patterns of a format's extensions.
 QString Patterns(const PictureFormat& format) {
@@ -74,6 +77,23 @@ PictureOpenDialog::PictureOpenDialog(QWidget* parent, const QString& filterText)
     m_loader = new PicturePreviewLoader(m_preview->contentsRect().size(), this);
     connect(m_loader, &PicturePreviewLoader::previewReady, this, &PictureOpenDialog::ShowPreview);
     connect(this, &QFileDialog::currentChanged, this, &PictureOpenDialog::AskForPreview);
+    KeepSelectionWithTypedName();
+}
+
+// Qt's dialog opens what its list has selected, and it selects what the name
+// field names as it is typed; it lets go of what the name named before only
+// while the field has the focus. The field loses it for a moment each time its
+// completion list opens and takes the keyboard, and a slow machine takes the
+// keys typed meanwhile: every folder the typed path passed through would stay
+// selected, and the first of them would open instead of the file. So a name
+// typed without the focus lets go of the selection first, as with it.
+void PictureOpenDialog::KeepSelectionWithTypedName() {
+    auto* field = findChild<QLineEdit*>(kFileNameFieldName);
+    auto* list = findChild<QListView*>(kFileListName);
+    if (!field || !list) return;
+    connect(field, &QLineEdit::textEdited, list, [field, list] {
+        if (!field->hasFocus()) list->selectionModel()->clearSelection();
+    });
 }
 
 // The preview of the file highlighted before is no longer true: it goes at once.

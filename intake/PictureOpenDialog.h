@@ -42,6 +42,7 @@ public:
     void done(int result) override;
 
 private:
+    void KeepSelectionWithTypedName();
     void AskForPreview(const QString& path);
     void ShowPreview(const QImage& preview);
 

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026-2027 The Tilora developers
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -223,6 +225,28 @@ TEST_F(PictureOpenDialogTest, ClosingWhileAPhotoDecodesIsSafe) {
     QTest::keyClick(FileList(*dialog), Qt::Key_Down);
     dialog.reset();
     QCoreApplication::processEvents();
+}
+
+// A path typed while another window holds the keyboard (the dialog's own
+// completion list does, for a moment, each time it opens; a slow machine
+// takes the keys after that moment) opens the file typed, not a folder the
+// name passed through on its way.
+TEST_F(PictureOpenDialogTest, ATypedPathOpensItsFileWhileAnotherWindowHoldsTheKeyboard) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    const QString picture = Write(QStringLiteral("folder/picture.png"), EncodeWithQt(Solid(Qt::cyan), "png"));
+    PictureOpenDialog dialog;
+    dialog.setDirectory(m_dir.path());
+    dialog.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QDir(m_dir.path()).filePath(QStringLiteral("folder/picture.png")));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{picture});
 }
 
 }  // namespace

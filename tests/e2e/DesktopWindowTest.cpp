@@ -204,7 +204,11 @@ TEST_P(DesktopWindow, DialogsAndMessageBoxesStandOverTheGame) {
     ASSERT_FALSE(dialog.isEmpty()) << "the open dialog did not appear";
     ASSERT_TRUE(Desktop::Focus(dialog));
     ASSERT_TRUE(m_desktop->Type(broken) && m_desktop->Key(QStringLiteral("Return")));
-    ASSERT_FALSE(expectOverGame(QStringLiteral("error-box"), {m_mainWindow, dialog}, QStringLiteral("Return")).isEmpty())
+    // A slow game is still taking the typed keys when the last one is sent, and
+    // the dialog's completion list comes and goes meanwhile: the box is the
+    // window that comes once the dialog has closed.
+    ASSERT_TRUE(WindowGoneOf(pid, dialog, kTypedPathTimeoutMs)) << "the open dialog did not take the typed path";
+    ASSERT_FALSE(expectOverGame(QStringLiteral("error-box"), {m_mainWindow}, QStringLiteral("Return")).isEmpty())
         << "no error box";
 
     // A puzzle, then "Drukuj": the print dialog.

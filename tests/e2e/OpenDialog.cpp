@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include "tests/e2e/TransientParent.h"
+
 namespace tilora::e2e {
 namespace {
 
@@ -30,6 +32,10 @@ QString OpenThroughDialog(Desktop& desktop, qint64 gamePid, QPoint openButtonOnS
     if (!Desktop::Focus(dialog)) return QStringLiteral("could not focus the open dialog");
     if (!desktop.Type(picturePath) || !desktop.Key(QStringLiteral("Return")))
         return QStringLiteral("could not type into the open dialog");
+    if (!WindowGoneOf(gamePid, dialog, kTypedPathTimeoutMs)) {
+        desktop.Shot(QStringLiteral("open-dialog-left-open"));
+        return QStringLiteral("the open dialog did not take the typed path");
+    }
     return {};
 }
 

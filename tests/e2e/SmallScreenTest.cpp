@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 #include <QThread>
 
@@ -184,9 +185,11 @@ TEST_P(SmallScreenWindow, TheWholeGameStandsInTheUsableAreaAndPlaysAsAtFullSize)
         << "the window is shrunk more than it needs";
     EXPECT_NEAR(m_place.height(), m_place.width() * 764.0 / 1018.0, 2) << "the window is not shrunk evenly";
 
-    // The empty board shows where the shrunk window has it.
-    const QImage start = m_desktop->Shot(QStringLiteral("empty-board"));
-    EXPECT_TRUE(EmptyBoardColour(start.pixel(BoardOnScreen().center()))) << "no empty board at its shrunk place";
+    // The empty board shows where the shrunk window has it, once the window
+    // has painted itself (a slow start maps it well before).
+    const auto emptyBoardShown = [&](const QImage& s) { return EmptyBoardColour(s.pixel(BoardOnScreen().center())); };
+    EXPECT_TRUE(emptyBoardShown(m_desktop->ShotWhen(QStringLiteral("empty-board"), emptyBoardShown)))
+        << "no empty board at its shrunk place";
 
     // The keyboard reaches the controls as at full size: Tab goes along the
     // toolbar to "Trudność", Space opens the settings panel, Escape closes it.
@@ -211,14 +214,30 @@ TEST_P(SmallScreenWindow, TheWholeGameStandsInTheUsableAreaAndPlaysAsAtFullSize)
     ASSERT_FALSE(dialog.isEmpty()) << "\"Otwórz\" did not open the dialog";
     m_desktop->Shot(QStringLiteral("open-dialog"));
     EXPECT_EQ(TransientParent(dialog), m_window.toULongLong()) << "the open dialog does not stand over the game";
+    const std::optional<QRect> dialogPlace = Desktop::Geometry(dialog);
+    ASSERT_TRUE(dialogPlace) << "the open dialog has no place on the screen";
     ASSERT_TRUE(Desktop::Focus(dialog));
     ASSERT_TRUE(m_desktop->Type(picture) && m_desktop->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(WindowGoneOf(pid, dialog, kTypedPathTimeoutMs)) << "the open dialog did not take the typed path";
 
-    // The pieces lie on the board, all of it on the screen.
+    // The pieces lie on the board, all of it on the screen. Where the dialog
+    // stood (with the window manager's frame round it), the screen shows the
+    // dialog still until the game paints its board anew, which a slow machine
+    // does well after the dialog has gone: the new board counts as painted
+    // once pieces show beside that place.
     const auto board = [this](const QImage& screen) { return screen.copy(BoardOnScreen()); };
+    constexpr int kDialogFrame = 40;
+    const QRect dialogOnBoard = dialogPlace->adjusted(-kDialogFrame, -kDialogFrame, kDialogFrame, kDialogFrame)
+                                    .translated(-BoardOnScreen().topLeft());
+    const auto besideDialog = [&](const QImage& screen) {
+        QImage beside = board(screen);
+        QPainter(&beside).fillRect(dialogOnBoard, QColor(kEmptyBoard));
+        return beside;
+    };
     QImage screen = m_desktop->ShotWhen(QStringLiteral("pieces"), [&](const QImage& s) {
-        return Desktop::WindowsOf(pid).size() == 1 && ShareNotEmpty(board(s)) > 0.3;
+        return Desktop::WindowsOf(pid).size() == 1 && ShareNotEmpty(besideDialog(s)) > 0.02;
     });
+    ASSERT_GT(ShareNotEmpty(besideDialog(screen)), 0.02) << "the board was not painted with its pieces";
     EXPECT_GT(ShareNotEmpty(board(screen)), 0.3) << "too few pieces on the board";
 
     // A piece follows a drag to an empty stretch of the board: the board

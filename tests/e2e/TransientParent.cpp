@@ -40,4 +40,14 @@ QString NewWindowOf(qint64 pid, const QStringList& known) {
     return {};
 }
 
+bool WindowGoneOf(qint64 pid, const QString& window, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (Desktop::WindowsOf(pid).contains(window)) {
+        if (clock.elapsed() >= timeoutMs) return false;
+        QThread::msleep(kPollMs);
+    }
+    return true;
+}
+
 }  // namespace tilora::e2e

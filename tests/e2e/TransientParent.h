@@ -15,5 +15,7 @@ std::optional<quint64> TransientParent(const QString& windowId);
 // Waits for one window of the process that is not among `known`, at most the
 // step's time; empty when none came.
 QString NewWindowOf(qint64 pid, const QStringList& known);
+// Whether the process's window has gone from the screen within timeoutMs.
+bool WindowGoneOf(qint64 pid, const QString& window, int timeoutMs);
 
 }  // namespace tilora::e2e
